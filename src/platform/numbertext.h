@@ -3,21 +3,27 @@
 #include <string>
 #include <string_view>
 
-// Number text, the same whatever the user's locale: always a decimal point on output.
+// Number text, the same whatever the process locale: always a decimal point on output, and
+// Val reads only a decimal point. Infinite and NaN values are written as zero ("0", "0.0", ...)
+// so every text we write reads back as a finite number.
 
-// Plain text of a number: whole values as digits ("24"), others in their shortest exact form
-// ("0.15"); never an exponent for ordinary magnitudes, never "-0".
+// Plain text of a number: whole values as digits ("24", "-3"), others in their shortest exact
+// form ("0.15", "0.2"); never "-0". Magnitudes from 1e-6 up to 1e15 never use an exponent;
+// outside that range the shortest form with an exponent ("1e+15", "1e-07") is written.
 std::string Str(double value);
 
-// Text through a mask: "#" (whole number), "#.00" (two decimals), "#.0#" (one or two decimals),
-// "-####0.0####" (at least one, at most five decimals, a leading zero, a minus sign when
-// negative). Halves round away from zero; a value that rounds to zero has no minus sign.
+// Text through a mask: "#" (whole number; zero gives "0"), "#.00" (two decimals), "#.0#" (one or
+// two decimals), "-####0.0####" (at least one, at most five decimals). The whole part always has
+// at least one digit ("0.5"), and negative values carry a minus sign under every mask. Halves
+// round away from zero, judged on the shortest decimal text of the value: 2.675 counts as a half
+// ("2.68") although the double lies just below it. A value that rounds to zero has no minus sign.
 std::string Format(double value, std::string_view mask);
 
-// The leading number of a text read with a decimal point; 0 when there is none.
-// No "inf", "nan" or hex.
+// The leading number of a text: blanks, an optional sign, digits with an optional decimal point,
+// an optional exponent. 0 when there is none ("abc", "", "."); no "inf", "nan" or hex ("0x10"
+// gives 0). Values beyond the double range give the largest finite value of that sign or 0.
 double Val(std::string_view text);
 
-// A field's number for the settings rules; reads a decimal point, and also a decimal comma
-// so a user who types "0,5" is understood. 0 when the text holds no number.
+// A field's number for the settings rules: like Val, and when the text holds no decimal point
+// its commas count as decimal points, so a user who types "0,5" is understood.
 double CDbl(std::string_view text);
