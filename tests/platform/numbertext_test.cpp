@@ -1,0 +1,251 @@
+#include "platform/numbertext.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+const double inf = std::numeric_limits<double>::infinity();
+const double nan = std::numeric_limits<double>::quiet_NaN();
+
+struct FormatCase {
+    double value;
+    const char *mask;
+    const char *expected;
+};
+
+class FormatTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatTest, GivesExactText) {
+    const FormatCase &c = GetParam();
+    EXPECT_EQ(Format(c.value, c.mask), c.expected)
+        << "value " << Str(c.value) << " mask " << c.mask;
+}
+
+const FormatCase formatCases[] = {
+    // "#": whole numbers.
+    {24, "#", "24"},
+    {0, "#", "0"},
+    {-0.0, "#", "0"},
+    {2.5, "#", "3"},
+    {-2.5, "#", "-3"},
+    {3.5, "#", "4"},
+    {0.5, "#", "1"},
+    {-0.4, "#", "0"},
+    {199.49, "#", "199"},
+    {9.5, "#", "10"},
+    {123456789012.0, "#", "123456789012"},
+    {1e20, "#", "100000000000000000000"},
+    {-7, "#", "-7"},
+    // "#.00": exactly two decimals.
+    {12.3456, "#.00", "12.35"},
+    {0, "#.00", "0.00"},
+    {5, "#.00", "5.00"},
+    {0.125, "#.00", "0.13"},
+    {-0.125, "#.00", "-0.13"},
+    {2.675, "#.00", "2.68"}, // the double lies just below 2.675; it reads as a half
+    {1.005, "#.00", "1.01"},
+    {0.994, "#.00", "0.99"},
+    {0.995, "#.00", "1.00"},
+    {99.999, "#.00", "100.00"},
+    {-0.004, "#.00", "0.00"},
+    {-0.005, "#.00", "-0.01"},
+    {1e-9, "#.00", "0.00"},
+    // "#.0#": one or two decimals (degrees per segment).
+    {360.0 / 7, "#.0#", "51.43"},
+    {360.0 / 11, "#.0#", "32.73"},
+    {360.0 / 17, "#.0#", "21.18"},
+    {360.0 / 24, "#.0#", "15.0"},
+    {360.0 / 10, "#.0#", "36.0"},
+    {360.0 / 1, "#.0#", "360.0"},
+    {360.0 / 16, "#.0#", "22.5"},
+    {360.0 / 32, "#.0#", "11.25"},
+    {360.0 / 64, "#.0#", "5.63"},
+    {360.0 / 360, "#.0#", "1.0"},
+    {360.0 / 720, "#.0#", "0.5"},
+    {0.004, "#.0#", "0.0"},
+    {-0.004, "#.0#", "0.0"},
+    {-1.25, "#.0#", "-1.25"},
+    {-1.255, "#.0#", "-1.26"},
+    {9.999, "#.0#", "10.0"},
+    // "-####0.0####": model coordinates.
+    {-0.123456, "-####0.0####", "-0.12346"},
+    {1.5, "-####0.0####", "1.5"},
+    {0.0000001, "-####0.0####", "0.0"},
+    {-0.0000001, "-####0.0####", "0.0"},
+    {2, "-####0.0####", "2.0"},
+    {0, "-####0.0####", "0.0"},
+    {-0.0, "-####0.0####", "0.0"},
+    {0.000005, "-####0.0####", "0.00001"},
+    {-0.000005, "-####0.0####", "-0.00001"},
+    {0.000004999, "-####0.0####", "0.0"},
+    {0.1 + 0.2, "-####0.0####", "0.3"},
+    {-12345.678901, "-####0.0####", "-12345.6789"},
+    {0.999999, "-####0.0####", "1.0"},
+    {123456.5, "-####0.0####", "123456.5"},
+    {1e-300, "-####0.0####", "0.0"},
+    {5e-324, "-####0.0####", "0.0"},
+    // Non-finite values read as zero.
+    {inf, "#", "0"},
+    {-inf, "#.00", "0.00"},
+    {nan, "#.0#", "0.0"},
+    {inf, "-####0.0####", "0.0"},
+    {-nan, "-####0.0####", "0.0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Masks, FormatTest, ::testing::ValuesIn(formatCases));
+
+TEST(FormatTest, HugeValueKeepsAllDigits) {
+    const std::string text = Format(1e300, "#.00");
+    ASSERT_EQ(text.size(), 301u + 3u);
+    EXPECT_EQ(text.substr(0, 2), "10");
+    EXPECT_EQ(text.substr(text.size() - 4), "0.00");
+    EXPECT_EQ(Val(text), 1e300);
+}
+
+TEST(FormatTest, ModelMaskReadsBackWithinHalfOfLastDecimal) {
+    for (int i = -2000; i <= 2000; ++i) {
+        const double value = i * 0.0123456789;
+        const std::string text = Format(value, "-####0.0####");
+        EXPECT_NEAR(Val(text), value, 0.000005 + 1e-12) << text;
+        EXPECT_EQ(text.find(','), std::string::npos);
+        EXPECT_EQ(text.find('e'), std::string::npos);
+    }
+}
+
+struct StrCase {
+    double value;
+    const char *expected;
+};
+
+class StrTest : public ::testing::TestWithParam<StrCase> {};
+
+TEST_P(StrTest, GivesExactText) {
+    const StrCase &c = GetParam();
+    EXPECT_EQ(Str(c.value), c.expected);
+}
+
+const StrCase strCases[] = {
+    {24, "24"},
+    {-3, "-3"},
+    {0, "0"},
+    {-0.0, "0"},
+    {0.15, "0.15"},
+    {0.2, "0.2"},
+    {200, "200"},
+    {0.001, "0.001"},
+    {7.874015748031496, "7.874015748031496"},
+    {0.1 + 0.2, "0.30000000000000004"},
+    {-2.5, "-2.5"},
+    {1e-6, "0.000001"},
+    {123456789012345.0, "123456789012345"},
+    {999999999999999.9, "999999999999999.9"},
+    {16777215, "16777215"},
+    {1e15, "1e+15"},
+    {1e-7, "1e-07"},
+    {-1.5e20, "-1.5e+20"},
+    {inf, "0"},
+    {-inf, "0"},
+    {nan, "0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, StrTest, ::testing::ValuesIn(strCases));
+
+TEST(StrTest, ReadsBackExactly) {
+    const double values[] = {0.1,   1.0 / 3,    2.0 / 3 * 1e10, 0.0254,  -1e-5, 12345.678,
+                             1e100, -3.25e-200, 5e-324,         1.7e308, 0.015, 200.0 / 25.4};
+    for (double v : values)
+        EXPECT_EQ(Val(Str(v)), v) << Str(v);
+}
+
+struct ReadCase {
+    const char *text;
+    double expected;
+};
+
+class ValTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ValTest, ReadsLeadingNumber) {
+    const ReadCase &c = GetParam();
+    const double got = Val(c.text);
+    EXPECT_EQ(got, c.expected) << '"' << c.text << '"';
+    EXPECT_FALSE(std::signbit(got) && got == 0.0) << "negative zero from \"" << c.text << '"';
+}
+
+const ReadCase valCases[] = {
+    {"12abc", 12},
+    {"abc", 0},
+    {"", 0},
+    {".5", 0.5},
+    {"5.", 5},
+    {"0.5", 0.5},
+    {"  42", 42},
+    {"\t7", 7},
+    {"-3.25", -3.25},
+    {"+8", 8},
+    {"-", 0},
+    {".", 0},
+    {"-.", 0},
+    {"1e3", 1000},
+    {"1E-2", 0.01},
+    {"2.5e+1x", 25},
+    {"3e", 3},
+    {"3e+", 3},
+    {"4ex", 4},
+    {"0x10", 0},
+    {"inf", 0},
+    {"-inf", 0},
+    {"Infinity", 0},
+    {"nan", 0},
+    {"NaN", 0},
+    {"0,5", 0},
+    {"1,5", 1},
+    {"12 34", 12},
+    {"- 5", 0},
+    {"--5", 0},
+    {"+-5", 0},
+    {"-0", 0},
+    {"-0.0", 0},
+    {"0.001", 0.001},
+    {"200\r", 200},
+    {"1e-400", 0},
+    {"-1e-400", 0},
+    {"1e400", std::numeric_limits<double>::max()},
+    {"-1e400", -std::numeric_limits<double>::max()},
+    {"0.000e999", 0},
+    {"0.0001e400", std::numeric_limits<double>::max()},
+    {"1e99999999999999999999", std::numeric_limits<double>::max()},
+    {"1e-99999999999999999999", 0},
+    {"16777215", 16777215},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, ValTest, ::testing::ValuesIn(valCases));
+
+TEST(ValTest, HundredsOfDigitsOverflowToLargestValue) {
+    EXPECT_EQ(Val(std::string(400, '9')), std::numeric_limits<double>::max());
+    EXPECT_EQ(Val("0." + std::string(400, '0') + "1"), 0.0);
+}
+
+class CDblTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(CDblTest, ReadsPointOrComma) {
+    const ReadCase &c = GetParam();
+    EXPECT_EQ(CDbl(c.text), c.expected) << '"' << c.text << '"';
+}
+
+const ReadCase cdblCases[] = {
+    {"0,5", 0.5},     {"0.5", 0.5},   {"12", 12},
+    {"-1,25", -1.25}, {",5", 0.5},    {"3,", 3},
+    {"1.5,2", 1.5},   {"1,2.5", 1},   {"1,2,3", 1.2},
+    {"abc", 0},       {"", 0},        {"inf", 0},
+    {"nan", 0},       {"0x1A", 0},    {"  7,5 mm", 7.5},
+    {"1,5e2", 150},   {"360.0", 360}, {"24", 24},
+    {"-", 0},         {",", 0},       {"1e400", std::numeric_limits<double>::max()},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, CDblTest, ::testing::ValuesIn(cdblCases));
+
+} // namespace
