@@ -1,0 +1,132 @@
+#include "app/menubar1.h"
+
+#include "app/app.h"
+#include "app/numberonly.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+MenuBar1 *MenuBar1::instance()
+{
+    static MenuBar1 *bar = new MenuBar1();
+    return bar;
+}
+
+MenuBar1::MenuBar1()
+{
+    QMenu *file = addMenu("FileMenu", "&File");
+    QAction *quit = addItem(file, "FileQuit", "Quit", "Ctrl+Q");
+    quit->setMenuRole(QAction::QuitRole);
+    connect(quit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
+    connect(quit, &QAction::triggered, qApp, &QApplication::quit, Qt::QueuedConnection);
+
+    QMenu *edit = addMenu("EditMenu", "&Edit");
+    addItem(edit, "EditUndo", "&Undo", "Ctrl+Z");
+    QAction *separator = edit->addSeparator();
+    separator->setObjectName("UntitledMenu0");
+    addItem(edit, "EditCut", "Cu&t", "Ctrl+X");
+    addItem(edit, "EditCopy", "&Copy", "Ctrl+C");
+    addItem(edit, "EditPaste", "&Paste", "Ctrl+V");
+    addItem(edit, "EditClear", "Clear", "");
+    addItem(edit, "EditSelectAll", "Select All", "Ctrl+A");
+    routeEditItems();
+
+    QMenu *units = addMenu("UnitsMenu", "Units");
+    for (const char *name : {"UnitsMillimetres", "UnitsMetres", "UnitsInches"}) {
+        static const QHash<QString, QString> texts = {{"UnitsMillimetres", "Millimetres"},
+                                                      {"UnitsMetres", "Metres"},
+                                                      {"UnitsInches", "Inches"}};
+        addItem(units, name, texts.value(name), "")->setCheckable(true);
+    }
+    QMenu *window = addMenu("WindowMenu", "Window");
+    addItem(window, "WindowStatus", "Status", "");
+    QAction *about = addItem(window, "AppleAbout", "About Tolvex", "");
+    about->setMenuRole(QAction::AboutRole);
+}
+
+QMenu *MenuBar1::addMenu(const QString &name, const QString &text)
+{
+    auto *menu = new QMenu(text);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    menus_.push_back(menu);
+    return menu;
+}
+
+QAction *MenuBar1::addItem(QMenu *menu, const QString &name, const QString &text,
+                           const QString &shortcut)
+{
+    QAction *action = menu->addAction(text);
+    action->setObjectName(name);
+    if (!shortcut.isEmpty())
+        action->setShortcut(QKeySequence(shortcut));
+    return action;
+}
+
+QAction *MenuBar1::item(const QString &name) const
+{
+    for (QMenu *menu : menus_) {
+        if (menu->objectName() == name)
+            return menu->menuAction();
+        for (QAction *action : menu->actions())
+            if (action->objectName() == name)
+                return action;
+    }
+    return nullptr;
+}
+
+void MenuBar1::attachTo(QMenuBar *bar) const
+{
+    for (QMenu *menu : menus_)
+        bar->addMenu(menu);
+}
+
+// The editing items work on whichever text field has the focus; Select All goes to the
+// focused numeric field's own handler.
+void MenuBar1::routeEditItems()
+{
+    auto focusedField = [] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); };
+    connect(item("EditUndo"), &QAction::triggered, this, [=] {
+        if (QLineEdit *f = focusedField())
+            f->undo();
+    });
+    connect(item("EditCut"), &QAction::triggered, this, [=] {
+        if (QLineEdit *f = focusedField())
+            f->cut();
+    });
+    connect(item("EditCopy"), &QAction::triggered, this, [=] {
+        if (QLineEdit *f = focusedField())
+            f->copy();
+    });
+    connect(item("EditPaste"), &QAction::triggered, this, [=] {
+        if (QLineEdit *f = focusedField())
+            f->paste();
+    });
+    connect(item("EditClear"), &QAction::triggered, this, [=] {
+        if (QLineEdit *f = focusedField())
+            f->del();
+    });
+    connect(item("EditSelectAll"), &QAction::triggered, this, [] {
+        if (auto *field = qobject_cast<NumberOnly *>(QApplication::focusWidget()))
+            field->_EditSelectAll_Action();
+    });
+    for (QMenu *menu : menus_)
+        if (menu->objectName() == "EditMenu")
+            connect(menu, &QMenu::aboutToShow, this, &MenuBar1::enableEditItems);
+}
+
+void MenuBar1::enableEditItems()
+{
+    if (auto *field = qobject_cast<NumberOnly *>(QApplication::focusWidget()))
+        field->EnableMenuItems();
+    else
+        item("EditSelectAll")->setEnabled(false);
+}
+
+QAction *UnitsMillimetres() { return App::instance()->MenuBar->item("UnitsMillimetres"); }
+QAction *UnitsMetres() { return App::instance()->MenuBar->item("UnitsMetres"); }
+QAction *UnitsInches() { return App::instance()->MenuBar->item("UnitsInches"); }
+QAction *EditSelectAll() { return App::instance()->MenuBar->item("EditSelectAll"); }

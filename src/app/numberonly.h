@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A text field in which the user types a number. It filters no key (each reader parses
+// whatever the text holds) and serves the Edit menu's Select All while it has the focus.
+class SelectAllField : public QLineEdit {
+    Q_OBJECT
+  public:
+    explicit SelectAllField(QWidget *parent = nullptr);
+
+    // Select All is enabled exactly when the text is not empty and not wholly selected.
+    void EnableMenuItems();
+    bool _EditSelectAll_Action();
+
+  protected:
+    void focusInEvent(QFocusEvent *event) override;
+};
+
+class NumberOnly : public SelectAllField {
+    Q_OBJECT
+  public:
+    using SelectAllField::SelectAllField;
+
+    // Every key reaches the text.
+    bool KeyDown(const QString &) { return false; }
+};

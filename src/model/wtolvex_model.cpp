@@ -1,0 +1,11 @@
+#include "scanwindow/wtolvex.h"
+
+// The model building run; built with the model run's window side.
+void wTolvex::CreateModel() {}
+void wTolvex::AnimateEdge() {}
+QString wTolvex::FuckOffCommas(const QString &text) const
+{
+    QString pointed = text;
+    return pointed.replace(',', '.');
+}
+void wTolvex::EmptyMemory() {}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+// One open instance per window class. instance() returns the open window or builds a fresh one
+// (shown at once when its layout says visible). A window calls forget() from its close event,
+// so the next reference creates a new instance even before Qt's deferred delete has run.
+template <typename Window> class WindowRegistry {
+  public:
+    static Window *instance()
+    {
+        if (open().isNull()) {
+            auto *window = new Window();
+            open() = window;
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            if (Window::visibleWhenCreated)
+                window->show();
+        }
+        return open().data();
+    }
+
+    static bool isOpen() { return !open().isNull(); }
+    static void forget() { open().clear(); }
+
+  private:
+    static QPointer<Window> &open()
+    {
+        static QPointer<Window> pointer;
+        return pointer;
+    }
+};

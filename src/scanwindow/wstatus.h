@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+
+// A small window beside the main window that shows what a long operation is doing: the stage,
+// the time remaining and the thumbnail of the last traced image.
+template <typename Window> class WindowRegistry;
+
+class wStatus : public QWidget {
+    Q_OBJECT
+  public:
+    static wStatus *instance();
+    static constexpr bool visibleWhenCreated = true;
+
+    QGroupBox *GroupBox2 = nullptr;
+    QWidget *Canvas1 = nullptr;
+    QLabel *stStatus = nullptr;
+    QLabel *TempCounter = nullptr;
+
+    // Stands the window 20 pixels right of the main window, tops aligned, and shows it.
+    void placeBesideMainWindow();
+
+    // Writes a text and has it painted at the next pump of the event loop.
+    void setStage(const QString &text);
+    void setTimeRemaining(const QString &text);
+
+  protected:
+    void closeEvent(QCloseEvent *event) override;
+
+  private:
+    template <typename> friend class WindowRegistry;
+    friend class StatusCanvas;
+    wStatus();
+};

@@ -1,0 +1,197 @@
+#pragma once
+
+#include "platform/arrays.h"
+#include "platform/imageview.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class NumberOnly;
+
+// Image kinds of a recognition run; also the index of each kind's selection rectangle.
+enum ProcessKind : int {
+    ProcessCentre = 1,
+    ProcessEdge = 2,
+    ProcessSegments = 3,
+    ProcessPreview = 4,
+};
+
+constexpr int PreviewSize = 400;
+constexpr int ThumbnailSize = 150;
+
+// The main window, and the record of the whole scan: the inputs of the guided steps, the trace
+// of the latest image with its height grid, the height calibration, the run's counters and the
+// recognition settings of every image kind. Other windows read and write it directly.
+template <typename Window> class WindowRegistry;
+
+class wTolvex : public QMainWindow {
+    Q_OBJECT
+  public:
+    static wTolvex *instance();
+    static constexpr bool visibleWhenCreated = true;
+
+    // Inputs chosen in the workflow (an empty path is "none").
+    QString ImageFolder;
+    QImage CentrePic;
+    QImage EdgePic;
+    QString OutputLocation;
+    int TotalSegments = 0;
+    QString CentreImage;
+    QString EdgeImage;
+
+    // Run state.
+    bool Cancelled = false;
+    int StartTime = 0;
+    bool ComputerControlled = false;
+    QImage ThePicture;
+    int Process = 0;
+    bool FirstTime = false;
+
+    // Trace of the latest image and the height grid.
+    std::vector<QImage> AnimatedPreview = std::vector<QImage>(1);
+    int TotalHeights = 0;
+    int HeightGrid = 0;
+    int Gap = 0;
+    double SingleGap = 0.0;
+    std::vector<double> Line = std::vector<double>(1);
+    QImage BigBuffer;
+
+    // Height calibration.
+    bool GetHeight = false;
+    std::vector<int> LineTop = std::vector<int>(1);
+    double ObjectHeight = 0.0;
+    std::vector<int> LineTopX = std::vector<int>(1);
+    float Shift = 0.0f;
+    int TopMark = 0;
+
+    // The model building run.
+    double Segments = 0.0;
+    int TheCurrentFrame = 0;
+
+    // Recognition settings; rectangles are indexed by image kind 1 to 4.
+    std::vector<float> StartX = std::vector<float>(5);
+    std::vector<float> StartY = std::vector<float>(5);
+    std::vector<float> FinishX = std::vector<float>(5);
+    std::vector<float> FinishY = std::vector<float>(5);
+    Color CentreColour = 0;
+    Color EdgeColour = 0;
+    Color ImageColour = 0;
+    Color TraceColour = 0;
+    bool RedRecog = false;
+    bool GreenRecog = false;
+    bool BlueRecog = false;
+    int CentreColourRange = 0;
+    int EdgeColourRange = 0;
+    int SegmentsColourRange = 0;
+    int CentreGapValue = 0;
+    int EdgeGapValue = 0;
+    int SegmentsGapValue = 0;
+    int EdgeSmoothing = 0;
+    int CentreSmoothing = 0;
+    int SegmentsSmoothing = 0;
+
+    // The recognition settings of one image kind: kind 1 the centre values, kind 2 the edge
+    // values, any other kind the segment values.
+    struct KindSettings {
+        Color laserColour;
+        int colourRange;
+        int gapValue;
+        int smoothing;
+    };
+    KindSettings settingsOfKind(int kind) const;
+
+    // Controls, in creation order.
+    QGroupBox *GroupBox4 = nullptr;
+    QGroupBox *GroupBox3 = nullptr;
+    QGroupBox *GroupBox2 = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QPushButton *pbFolder = nullptr;
+    QProgressBar *ProgTotal = nullptr;
+    QProgressBar *ProgFile = nullptr;
+    QPushButton *pbCentre = nullptr;
+    QPushButton *pbEdge = nullptr;
+    NumberOnly *efCalDistance = nullptr;
+    QLabel *StaticText1 = nullptr;
+    QLabel *stCentre = nullptr;
+    QLabel *stUnit = nullptr;
+    NumberOnly *efSegments = nullptr;
+    NumberOnly *efVertical = nullptr;
+    QLabel *StaticText3 = nullptr;
+    QPushButton *pbScan = nullptr;
+    QLabel *StaticText4 = nullptr;
+    QPushButton *pbStart = nullptr;
+    QLabel *st1 = nullptr;
+    QLabel *st3 = nullptr;
+    QLabel *st4 = nullptr;
+    QLabel *st6 = nullptr;
+    QPushButton *pbHeight = nullptr;
+    QLabel *StaticText6 = nullptr;
+    QLabel *st2 = nullptr;
+    NumberOnly *efHeight = nullptr;
+    QPushButton *BevelButton1 = nullptr;
+    QPushButton *BevelButton3 = nullptr;
+    QPushButton *pbOutput = nullptr;
+    QLabel *st5 = nullptr;
+    QLabel *stOutput = nullptr;
+    QCheckBox *cbIncomplete = nullptr;
+    NumberOnly *efDegrees = nullptr;
+    QLabel *stDegrees = nullptr;
+    QCheckBox *cbLathe = nullptr;
+    QPushButton *BevelButton2 = nullptr;
+
+    // Guided workflow.
+    void pbCentre_Action();
+    void pbHeight_Action();
+    void pbEdge_Action();
+    void pbFolder_Action();
+    void pbOutput_Action();
+    void pbScan_Action();
+    void Activate();
+
+    // Run driver.
+    void pbStart_Action();
+
+    // Settings rules.
+    void efCalDistance_TextChange();
+    void efSegments_TextChange();
+    void efVertical_TextChange();
+    void efHeight_TextChange();
+    void efDegrees_TextChange();
+    void cbIncomplete_Action();
+    void cbLathe_Action();
+    void BevelButton1_Action();
+    void BevelButton2_Action();
+    void BevelButton3_Action();
+    void ChangeFigures();
+
+    // Line tracing and calibration.
+    void FindLine(int frame, int process);
+    void FindHeightGrid();
+    void CentreCalibrate();
+    void NewCentreCalib();
+    void EdgeCalibrate();
+
+    // The model building run.
+    void CreateModel();
+    void AnimateEdge();
+    QString FuckOffCommas(const QString &text) const;
+    void EmptyMemory();
+
+  protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+  private:
+    template <typename> friend class WindowRegistry;
+    wTolvex();
+    void CreateControls();
+    void bindHandlers();
+};
