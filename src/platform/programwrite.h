@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QString>
+#include <string>
 
 // Writes by the program fire the control's change handler exactly once, also when the value is
 // unchanged (Qt stays silent then). Guards such as ComputerControlled rely on one event per write.
@@ -15,4 +16,8 @@ void writeChecked(QCheckBox *box, bool checked);
 inline void writeText(QLineEdit *field, const std::string &text)
 {
     writeText(field, QString::fromStdString(text));
+}
+inline void writeText(QLineEdit *field, const char *text)
+{
+    writeText(field, QString::fromUtf8(text));
 }

@@ -1,0 +1,89 @@
+#include "app/app.h"
+#include "app/menubar1.h"
+#include "app/numberonly.h"
+#include "platform/programwrite.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QSlider>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SelectAllCase {
+    const char *text;
+    int selStart, selLength;
+    bool enabled;
+};
+
+class SelectAllEnabling : public ::testing::TestWithParam<SelectAllCase> {};
+
+TEST_P(SelectAllEnabling, EnabledOnlyWhileItWouldChangeTheSelection)
+{
+    App::instance();
+    const SelectAllCase &c = GetParam();
+    NumberOnly field;
+    field.setText(c.text);
+    field.setSelection(c.selStart, c.selLength);
+    field.EnableMenuItems();
+    EXPECT_EQ(EditSelectAll()->isEnabled(), c.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SelectAllEnabling,
+                         ::testing::Values(SelectAllCase{"", 0, 0, false},
+                                           SelectAllCase{"0.15", 0, 4, false},
+                                           SelectAllCase{"0.15", 4, 0, true},
+                                           SelectAllCase{"0.15", 1, 2, true}));
+
+TEST(NumberOnly, SelectAllSelectsTheWholeTextFromTheStart)
+{
+    NumberOnly field;
+    field.setText("123.5");
+    field.setCursorPosition(2);
+    EXPECT_FALSE(field._EditSelectAll_Action());
+    EXPECT_EQ(field.selectionStart(), 0);
+    EXPECT_EQ(field.selectedText(), "123.5");
+}
+
+TEST(NumberOnly, LettersReachTheTextAndFireTheChange)
+{
+    NumberOnly field;
+    QSignalSpy changes(&field, &QLineEdit::textChanged);
+    field.insert("1a,");
+    EXPECT_FALSE(field.KeyDown("a"));
+    EXPECT_EQ(field.text(), "1a,");
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST(ProgramWrite, UnchangedTextStillFiresItsHandlerOnce)
+{
+    NumberOnly field;
+    field.setText("0.2");
+    QSignalSpy changes(&field, &QLineEdit::textChanged);
+    writeText(&field, QString("0.2"));
+    EXPECT_EQ(changes.count(), 1);
+    writeText(&field, QString("0.3"));
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(field.text(), "0.3");
+}
+
+TEST(ProgramWrite, SliderAndCheckBoxFireOncePerWrite)
+{
+    QSlider slider;
+    slider.setRange(0, 255);
+    slider.setValue(40);
+    QSignalSpy moved(&slider, &QSlider::valueChanged);
+    writeValue(&slider, 40);
+    writeValue(&slider, 41);
+    EXPECT_EQ(moved.count(), 2);
+
+    QCheckBox box;
+    QSignalSpy toggled(&box, &QCheckBox::toggled);
+    writeChecked(&box, false);
+    writeChecked(&box, true);
+    EXPECT_EQ(toggled.count(), 2);
+    EXPECT_TRUE(box.isChecked());
+}
+
+} // namespace

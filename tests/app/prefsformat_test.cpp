@@ -1,0 +1,382 @@
+#include "app/prefsformat.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string joined(const std::vector<std::string> &lines, const std::string &end) {
+    std::string text;
+    for (const std::string &line : lines)
+        text += line + end;
+    return text;
+}
+
+const std::vector<std::string> defaultLines = {
+    "Tolvex Version 1.6 Preferences",
+    "m",
+    "0.2",
+    "0.15",
+    "100",
+    "100",
+    "100",
+    "40",
+    "40",
+    "40",
+    "0",
+    "0",
+    "0",
+    "24",
+    "255",
+    "255",
+    "255",
+};
+
+Preferences sample() {
+    Preferences p;
+    p.UnitText = "inch";
+    p.HeightText = "7,5";
+    p.CalDistanceText = "5.905512";
+    p.CentreColourRange = 1;
+    p.EdgeColourRange = 2;
+    p.SegmentsColourRange = 255;
+    p.CentreGapValue = 4;
+    p.EdgeGapValue = 999;
+    p.SegmentsGapValue = 6;
+    p.CentreSmoothing = 7;
+    p.EdgeSmoothing = 8;
+    p.SegmentsSmoothing = 10;
+    p.SegmentsText = "36";
+    p.TraceColour = 0x00ff00;
+    return p;
+}
+
+void expectAllFromFile(const PrefsReading &r, bool expected) {
+    for (int i = 0; i < prefsItemCount; ++i)
+        EXPECT_EQ(r.fromFile[i], expected) << "item " << i;
+}
+
+TEST(PreferencesText, DefaultsWriteTheFreshStartFile) {
+    EXPECT_EQ(preferencesText(Preferences{}), joined(defaultLines, "\n"));
+}
+
+TEST(PreferencesText, WritesEveryValueInItsLine) {
+    const std::string text = preferencesText(sample());
+    EXPECT_EQ(text, "Tolvex Version 1.6 Preferences\ninch\n7,5\n5.905512\n1\n2\n255\n4\n999\n6\n"
+                    "7\n8\n10\n36\n0\n255\n0\n");
+}
+
+TEST(PreferencesText, LineBreaksInAFieldCannotShiftTheLayout) {
+    Preferences p;
+    p.HeightText = "1\n2\r3\x01";
+    p.CalDistanceText = "a\tb";
+    const std::string text = preferencesText(p);
+    const PrefsReading r = readPreferences(text);
+    EXPECT_EQ(r.values.HeightText, "1 2 3 ");
+    EXPECT_EQ(r.values.CalDistanceText, "a\tb");
+    EXPECT_EQ(r.values.CentreColourRange, 100);
+    expectAllFromFile(r, true);
+}
+
+class RoundTripPerUnit : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(RoundTripPerUnit, ReadsBackWhatWasWritten) {
+    Preferences p = sample();
+    p.UnitText = GetParam();
+    const PrefsReading r = readPreferences(preferencesText(p));
+    EXPECT_EQ(r.layout, PrefsLayout::Version16);
+    EXPECT_EQ(r.values, p);
+    EXPECT_EQ(r.TotalSegments, 36);
+    expectAllFromFile(r, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, RoundTripPerUnit, ::testing::Values("mm", "m", "inch"));
+
+TEST(ReadPreferences, DefaultsFileReadsAsDefaults) {
+    const PrefsReading r = readPreferences(joined(defaultLines, "\n"));
+    EXPECT_EQ(r.values, Preferences{});
+    EXPECT_EQ(r.TotalSegments, 24);
+    expectAllFromFile(r, true);
+}
+
+TEST(ReadPreferences, DecimalSegmentTextGivesRoundedCount) {
+    std::vector<std::string> lines = defaultLines;
+    lines[13] = "7.5";
+    PrefsReading r = readPreferences(joined(lines, "\n"));
+    EXPECT_EQ(r.TotalSegments, 8);
+    EXPECT_EQ(r.values.SegmentsText, "7.5");
+    lines[13] = "2,4";
+    r = readPreferences(joined(lines, "\n"));
+    EXPECT_EQ(r.TotalSegments, 2);
+}
+
+TEST(ReadPreferences, GreenTraceColourReadsAndWritesBack) {
+    std::vector<std::string> lines = defaultLines;
+    lines[14] = "0";
+    lines[15] = "255";
+    lines[16] = "0";
+    const PrefsReading r = readPreferences(joined(lines, "\n"));
+    EXPECT_EQ(r.values.TraceColour, 0x00ff00u);
+    EXPECT_EQ(preferencesText(r.values), joined(lines, "\n"));
+}
+
+TEST(ReadPreferences, Version1TakesSegmentsFromLine8) {
+    const PrefsReading r = readPreferences(
+        "Tolvex Version 1 Preferences\nmm\n200\n150\n5\n6\n7\n36\n1\n2\n3\n4\n5\n6\n7\n8\n9\n");
+    EXPECT_EQ(r.layout, PrefsLayout::Version1);
+    Preferences expected;
+    expected.UnitText = "mm";
+    expected.HeightText = "200";
+    expected.CalDistanceText = "150";
+    expected.SegmentsText = "36";
+    EXPECT_EQ(r.values, expected);
+    EXPECT_EQ(r.TotalSegments, 36);
+    EXPECT_TRUE(r.isFromFile(PrefsItem::UnitText));
+    EXPECT_TRUE(r.isFromFile(PrefsItem::CalDistanceText));
+    EXPECT_TRUE(r.isFromFile(PrefsItem::TotalSegments));
+    EXPECT_FALSE(r.isFromFile(PrefsItem::CentreColourRange));
+    EXPECT_FALSE(r.isFromFile(PrefsItem::SegmentsSmoothing));
+    EXPECT_FALSE(r.isFromFile(PrefsItem::TraceColour));
+    // Rewritten in the current layout.
+    EXPECT_EQ(preferencesText(r.values),
+              "Tolvex Version 1.6 Preferences\nmm\n200\n150\n100\n100\n100\n"
+              "40\n40\n40\n0\n0\n0\n36\n255\n255\n255\n");
+}
+
+TEST(ReadPreferences, Version15ReadsOnlyUnitAndLengths) {
+    const PrefsReading r = readPreferences(
+        "Tolvex Version 1.5 Preferences\ninch\n7.874016\n5.905512\n1\n2\n3\n4\n5\n6\n7\n8\n9\n36\n"
+        "0\n0\n0\n");
+    EXPECT_EQ(r.layout, PrefsLayout::Version15);
+    Preferences expected;
+    expected.UnitText = "inch";
+    expected.HeightText = "7.874016";
+    expected.CalDistanceText = "5.905512";
+    EXPECT_EQ(r.values, expected);
+    EXPECT_EQ(r.TotalSegments, 24);
+    EXPECT_FALSE(r.isFromFile(PrefsItem::TotalSegments));
+    EXPECT_FALSE(r.isFromFile(PrefsItem::TraceColour));
+    EXPECT_TRUE(r.isFromFile(PrefsItem::HeightText));
+}
+
+TEST(ReadPreferences, HeadersIgnoreLetterCase) {
+    EXPECT_EQ(readPreferences("TOLVEX VERSION 1 PREFERENCES\n").layout, PrefsLayout::Version1);
+    EXPECT_EQ(readPreferences("tolvex version 1.5 preferences\n").layout, PrefsLayout::Version15);
+}
+
+TEST(ReadPreferences, AnyOtherFirstLineReadsAsCurrentLayout) {
+    for (const char *header : {"", "Something else", "Tolvex Version 2 Preferences",
+                               "Tolvex Version 1 Preferences ", "\x01\x02"}) {
+        std::vector<std::string> lines = defaultLines;
+        lines[0] = header;
+        lines[4] = "77";
+        lines[13] = "12";
+        const PrefsReading r = readPreferences(joined(lines, "\n"));
+        EXPECT_EQ(r.layout, PrefsLayout::Version16) << header;
+        EXPECT_EQ(r.values.CentreColourRange, 77) << header;
+        EXPECT_EQ(r.TotalSegments, 12) << header;
+    }
+}
+
+TEST(ReadPreferences, LineEndsLfCrlfCrAndBomAllRead) {
+    const Preferences p = sample();
+    const std::string lf = preferencesText(p);
+    std::string crlf, cr;
+    for (char c : lf) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        cr += c == '\n' ? '\r' : c;
+    }
+    for (const std::string &text :
+         {lf, crlf, cr, "\xEF\xBB\xBF" + crlf, crlf.substr(0, crlf.size() - 2)}) {
+        const PrefsReading r = readPreferences(text);
+        EXPECT_EQ(r.layout, PrefsLayout::Version16);
+        EXPECT_EQ(r.values, p);
+        expectAllFromFile(r, true);
+    }
+}
+
+TEST(ReadPreferences, EmptyLinesInTheMiddleKeepTheirPlace) {
+    // A blank number line is 0 (older writers left 0 as an empty line); the lines after it stay
+    // where they are.
+    std::vector<std::string> lines = defaultLines;
+    lines[5] = "";
+    lines[8] = "";
+    lines[3] = "";
+    for (const char *end : {"\n", "\r\n", "\r"}) {
+        const PrefsReading r = readPreferences(joined(lines, end));
+        EXPECT_EQ(r.values.EdgeColourRange, 0);
+        EXPECT_EQ(r.values.EdgeGapValue, 0);
+        EXPECT_EQ(r.values.CalDistanceText, "");
+        EXPECT_EQ(r.values.SegmentsGapValue, 40);
+        EXPECT_EQ(r.TotalSegments, 24);
+        EXPECT_EQ(r.values.TraceColour, 0xffffffu);
+        expectAllFromFile(r, true);
+    }
+}
+
+// A table of broken files: each names the settings that must fall back to their default;
+// every other setting must hold the value of the file.
+struct BrokenCase {
+    const char *name;
+    std::string text;
+    std::vector<PrefsItem> defaulted;
+};
+
+const std::vector<PrefsItem> everything = {
+    PrefsItem::UnitText,          PrefsItem::HeightText,      PrefsItem::CalDistanceText,
+    PrefsItem::CentreColourRange, PrefsItem::EdgeColourRange, PrefsItem::SegmentsColourRange,
+    PrefsItem::CentreGapValue,    PrefsItem::EdgeGapValue,    PrefsItem::SegmentsGapValue,
+    PrefsItem::CentreSmoothing,   PrefsItem::EdgeSmoothing,   PrefsItem::SegmentsSmoothing,
+    PrefsItem::TotalSegments,     PrefsItem::TraceColour,
+};
+
+std::string withLine(int index, const std::string &value) {
+    std::string text;
+    const std::string base = preferencesText(sample());
+    std::size_t start = 0;
+    for (int i = 0; start < base.size(); ++i) {
+        const std::size_t end = base.find('\n', start);
+        text += (i == index ? value : base.substr(start, end - start)) + "\n";
+        start = end + 1;
+    }
+    return text;
+}
+
+std::string firstLines(int count) {
+    const std::string base = preferencesText(sample());
+    std::size_t end = 0;
+    for (int i = 0; i < count; ++i)
+        end = base.find('\n', end) + 1;
+    return base.substr(0, end);
+}
+
+std::vector<BrokenCase> brokenCases() {
+    using I = PrefsItem;
+    return {
+        {"missing or empty file", "", everything},
+        {"header only", firstLines(1), everything},
+        {"short after unit", firstLines(2),
+         std::vector<PrefsItem>(everything.begin() + 1, everything.end())},
+        {"short after height", firstLines(3),
+         std::vector<PrefsItem>(everything.begin() + 2, everything.end())},
+        {"short in the ranges", firstLines(6),
+         std::vector<PrefsItem>(everything.begin() + 5, everything.end())},
+        {"short before blue", firstLines(16), {I::TraceColour}},
+        {"binary bytes", std::string("\x00\xff\xfe\x01garbage\x00\x80\x81", 13), everything},
+        {"binary lines",
+         std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\x00\x01\n\xff\xd8\xff\xe0\n", 27),
+         everything},
+        {"unknown unit", withLine(1, "cm"), {I::UnitText}},
+        {"empty unit", withLine(1, ""), {I::UnitText}},
+        {"unit with a number", withLine(1, "25.4"), {I::UnitText}},
+        {"height with control bytes",
+         withLine(2, std::string("1\x00"
+                                 "5",
+                                 3)),
+         {I::HeightText}},
+        {"height with broken UTF-8", withLine(2, "12\xc3"), {I::HeightText}},
+        {"distance with overlong UTF-8", withLine(3, "\xc0\xaf"), {I::CalDistanceText}},
+        {"negative range", withLine(4, "-1"), {I::CentreColourRange}},
+        {"range not a number", withLine(5, "lots"), {I::EdgeColourRange}},
+        {"range with trailing text", withLine(6, "100px"), {I::SegmentsColourRange}},
+        {"negative gap", withLine(8, "-40"), {I::EdgeGapValue}},
+        {"negative smoothing", withLine(12, "-0.6"), {I::SegmentsSmoothing}},
+        {"segments zero", withLine(13, "0"), {I::TotalSegments}},
+        {"segments negative", withLine(13, "-24"), {I::TotalSegments}},
+        {"segments empty", withLine(13, ""), {I::TotalSegments}},
+        {"segments not a number", withLine(13, "many"), {I::TotalSegments}},
+        {"segments below one half", withLine(13, "0.4"), {I::TotalSegments}},
+        {"red above 255", withLine(14, "256"), {I::TraceColour}},
+        {"green negative", withLine(15, "-1"), {I::TraceColour}},
+        {"blue not a number", withLine(16, "blue"), {I::TraceColour}},
+        {"hex colour", withLine(14, "0xff"), {I::TraceColour}},
+    };
+}
+
+// The sample's values with the named settings at their defaults.
+PrefsReading expectedReading(const std::vector<PrefsItem> &defaulted) {
+    PrefsReading r;
+    r.values = sample();
+    r.TotalSegments = 36;
+    r.fromFile.fill(true);
+    const Preferences d;
+    for (PrefsItem item : defaulted) {
+        r.fromFile[static_cast<int>(item)] = false;
+        Preferences &v = r.values;
+        switch (item) {
+        case PrefsItem::UnitText:
+            v.UnitText = d.UnitText;
+            break;
+        case PrefsItem::HeightText:
+            v.HeightText = d.HeightText;
+            break;
+        case PrefsItem::CalDistanceText:
+            v.CalDistanceText = d.CalDistanceText;
+            break;
+        case PrefsItem::CentreColourRange:
+            v.CentreColourRange = d.CentreColourRange;
+            break;
+        case PrefsItem::EdgeColourRange:
+            v.EdgeColourRange = d.EdgeColourRange;
+            break;
+        case PrefsItem::SegmentsColourRange:
+            v.SegmentsColourRange = d.SegmentsColourRange;
+            break;
+        case PrefsItem::CentreGapValue:
+            v.CentreGapValue = d.CentreGapValue;
+            break;
+        case PrefsItem::EdgeGapValue:
+            v.EdgeGapValue = d.EdgeGapValue;
+            break;
+        case PrefsItem::SegmentsGapValue:
+            v.SegmentsGapValue = d.SegmentsGapValue;
+            break;
+        case PrefsItem::CentreSmoothing:
+            v.CentreSmoothing = d.CentreSmoothing;
+            break;
+        case PrefsItem::EdgeSmoothing:
+            v.EdgeSmoothing = d.EdgeSmoothing;
+            break;
+        case PrefsItem::SegmentsSmoothing:
+            v.SegmentsSmoothing = d.SegmentsSmoothing;
+            break;
+        case PrefsItem::TotalSegments:
+            v.SegmentsText = d.SegmentsText;
+            r.TotalSegments = 24;
+            break;
+        case PrefsItem::TraceColour:
+            v.TraceColour = d.TraceColour;
+            break;
+        }
+    }
+    return r;
+}
+
+TEST(ReadPreferences, BrokenInputsGiveDefaultsSettingBySetting) {
+    for (const BrokenCase &c : brokenCases()) {
+        SCOPED_TRACE(c.name);
+        const PrefsReading expected = expectedReading(c.defaulted);
+        const PrefsReading r = readPreferences(c.text);
+        EXPECT_EQ(r.layout, PrefsLayout::Version16);
+        EXPECT_EQ(r.values, expected.values);
+        EXPECT_EQ(r.TotalSegments, expected.TotalSegments);
+        EXPECT_EQ(r.fromFile, expected.fromFile);
+    }
+}
+
+TEST(ReadPreferences, ForeignTextFileKeepsOnlyWhatFitsEachLine) {
+    const PrefsReading r =
+        readPreferences("# my notes\nbuy milk\nremember the laser\n\nhello\n-5\nthe end\n");
+    Preferences expected;
+    expected.HeightText = "remember the laser"; // a field's text is restored as typed
+    expected.CalDistanceText = "";
+    EXPECT_EQ(r.values, expected);
+    EXPECT_EQ(r.TotalSegments, 24);
+    for (PrefsItem item : everything)
+        EXPECT_EQ(r.isFromFile(item),
+                  item == PrefsItem::HeightText || item == PrefsItem::CalDistanceText);
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "platform/busyguard.h"
+#include "platform/cancelkey.h"
+#include "platform/imageloader.h"
+#include "platform/prefsfolder.h"
+#include "platform/yield.h"
+
+#include <QFile>
+#include <QImageWriter>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Yield, ManyCallsInATightLoopPumpTheEventLoopRarely)
+{
+    yieldNow();
+    const long before = yieldPumpCount();
+    for (int i = 0; i < 100000; ++i)
+        yieldToEvents();
+    // 100000 calls take far less than a second; a pump every 10 ms allows only a handful.
+    EXPECT_LT(yieldPumpCount() - before, 1000);
+}
+
+TEST(Yield, PendingEventsRunDuringTheYieldOfALongLoop)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    for (int i = 0; !ran && i < 50'000'000; ++i)
+        yieldToEvents();
+    EXPECT_TRUE(ran);
+}
+
+TEST(CancelKey, EscapeIsLatchedUntilAsked)
+{
+    installCancelKeyFilter();
+    setCancelLatch(false);
+    QLineEdit field;
+    field.show();
+    QTest::keyClick(&field, Qt::Key_A);
+    EXPECT_FALSE(UserCancelled());
+    QTest::keyClick(&field, Qt::Key_Escape);
+    EXPECT_TRUE(UserCancelled());
+    EXPECT_FALSE(UserCancelled());
+    setCancelLatch(true);
+    EXPECT_TRUE(UserCancelled());
+}
+
+TEST(BusyGuard, OnlyTheOutermostLongOperationRuns)
+{
+    EXPECT_FALSE(BusyGuard::busy());
+    {
+        BusyGuard outer;
+        ASSERT_TRUE(outer.acquired());
+        EXPECT_TRUE(BusyGuard::busy());
+        BusyGuard inner;
+        EXPECT_FALSE(inner.acquired());
+    }
+    EXPECT_FALSE(BusyGuard::busy());
+    BusyGuard again;
+    EXPECT_TRUE(again.acquired());
+}
+
+class ImageLoader : public ::testing::Test {
+  protected:
+    QTemporaryDir dir;
+    QString path(const char *name) const { return dir.filePath(name); }
+    void writeBytes(const char *name, const QByteArray &bytes) const
+    {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+
+TEST_F(ImageLoader, OpensAPictureAs32BitRgb)
+{
+    QImage source(7, 5, QImage::Format_RGB888);
+    source.fill(QColor(200, 40, 10));
+    ASSERT_TRUE(source.save(path("a.png")));
+    const QImage loaded = loadPicture(path("a.png"));
+    ASSERT_FALSE(loaded.isNull());
+    EXPECT_EQ(loaded.format(), QImage::Format_RGB32);
+    EXPECT_EQ(loaded.size(), QSize(7, 5));
+    EXPECT_EQ(loaded.pixel(3, 2), qRgb(200, 40, 10));
+}
+
+TEST_F(ImageLoader, AppliesTheExifOrientation)
+{
+    QImage source(40, 20, QImage::Format_RGB32);
+    source.fill(Qt::black);
+    source.setPixel(0, 0, qRgb(255, 255, 255));
+    QImageWriter writer(path("turned.jpg"));
+    writer.setTransformation(QImageIOHandler::TransformationRotate90);
+    writer.setQuality(100);
+    ASSERT_TRUE(writer.write(source));
+    const QImage loaded = loadPicture(path("turned.jpg"));
+    ASSERT_FALSE(loaded.isNull());
+    EXPECT_EQ(loaded.size(), QSize(20, 40));
+}
+
+TEST_F(ImageLoader, FilesThatDoNotDecodeAreNotPictures)
+{
+    writeBytes("empty.png", {});
+    writeBytes("text.jpg", "not a picture at all\n");
+    QImage good(10, 10, QImage::Format_RGB32);
+    good.fill(Qt::red);
+    ASSERT_TRUE(good.save(path("good.png")));
+    QFile full(path("good.png"));
+    ASSERT_TRUE(full.open(QIODevice::ReadOnly));
+    writeBytes("truncated.png", full.read(full.size() / 2));
+    for (const char *name : {"empty.png", "text.jpg", "truncated.png", "missing.png"})
+        EXPECT_TRUE(loadPicture(path(name)).isNull()) << name;
+}
+
+TEST_F(ImageLoader, AHeaderClaimingAHugePictureIsRefused)
+{
+    // A PNG signature and IHDR chunk that claim 100000 x 100000 pixels, and no data.
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray ihdr("IHDR");
+    auto be32 = [](quint32 v) {
+        return QByteArray(1, char(v >> 24)) + char(v >> 16) + char(v >> 8) + char(v);
+    };
+    ihdr += be32(100000) + be32(100000) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    auto crc32 = [](const QByteArray &bytes) {
+        quint32 crc = 0xffffffffu;
+        for (char byte : bytes) {
+            crc ^= static_cast<quint8>(byte);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        return ~crc;
+    };
+    png += be32(13) + ihdr + be32(crc32(ihdr));
+    const QByteArray idat("IDAT");
+    png += be32(0) + idat + be32(crc32(idat));
+    writeBytes("huge.png", png);
+    EXPECT_TRUE(loadPicture(path("huge.png")).isNull());
+}
+
+TEST(PreferencesFolder, LivesInTheTestLocationUnderTestMode)
+{
+    ASSERT_TRUE(QStandardPaths::isTestModeEnabled());
+    EXPECT_TRUE(preferencesFolder().endsWith("/Tolvex"));
+    EXPECT_TRUE(preferencesFilePath().endsWith("/Tolvex/TVXPrefs"));
+    EXPECT_TRUE(preferencesFolder().contains("qttest"));
+    ASSERT_TRUE(ensurePreferencesFolder());
+    EXPECT_TRUE(QFileInfo(preferencesFolder()).isDir());
+}
+
+} // namespace
