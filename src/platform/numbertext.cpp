@@ -93,29 +93,36 @@ std::size_t skipDigits(std::string_view text, std::size_t i) {
     return i;
 }
 
-// Reads the number that starts the text; 0 when there is none. Values beyond the double
-// range saturate at the largest finite value, so the result is always finite.
-double leadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Where the number that starts a text lies: after leading blanks, an optional sign, digits with
+// an optional decimal point, and an exponent only when it has digits.
+struct NumberSpan {
+    bool found = false;
     bool negative = false;
+    std::size_t start = 0; // first character after the sign
+    std::size_t end = 0;
+};
+
+NumberSpan scanNumber(std::string_view text) {
+    NumberSpan span;
+    std::size_t i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
+        span.negative = text[i] == '-';
         ++i;
     }
-    const std::size_t start = i;
+    span.start = i;
     const std::size_t intEnd = skipDigits(text, i);
     std::size_t end = intEnd;
-    bool anyDigit = intEnd > start;
+    span.found = intEnd > span.start;
     if (end < text.size() && text[end] == '.') {
         const std::size_t fracEnd = skipDigits(text, end + 1);
-        anyDigit = anyDigit || fracEnd > end + 1;
+        span.found = span.found || fracEnd > end + 1;
         end = fracEnd;
     }
-    if (!anyDigit)
-        return 0.0;
-    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+    if (span.found && end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
         std::size_t j = end + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-'))
             ++j;
@@ -123,6 +130,19 @@ double leadingNumber(std::string_view text) {
         if (expEnd > j)
             end = expEnd;
     }
+    span.end = end;
+    return span;
+}
+
+// Reads the number that starts the text; 0 when there is none. Values beyond the double
+// range saturate at the largest finite value, so the result is always finite.
+double leadingNumber(std::string_view text) {
+    const NumberSpan span = scanNumber(text);
+    if (!span.found)
+        return 0.0;
+    const std::size_t start = span.start;
+    const std::size_t end = span.end;
+    const bool negative = span.negative;
     double value = 0.0;
     const auto res =
         std::from_chars(text.data() + start, text.data() + end, value, std::chars_format::general);
@@ -158,18 +178,31 @@ double leadingNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-} // namespace
-
-std::string Str(double value) {
-    if (!std::isfinite(value) || value == 0.0)
+// Str for double and float: each type's own shortest text.
+template <typename T> std::string plainText(T value) {
+    if (!std::isfinite(value) || value == 0)
         return "0";
     std::array<char, 400> buf{};
-    const double magnitude = std::fabs(value);
-    const auto format = magnitude >= 1e-6 && magnitude < 1e15 ? std::chars_format::fixed
-                                                              : std::chars_format::scientific;
+    const T magnitude = std::fabs(value);
+    const auto format = magnitude >= T(1e-6) && magnitude < T(1e15) ? std::chars_format::fixed
+                                                                    : std::chars_format::scientific;
     const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, format);
     return std::string(buf.data(), res.ptr);
 }
+
+// CDbl's reading: commas count as decimal points when the text has no decimal point.
+std::string withDecimalComma(std::string_view text) {
+    std::string pointed(text);
+    if (text.find('.') == std::string_view::npos)
+        std::replace(pointed.begin(), pointed.end(), ',', '.');
+    return pointed;
+}
+
+} // namespace
+
+std::string Str(double value) { return plainText(value); }
+
+std::string Str(float value) { return plainText(value); }
 
 std::string Format(double value, std::string_view mask) {
     const Mask m = parseMask(mask);
@@ -196,12 +229,13 @@ std::string Format(double value, std::string_view mask) {
 
 double Val(std::string_view text) { return leadingNumber(text); }
 
-double CDbl(std::string_view text) {
-    if (text.find('.') != std::string_view::npos || text.find(',') == std::string_view::npos)
-        return leadingNumber(text);
-    std::string pointed(text);
-    for (char &c : pointed)
-        if (c == ',')
-            c = '.';
-    return leadingNumber(pointed);
+double CDbl(std::string_view text) { return leadingNumber(withDecimalComma(text)); }
+
+bool isNumberText(std::string_view text) {
+    const std::string pointed = withDecimalComma(text);
+    const NumberSpan span = scanNumber(pointed);
+    if (!span.found)
+        return false;
+    const std::string_view rest = std::string_view(pointed).substr(span.end);
+    return std::all_of(rest.begin(), rest.end(), isBlank);
 }

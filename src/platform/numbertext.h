@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // Number text, the same whatever the process locale: always a decimal point on output, and
 // Val reads only a decimal point. Infinite and NaN values are written as zero ("0", "0.0", ...)
@@ -11,6 +12,13 @@
 // form ("0.15", "0.2"); never "-0". Magnitudes from 1e-6 up to 1e15 never use an exponent;
 // outside that range the shortest form with an exponent ("1e+15", "1e-07") is written.
 std::string Str(double value);
+
+// The same for a single-precision value: its shortest text as a float ("7.874016").
+std::string Str(float value);
+
+// Whole numbers of any integer type, without the int-to-float/double ambiguity.
+template <typename T>
+requires std::is_integral_v<T> std::string Str(T value) { return Str(static_cast<double>(value)); }
 
 // Text through a mask: "#" (whole number; zero gives "0"), "#.00" (two decimals), "#.0#" (one or
 // two decimals), "-####0.0####" (at least one, at most five decimals). The whole part always has
@@ -27,3 +35,6 @@ double Val(std::string_view text);
 // A field's number for the settings rules: like Val, and when the text holds no decimal point
 // its commas count as decimal points, so a user who types "0,5" is understood.
 double CDbl(std::string_view text);
+
+// True when the text, blanks around it allowed, is exactly one number as CDbl reads it.
+bool isNumberText(std::string_view text);

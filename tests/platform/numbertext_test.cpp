@@ -161,6 +161,28 @@ TEST(StrTest, ReadsBackExactly) {
         EXPECT_EQ(Val(Str(v)), v) << Str(v);
 }
 
+TEST(StrTest, SingleGivesItsOwnShortestText) {
+    EXPECT_EQ(Str(static_cast<float>(200.0 / 1000 / 0.0254)), "7.874016");
+    EXPECT_EQ(Str(0.2f), "0.2");
+    EXPECT_EQ(Str(0.15f), "0.15");
+    EXPECT_EQ(Str(200.0f), "200");
+    EXPECT_EQ(Str(-0.0f), "0");
+    EXPECT_EQ(Str(-1.5f), "-1.5");
+    EXPECT_EQ(Str(1e-7f), "1e-07");
+    EXPECT_EQ(Str(std::numeric_limits<float>::infinity()), "0");
+    // The double text of the same value would show its binary tail.
+    EXPECT_EQ(Str(static_cast<double>(0.2f)), "0.20000000298023224");
+}
+
+TEST(StrTest, IntegersAreWholeNumbers) {
+    EXPECT_EQ(Str(24), "24");
+    EXPECT_EQ(Str(-3), "-3");
+    EXPECT_EQ(Str(0), "0");
+    EXPECT_EQ(Str(std::numeric_limits<int>::min()), "-2147483648");
+    EXPECT_EQ(Str(std::numeric_limits<int>::max()), "2147483647");
+    EXPECT_EQ(Str(16777217), "16777217"); // not representable as a float
+}
+
 struct ReadCase {
     const char *text;
     double expected;
@@ -247,5 +269,27 @@ const ReadCase cdblCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, CDblTest, ::testing::ValuesIn(cdblCases));
+
+struct NumberTextCase {
+    const char *text;
+    bool isNumber;
+};
+
+class IsNumberTextTest : public ::testing::TestWithParam<NumberTextCase> {};
+
+TEST_P(IsNumberTextTest, AcceptsExactlyOneNumber) {
+    const NumberTextCase &c = GetParam();
+    EXPECT_EQ(isNumberText(c.text), c.isNumber) << '"' << c.text << '"';
+}
+
+const NumberTextCase numberTextCases[] = {
+    {"100", true},    {" 100 ", true},  {"12\t", true}, {"-3", true},    {"+3", true},
+    {"1.5", true},    {"1,5", true},    {".5", true},   {"5.", true},    {"1e3", true},
+    {"2.5E-1", true}, {"", false},      {"  ", false},  {"abc", false},  {"100abc", false},
+    {"1.5,2", false}, {"1,2,3", false}, {"1e", false},  {"0x10", false}, {"inf", false},
+    {"nan", false},   {".", false},     {"1 2", false}, {"- 1", false},  {"1\r", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, IsNumberTextTest, ::testing::ValuesIn(numberTextCases));
 
 } // namespace
