@@ -69,7 +69,9 @@ const ConversionCase conversionCases[] = {
     {"12abc", "mm", "m", "0.012"},
     {"-3", "m", "mm", "-3000"},
     {"0.20000001", "m", "m", "0.2"}, // rounded to single precision
-    {"1e30", "m", "mm", "1.0000000150474662e+33"},
+    {"1e30", "m", "mm", "1e+33"},
+    {"1e36", "m", "mm", "3.4028235e+38"}, // held at the largest single
+    {"-1e39", "m", "m", "-3.4028235e+38"},
     {"2", "cm", "mm", "2000"}, // a code not in the table counts as metres
     {"2", "mm", "yard", "0.002"},
     {"2", "MM", "M", "0.002"},

@@ -1,0 +1,231 @@
+#include "app/prefsformat.h"
+
+#include "app/units.h"
+#include "platform/doubletoint.h"
+#include "platform/numbertext.h"
+#include "platform/textcase.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace {
+
+std::vector<std::string_view> splitLines(std::string_view text) {
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (text.starts_with(bom))
+        text.remove_prefix(bom.size());
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+        if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n')
+            ++start;
+    }
+    return lines;
+}
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool isControl(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7f; }
+
+// A UTF-8 sequence by its lead byte: its length, its smallest code point and the lead's bits;
+// length 0 for a byte that cannot lead.
+struct Utf8Lead {
+    std::size_t length;
+    unsigned minimum;
+    unsigned bits;
+};
+
+Utf8Lead utf8Lead(unsigned char c) {
+    if (c >= 0xC2 && c <= 0xDF)
+        return {2, 0x80, c & 0x1Fu};
+    if (c >= 0xE0 && c <= 0xEF)
+        return {3, 0x800, c & 0x0Fu};
+    if (c >= 0xF0 && c <= 0xF4)
+        return {4, 0x10000, c & 0x07u};
+    return {0, 0, 0};
+}
+
+// Text a field could have held: well-formed UTF-8 without control characters.
+bool isFieldText(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (isControl(c))
+                return false;
+            ++i;
+            continue;
+        }
+        const Utf8Lead lead = utf8Lead(c);
+        if (lead.length == 0 || text.size() - i < lead.length)
+            return false;
+        unsigned code = lead.bits;
+        for (std::size_t k = 1; k < lead.length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        if (code < lead.minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += lead.length;
+    }
+    return true;
+}
+
+// A number line: empty reads as 0 (older writers left 0 as an empty line); otherwise the line
+// must hold exactly one number.
+std::optional<int> integerLine(std::string_view line) {
+    if (trimmed(line).empty())
+        return 0;
+    if (!isNumberText(line))
+        return std::nullopt;
+    return toInteger(CDbl(line));
+}
+
+// Reads the lines in order; a line past the end is missing.
+class LineReader {
+  public:
+    explicit LineReader(std::string_view text) : lines_(splitLines(text)) {}
+    std::optional<std::string_view> next() {
+        if (index_ >= lines_.size())
+            return std::nullopt;
+        return lines_[index_++];
+    }
+
+  private:
+    std::vector<std::string_view> lines_;
+    std::size_t index_ = 0;
+};
+
+class Loader {
+  public:
+    explicit Loader(PrefsReading &reading) : reading_(reading) {}
+
+    void unit(std::optional<std::string_view> line) {
+        const LengthUnit *unit = line ? findLengthUnit(trimmed(*line)) : nullptr;
+        if (unit)
+            take(PrefsItem::UnitText, reading_.values.UnitText, std::string(unit->code));
+    }
+
+    void text(std::optional<std::string_view> line, PrefsItem item, std::string &field) {
+        if (line && isFieldText(*line))
+            take(item, field, std::string(*line));
+    }
+
+    void count(std::optional<std::string_view> line, PrefsItem item, int &setting) {
+        const std::optional<int> value = line ? integerLine(*line) : std::nullopt;
+        if (value && *value >= 0)
+            take(item, setting, *value);
+    }
+
+    void segments(std::optional<std::string_view> line) {
+        if (!line || !isFieldText(*line))
+            return;
+        const std::optional<int> value = integerLine(*line);
+        if (!value || *value < 1)
+            return;
+        take(PrefsItem::TotalSegments, reading_.TotalSegments, *value);
+        reading_.values.SegmentsText = std::string(*line);
+    }
+
+    void colour(std::optional<std::string_view> red, std::optional<std::string_view> green,
+                std::optional<std::string_view> blue) {
+        std::array<int, 3> parts{};
+        const std::array<std::optional<std::string_view>, 3> lines = {red, green, blue};
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::optional<int> value = lines[i] ? integerLine(*lines[i]) : std::nullopt;
+            if (!value || *value < 0 || *value > 255)
+                return;
+            parts[i] = *value;
+        }
+        take(PrefsItem::TraceColour, reading_.values.TraceColour,
+             rgb(parts[0], parts[1], parts[2]));
+    }
+
+  private:
+    template <typename T> void take(PrefsItem item, T &setting, T value) {
+        setting = std::move(value);
+        reading_.fromFile[static_cast<int>(item)] = true;
+    }
+
+    PrefsReading &reading_;
+};
+
+// Control characters would break the one-value-per-line layout; tabs are kept.
+std::string fieldLine(std::string_view text) {
+    std::string line(text);
+    for (char &c : line)
+        if (isControl(static_cast<unsigned char>(c)))
+            c = ' ';
+    return line;
+}
+
+} // namespace
+
+PrefsReading readPreferences(std::string_view fileText) {
+    PrefsReading reading;
+    Preferences &v = reading.values;
+    LineReader lines(fileText);
+    Loader load(reading);
+
+    const std::string_view header = lines.next().value_or(std::string_view{});
+    if (equalsIgnoringCase(header, prefsHeaderVersion1))
+        reading.layout = PrefsLayout::Version1;
+    else if (equalsIgnoringCase(header, prefsHeaderVersion15))
+        reading.layout = PrefsLayout::Version15;
+
+    load.unit(lines.next());
+    load.text(lines.next(), PrefsItem::HeightText, v.HeightText);
+    load.text(lines.next(), PrefsItem::CalDistanceText, v.CalDistanceText);
+    if (reading.layout == PrefsLayout::Version1) {
+        for (int skipped = 0; skipped < 3; ++skipped)
+            lines.next();
+        load.segments(lines.next());
+    } else if (reading.layout == PrefsLayout::Version16) {
+        load.count(lines.next(), PrefsItem::CentreColourRange, v.CentreColourRange);
+        load.count(lines.next(), PrefsItem::EdgeColourRange, v.EdgeColourRange);
+        load.count(lines.next(), PrefsItem::SegmentsColourRange, v.SegmentsColourRange);
+        load.count(lines.next(), PrefsItem::CentreGapValue, v.CentreGapValue);
+        load.count(lines.next(), PrefsItem::EdgeGapValue, v.EdgeGapValue);
+        load.count(lines.next(), PrefsItem::SegmentsGapValue, v.SegmentsGapValue);
+        load.count(lines.next(), PrefsItem::CentreSmoothing, v.CentreSmoothing);
+        load.count(lines.next(), PrefsItem::EdgeSmoothing, v.EdgeSmoothing);
+        load.count(lines.next(), PrefsItem::SegmentsSmoothing, v.SegmentsSmoothing);
+        load.segments(lines.next());
+        const auto red = lines.next();
+        const auto green = lines.next();
+        load.colour(red, green, lines.next());
+    }
+    return reading;
+}
+
+std::string preferencesText(const Preferences &prefs) {
+    std::string text;
+    const auto line = [&text](std::string_view value) {
+        text += value;
+        text += '\n';
+    };
+    line(prefsHeader);
+    line(fieldLine(prefs.UnitText));
+    line(fieldLine(prefs.HeightText));
+    line(fieldLine(prefs.CalDistanceText));
+    for (int value : {prefs.CentreColourRange, prefs.EdgeColourRange, prefs.SegmentsColourRange,
+                      prefs.CentreGapValue, prefs.EdgeGapValue, prefs.SegmentsGapValue,
+                      prefs.CentreSmoothing, prefs.EdgeSmoothing, prefs.SegmentsSmoothing})
+        line(Format(value, "#"));
+    line(fieldLine(prefs.SegmentsText));
+    line(Str(redOf(prefs.TraceColour)));
+    line(Str(greenOf(prefs.TraceColour)));
+    line(Str(blueOf(prefs.TraceColour)));
+    return text;
+}

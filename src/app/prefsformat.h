@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/imageview.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// The settings that the preferences file keeps, as the windows hold them. The member values are
+// the defaults used for a missing file and for every line that is missing or not valid.
+struct Preferences {
+    std::string UnitText = "m";
+    std::string HeightText = "0.2";       // efHeight, as typed
+    std::string CalDistanceText = "0.15"; // efCalDistance, as typed
+    int CentreColourRange = 100;
+    int EdgeColourRange = 100;
+    int SegmentsColourRange = 100;
+    int CentreGapValue = 40;
+    int EdgeGapValue = 40;
+    int SegmentsGapValue = 40;
+    int CentreSmoothing = 0;
+    int EdgeSmoothing = 0;
+    int SegmentsSmoothing = 0;
+    std::string SegmentsText = "24"; // efSegments, as typed; read back as TotalSegments
+    Color TraceColour = 0xffffff;
+
+    bool operator==(const Preferences &) const = default;
+};
+
+inline constexpr std::string_view prefsHeader = "Tolvex Version 1.6 Preferences";
+inline constexpr std::string_view prefsHeaderVersion1 = "Tolvex Version 1 Preferences";
+inline constexpr std::string_view prefsHeaderVersion15 = "Tolvex Version 1.5 Preferences";
+
+enum class PrefsLayout { Version1, Version15, Version16 };
+
+// Each setting of the file, for telling which came from it.
+enum class PrefsItem {
+    UnitText,
+    HeightText,
+    CalDistanceText,
+    CentreColourRange,
+    EdgeColourRange,
+    SegmentsColourRange,
+    CentreGapValue,
+    EdgeGapValue,
+    SegmentsGapValue,
+    CentreSmoothing,
+    EdgeSmoothing,
+    SegmentsSmoothing,
+    TotalSegments,
+    TraceColour,
+};
+inline constexpr int prefsItemCount = 14;
+
+struct PrefsReading {
+    PrefsLayout layout = PrefsLayout::Version16;
+    Preferences values;
+    int TotalSegments = 24;                      // the segment count of SegmentsText, at least 1
+    std::array<bool, prefsItemCount> fromFile{}; // false: the setting holds its default
+
+    bool isFromFile(PrefsItem item) const { return fromFile[static_cast<int>(item)]; }
+};
+
+// Reads the whole text of a preferences file, line by line (LF, CRLF or CR). The first line
+// chooses the layout: the two older headers by name (letter case ignored), anything else is
+// read as the current layout. A setting whose line is missing or not valid for it keeps its
+// default: a unit that is not in the unit table, a text with control characters or broken
+// UTF-8, a number line that is not one number, a negative range, gap or smoothing, a segment
+// count below 1, or a colour component outside 0 to 255 (the whole trace colour then). An empty
+// number line reads as 0. The unit code is stored as the table writes it.
+PrefsReading readPreferences(std::string_view fileText);
+
+// The exact text of the file: the current header and the 17 lines in order, each ending in LF.
+// Numbers are written with Format "#", colour components with Str; line breaks and other
+// control characters inside a field's text become blanks so the layout cannot shift.
+std::string preferencesText(const Preferences &prefs);
