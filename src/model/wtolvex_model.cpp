@@ -1,7 +1,7 @@
 #include "scanwindow/wtolvex.h"
 
 // The model building run; built with the model run's window side.
-void wTolvex::CreateModel() {}
+wTolvex::RunOutcome wTolvex::CreateModel() { return RunOutcome::Failed; }
 void wTolvex::AnimateEdge() {}
 QString wTolvex::FuckOffCommas(const QString &text) const
 {

@@ -176,10 +176,13 @@ class wTolvex : public QMainWindow {
     void FindHeightGrid();
     void CentreCalibrate();
     void NewCentreCalib();
-    void EdgeCalibrate();
+    // False when no scale could be taken from the edge image (the user has been told).
+    bool EdgeCalibrate();
 
-    // The model building run.
-    void CreateModel();
+    // The model building run. Cancelled tells a cancelled run; otherwise the outcome says whether
+    // the model was written, had no surface, or could not be written (the user has been told).
+    enum class RunOutcome { Written, WrittenWithoutSurface, Failed };
+    RunOutcome CreateModel();
     void AnimateEdge();
     QString FuckOffCommas(const QString &text) const;
     void EmptyMemory();
@@ -194,4 +197,8 @@ class wTolvex : public QMainWindow {
     wTolvex();
     void CreateControls();
     void bindHandlers();
+    // Enables step `next` (2 to 6), makes it the Default button and bolds its number only.
+    void stepAdvance(int next);
+    // Opens the area-selection window on one image kind and loads its previews.
+    void openAreaSelection(int kind);
 };

@@ -5,4 +5,4 @@ void wTolvex::FindLine(int, int) {}
 void wTolvex::FindHeightGrid() {}
 void wTolvex::CentreCalibrate() {}
 void wTolvex::NewCentreCalib() {}
-void wTolvex::EdgeCalibrate() {}
+bool wTolvex::EdgeCalibrate() { return false; }
