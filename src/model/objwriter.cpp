@@ -1,0 +1,64 @@
+#include "model/objwriter.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace {
+
+void appendNumber(std::string &out, std::int64_t number) {
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, number);
+    out.append(digits, result.ptr);
+}
+
+class FaceWriter {
+  public:
+    FaceWriter(std::string &out) : out_(out) {}
+
+    void face(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
+        // Every face after the first stands in a group of its own.
+        if (any_)
+            out_ += "g\n";
+        any_ = true;
+        out_ += 'f';
+        for (const std::int64_t number : {a, b, c, d}) {
+            out_ += ' ';
+            appendNumber(out_, number);
+        }
+        out_ += '\n';
+    }
+    bool any() const { return any_; }
+
+  private:
+    std::string &out_;
+    bool any_ = false;
+};
+
+} // namespace
+
+ModelFileText modelFileText(const KeptModel &model, bool closedScan) {
+    ModelFileText file;
+    std::string &out = file.text;
+    const std::int64_t n = model.count();
+    const std::int64_t size = model.ringSize;
+    out.reserve(64 + model.vertexLines.size() + static_cast<std::size_t>(n) * 40);
+    out += "# Object created by Tolvex\n\no Tolvex Object\n\n";
+    out += model.vertexLines;
+    out += "\ng\nusemtl Surface\n";
+
+    FaceWriter faces(out);
+    const std::int64_t whole = size > 0 ? n - n % size : 0; // faces join whole rings only
+    const auto valid = [&](std::int64_t k) { return bool(model.valid[std::size_t(k - 1)]); };
+    // A closing face of a ring of one or two vertices would repeat a vertex or double a face.
+    const bool closing = closedScan && size >= 3;
+    for (std::int64_t m = 1; size > 0 && m <= whole - size; ++m) {
+        if (m % size != 0) {
+            if (valid(m) && valid(m + 1) && valid(m + size + 1) && valid(m + size))
+                faces.face(m, m + size, m + size + 1, m + 1);
+        } else if (closing && valid(m) && valid(m - size + 1) && valid(m + 1) && valid(m + size)) {
+            faces.face(m, m + size, m + 1, m - size + 1);
+        }
+    }
+    file.hasFaces = faces.any();
+    return file;
+}
