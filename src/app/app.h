@@ -42,8 +42,39 @@ class App : public QObject {
     void OpenPrefs();
     void FieldChanger(const QString &formerUnit, const QString &newUnit);
 
+    // The scale readout in its "?" form for the unit in force, whatever Unit holds (after a
+    // cancelled run the scale shown is no longer the one in use).
+    void showUncalibratedReadout();
+
   private:
     App();
     void bindMenuHandlers();
+    void chooseUnit(const QString &code);
+    void writePreferencesFile();
+    void reportSaveFailure(const QString &path);
+
     bool activationBegun_ = false;
+
+    // Saves asked for while saves are held, or while one is being written, are done once after.
+    friend class SaveHold;
+    int savesHeld_ = 0;
+    bool saving_ = false;
+    bool savePending_ = false;
+    bool saveFailureReported_ = false;
+    // The segment count last in force outside lathe mode: what a save keeps while Lathe holds
+    // the segment field at 1.
+    QString segmentsToKeep_;
+};
+
+// Holds the saves of a compound change (a unit change, loading the preferences) and saves once at
+// the end, so the file never holds a half-done change.
+class SaveHold {
+  public:
+    explicit SaveHold(App &app);
+    ~SaveHold();
+    SaveHold(const SaveHold &) = delete;
+    SaveHold &operator=(const SaveHold &) = delete;
+
+  private:
+    App &app_;
 };

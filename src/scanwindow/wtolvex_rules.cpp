@@ -1,14 +1,151 @@
 #include "scanwindow/wtolvex.h"
 
-// The scan settings rules; built with the settings work.
-void wTolvex::efCalDistance_TextChange() {}
-void wTolvex::efSegments_TextChange() {}
-void wTolvex::efVertical_TextChange() {}
-void wTolvex::efHeight_TextChange() {}
-void wTolvex::efDegrees_TextChange() {}
-void wTolvex::cbIncomplete_Action() {}
-void wTolvex::cbLathe_Action() {}
-void wTolvex::BevelButton1_Action() {}
-void wTolvex::BevelButton2_Action() {}
-void wTolvex::BevelButton3_Action() {}
-void wTolvex::ChangeFigures() {}
+#include "app/app.h"
+#include "app/numberonly.h"
+#include "platform/busyguard.h"
+#include "platform/dialogs.h"
+#include "platform/numbertext.h"
+#include "platform/programwrite.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QVariant>
+
+namespace {
+
+double fieldNumber(const QLineEdit *field) { return CDbl(field->text().toStdString()); }
+
+// The text that stands in for a value of the other field that breaks the 360-degree rule.
+std::string correctionFor(double otherValue) { return Format(360.0 / otherValue, "#.0#"); }
+
+// A value that breaks the rule is rejected only when it is greater than its own correction
+// read back, so the two-decimal rounding of a correction (7 x 51.43) never rejects it again.
+bool breaksRule(double value, double otherValue) {
+    return value * otherValue > 360.0 && value > CDbl(correctionFor(otherValue));
+}
+
+// While a long operation runs, the settings it reads keep the value they had when their rules
+// last ran: a change then is put back, so a run never sees a half-applied rule. The settled
+// value rides on the control itself.
+constexpr const char *settledProperty = "tolvexSettledValue";
+
+bool putBackWhileBusy(QLineEdit *field) {
+    const QVariant settled = field->property(settledProperty);
+    if (!BusyGuard::busy() || !settled.isValid()) {
+        field->setProperty(settledProperty, field->text());
+        return false;
+    }
+    if (field->text() != settled.toString())
+        writeText(field, settled.toString());
+    return true;
+}
+
+bool putBackWhileBusy(QCheckBox *box) {
+    if (!BusyGuard::busy()) {
+        box->setProperty(settledProperty, box->isChecked());
+        return false;
+    }
+    const bool settled = box->property(settledProperty).toBool();
+    if (box->isChecked() != settled)
+        writeChecked(box, settled);
+    return true;
+}
+
+} // namespace
+
+void wTolvex::efSegments_TextChange() {
+    if (putBackWhileBusy(efSegments))
+        return;
+    const double segments = fieldNumber(efSegments);
+    // Lathe sweeps one image round the axis; its count is not the user's and is not saved.
+    if (cbLathe->isChecked()) {
+        if (segments > 1) {
+            MsgBox("The lathe function can only generate from one segment");
+            writeText(efSegments, "1");
+        }
+        return;
+    }
+    if (!cbIncomplete->isChecked()) {
+        writeText(efDegrees, correctionFor(segments));
+    } else {
+        const double degrees = fieldNumber(efDegrees);
+        if (breaksRule(segments, degrees)) {
+            MsgBox("Segments * Degrees cannot exceed 360");
+            writeText(efSegments, correctionFor(degrees));
+        }
+    }
+    App::instance()->SavePrefs();
+}
+
+void wTolvex::efDegrees_TextChange() {
+    if (putBackWhileBusy(efDegrees))
+        return;
+    const double segments = fieldNumber(efSegments);
+    if (breaksRule(fieldNumber(efDegrees), segments)) {
+        MsgBox("Segments * Degrees cannot exceed 360");
+        writeText(efDegrees, correctionFor(segments));
+    }
+}
+
+void wTolvex::efVertical_TextChange() { App::instance()->SavePrefs(); }
+
+void wTolvex::efHeight_TextChange() {
+    // The preferences loader's own write is not saved back.
+    if (ComputerControlled) {
+        ComputerControlled = false;
+        return;
+    }
+    App::instance()->SavePrefs();
+}
+
+void wTolvex::efCalDistance_TextChange() {
+    if (ComputerControlled) {
+        ComputerControlled = false;
+        return;
+    }
+    App::instance()->SavePrefs();
+}
+
+void wTolvex::cbIncomplete_Action() {
+    if (putBackWhileBusy(cbIncomplete))
+        return;
+    const bool incomplete = cbIncomplete->isChecked();
+    stDegrees->setEnabled(incomplete);
+    efDegrees->setEnabled(incomplete);
+    cbLathe->setEnabled(incomplete);
+    if (incomplete)
+        writeChecked(cbLathe, false);
+    else
+        writeText(efDegrees, correctionFor(fieldNumber(efSegments)));
+}
+
+void wTolvex::cbLathe_Action() {
+    if (putBackWhileBusy(cbLathe))
+        return;
+    if (cbLathe->isChecked())
+        writeText(efSegments, "1");
+}
+
+void wTolvex::BevelButton1_Action() {
+    MsgBox("The Segments setting should reflect the total number of images taken of the object "
+           "being scanned.");
+}
+
+void wTolvex::BevelButton3_Action() {
+    MsgBox("The Vertical Segments setting specifies the number of vertical polygons the scanned "
+           "object will be constructed with.\n\nThe setting relates to the number of divisions "
+           "for the full height of the image, not just the model.");
+}
+
+void wTolvex::BevelButton2_Action() {
+    MsgBox("Click the Calibration button to view the Preview window. This will allow you to adjust "
+           "your settings to maximise the line recognition for your model.\n\nYou should "
+           "calibrate using one of the images from your image sequence.");
+}
+
+void wTolvex::ChangeFigures() {
+    writeText(efSegments, Str(TotalSegments));
+    writeText(efVertical, "200");
+    if (!cbIncomplete->isChecked())
+        writeText(efDegrees, correctionFor(fieldNumber(efSegments)));
+}

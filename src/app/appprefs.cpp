@@ -1,0 +1,143 @@
+#include "app/app.h"
+
+#include "app/menubar1.h"
+#include "app/numberonly.h"
+#include "app/prefsformat.h"
+#include "app/units.h"
+#include "platform/dialogs.h"
+#include "platform/prefsfolder.h"
+#include "platform/programwrite.h"
+#include "scanwindow/wtolvex.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// Far more than the file's 17 short lines; a stray large file is not read whole.
+constexpr qint64 largestPrefsRead = 1 << 20;
+
+std::string textOf(const QLineEdit *field) { return field->text().toStdString(); }
+
+// The nine recognition values and the trace colour, in and out of the main window.
+void takeRecognitionValues(wTolvex *main, const Preferences &prefs) {
+    main->CentreColourRange = prefs.CentreColourRange;
+    main->EdgeColourRange = prefs.EdgeColourRange;
+    main->SegmentsColourRange = prefs.SegmentsColourRange;
+    main->CentreGapValue = prefs.CentreGapValue;
+    main->EdgeGapValue = prefs.EdgeGapValue;
+    main->SegmentsGapValue = prefs.SegmentsGapValue;
+    main->CentreSmoothing = prefs.CentreSmoothing;
+    main->EdgeSmoothing = prefs.EdgeSmoothing;
+    main->SegmentsSmoothing = prefs.SegmentsSmoothing;
+    main->TraceColour = prefs.TraceColour;
+}
+
+void giveRecognitionValues(const wTolvex *main, Preferences &prefs) {
+    prefs.CentreColourRange = main->CentreColourRange;
+    prefs.EdgeColourRange = main->EdgeColourRange;
+    prefs.SegmentsColourRange = main->SegmentsColourRange;
+    prefs.CentreGapValue = main->CentreGapValue;
+    prefs.EdgeGapValue = main->EdgeGapValue;
+    prefs.SegmentsGapValue = main->SegmentsGapValue;
+    prefs.CentreSmoothing = main->CentreSmoothing;
+    prefs.EdgeSmoothing = main->EdgeSmoothing;
+    prefs.SegmentsSmoothing = main->SegmentsSmoothing;
+    prefs.TraceColour = main->TraceColour & 0xffffff;
+}
+
+// The whole text of the preferences file, or nothing when there is none that can be read.
+std::optional<std::string> readPreferencesFile() {
+    QFile file(preferencesFilePath());
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.read(largestPrefsRead).toStdString();
+}
+
+} // namespace
+
+SaveHold::SaveHold(App &app) : app_(app) { ++app_.savesHeld_; }
+
+SaveHold::~SaveHold() {
+    if (--app_.savesHeld_ == 0 && app_.savePending_)
+        app_.SavePrefs();
+}
+
+void App::OpenPrefs() {
+    SaveHold hold(*this);
+    ensurePreferencesFolder();
+    wTolvex *main = wTolvex::instance();
+    if (const std::optional<std::string> fileText = readPreferencesFile()) {
+        const PrefsReading reading = readPreferences(*fileText);
+        const Preferences &prefs = reading.values;
+        UnitText = QString::fromStdString(prefs.UnitText);
+        // Each write's change event consumes the guard instead of saving what was just read.
+        main->ComputerControlled = true;
+        writeText(main->efHeight, prefs.HeightText);
+        main->ComputerControlled = true;
+        writeText(main->efCalDistance, prefs.CalDistanceText);
+        takeRecognitionValues(main, prefs);
+        main->TotalSegments = reading.TotalSegments;
+    } else {
+        const PrefsReading nothingRead;
+        const Preferences &defaults = nothingRead.values;
+        UnitMultiply = 1.0;
+        UnitText = QString::fromStdString(defaults.UnitText);
+        writeText(main->efHeight, defaults.HeightText);
+        writeText(main->efCalDistance, defaults.CalDistanceText);
+        takeRecognitionValues(main, defaults);
+        main->TotalSegments = nothingRead.TotalSegments;
+    }
+    const LengthUnit *unit = findLengthUnit(UnitText.toStdString());
+    if (unit != nullptr) {
+        for (const LengthUnit &row : lengthUnits())
+            MenuBar->item(QString::fromUtf8(row.menuItemName))->setChecked(&row == unit);
+        UnitMultiply = unit->metresPerUnit;
+    }
+}
+
+void App::SavePrefs() {
+    if (savesHeld_ > 0 || saving_) {
+        savePending_ = true;
+        return;
+    }
+    saving_ = true;
+    do {
+        savePending_ = false;
+        writePreferencesFile();
+    } while (savePending_);
+    saving_ = false;
+}
+
+void App::writePreferencesFile() {
+    const wTolvex *main = wTolvex::instance();
+    if (!main->cbLathe->isChecked() || segmentsToKeep_.isEmpty())
+        segmentsToKeep_ = main->efSegments->text();
+
+    Preferences prefs;
+    prefs.UnitText = UnitText.toStdString();
+    prefs.HeightText = textOf(main->efHeight);
+    prefs.CalDistanceText = textOf(main->efCalDistance);
+    giveRecognitionValues(main, prefs);
+    prefs.SegmentsText = segmentsToKeep_.toStdString();
+    const QByteArray text = QByteArray::fromStdString(preferencesText(prefs));
+
+    ensurePreferencesFolder();
+    const QString path = preferencesFilePath();
+    // Written aside and renamed over the old file, which stays whole when anything fails.
+    QSaveFile file(path);
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    if (!written)
+        reportSaveFailure(path);
+}
+
+void App::reportSaveFailure(const QString &path) {
+    if (saveFailureReported_)
+        return;
+    saveFailureReported_ = true;
+    MsgBox("The preferences file could not be written:\n" + QDir::toNativeSeparators(path));
+}

@@ -1,0 +1,66 @@
+#include "app/app.h"
+
+#include "app/menubar1.h"
+#include "app/numberonly.h"
+#include "app/units.h"
+#include "platform/busyguard.h"
+#include "platform/programwrite.h"
+#include "scanwindow/wtolvex.h"
+
+#include <QAction>
+#include <QLabel>
+
+namespace {
+
+// Puts the Units menu's check mark on the unit in force (none for an unknown code).
+void checkUnitItem(const QString &code) {
+    const LengthUnit *inForce = findLengthUnit(code.toStdString());
+    for (const LengthUnit &row : lengthUnits())
+        App::instance()
+            ->MenuBar->item(QString::fromUtf8(row.menuItemName))
+            ->setChecked(&row == inForce);
+}
+
+void showReadout(const QString &code, double pixelsPerUnit) {
+    QLabel *readout = wTolvex::instance()->stUnit;
+    if (const auto text = unitReadoutText(code.toStdString(), pixelsPerUnit))
+        readout->setText(QString::fromStdString(*text));
+    readout->update();
+}
+
+} // namespace
+
+void App::_UnitsMillimetres_Action() { chooseUnit("mm"); }
+void App::_UnitsMetres_Action() { chooseUnit("m"); }
+void App::_UnitsInches_Action() { chooseUnit("inch"); }
+
+void App::chooseUnit(const QString &code) {
+    // A run in progress keeps its unit: one model is never half in one unit, half in another.
+    if (BusyGuard::busy()) {
+        checkUnitItem(UnitText);
+        return;
+    }
+    SaveHold hold(*this);
+    checkUnitItem(code);
+    UnitMultiply = findLengthUnit(code.toStdString())->metresPerUnit;
+    FieldChanger(UnitText, code);
+    Unit = convertScale(Unit, UnitText.toStdString(), code.toStdString());
+    UnitText = code;
+    UpdateUnitDisplay();
+    SavePrefs();
+}
+
+void App::FieldChanger(const QString &formerUnit, const QString &newUnit) {
+    wTolvex *main = wTolvex::instance();
+    const std::string from = formerUnit.toStdString();
+    const std::string to = newUnit.toStdString();
+    const std::string height = convertLengthText(main->efHeight->text().toStdString(), from, to);
+    const std::string distance =
+        convertLengthText(main->efCalDistance->text().toStdString(), from, to);
+    writeText(main->efHeight, height);
+    writeText(main->efCalDistance, distance);
+}
+
+void App::UpdateUnitDisplay() { showReadout(UnitText, Unit); }
+
+void App::showUncalibratedReadout() { showReadout(UnitText, 0.0); }
