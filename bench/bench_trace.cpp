@@ -1,0 +1,98 @@
+// Times the core line trace of a large photograph against one plain read of its pixels.
+
+#include "platform/imageview.h"
+#include "tracing/heightgrid.h"
+#include "tracing/linefinder.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int width = 4000;
+constexpr int height = 3000;
+constexpr int repetitions = 9;
+
+// A soft red laser line wandering across a noisy dark background, lit from row 300 to 2700.
+std::vector<std::uint32_t> makePicture() {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    std::uint32_t seed = 12345u;
+    auto noise = [&seed]() {
+        seed ^= seed << 13;
+        seed ^= seed >> 17;
+        seed ^= seed << 5;
+        return static_cast<int>(seed % 41u);
+    };
+    for (int y = 0; y < height; ++y) {
+        const double centre = 1800.0 + 300.0 * std::sin(y / 500.0);
+        std::uint32_t *row = pixels.data() + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
+            int r = noise();
+            int g = noise() / 2;
+            int b = noise() / 2;
+            if (y >= 300 && y <= 2700) {
+                const double d = x - centre;
+                const double glow = std::exp(-d * d / 18.0);
+                r = std::max(r, static_cast<int>(255.0 * glow));
+                g = std::max(g, static_cast<int>(90.0 * glow));
+                b = std::max(b, static_cast<int>(90.0 * glow));
+            }
+            row[x] = 0xff000000u | rgb(r, g, b);
+        }
+    }
+    return pixels;
+}
+
+template <typename F> double bestSeconds(F &&run) {
+    double best = 1e300;
+    for (int i = 0; i < repetitions; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        best = std::min(best, took.count());
+    }
+    return best;
+}
+
+} // namespace
+
+int main() {
+    const std::vector<std::uint32_t> pixels = makePicture();
+    const ImageView image{pixels.data(), width, height, width};
+
+    std::uint64_t checksum = 0;
+    const double read = bestSeconds([&] {
+        std::uint64_t sum = 0;
+        for (int y = 0; y < height; ++y) {
+            const std::uint32_t *row = image.row(y);
+            for (int x = 0; x < width; ++x)
+                sum += (row[x] >> 16) & 0xff;
+        }
+        checksum += sum;
+    });
+
+    RecognitionSettings settings;
+    settings.laserColour = rgb(255, 90, 90);
+    settings.colourRange = 60;
+    settings.gapValue = 10;
+    settings.smoothing = 2;
+    settings.red = true;
+    const HeightGridLayout grid = layHeightGrid(200, height);
+    NullTraceObserver observer;
+    std::size_t traced = 0;
+    const double trace = bestSeconds([&] {
+        const LineTrace result = traceLine(image, settings, SelectionRect{}, grid, true, observer);
+        traced += result.dots.size();
+    });
+
+    std::printf("picture %dx%d, best of %d\n", width, height, repetitions);
+    std::printf("read:  %.3f ms (checksum %llu)\n", read * 1e3,
+                static_cast<unsigned long long>(checksum));
+    std::printf("trace: %.3f ms (%zu dots)\n", trace * 1e3, traced / repetitions);
+    std::printf("trace/read=%.2f\n", trace / read);
+    return 0;
+}
