@@ -1,11 +1,290 @@
 #include "scanwindow/wtolvex.h"
 
-// The model building run; built with the model run's window side.
-wTolvex::RunOutcome wTolvex::CreateModel() { return RunOutcome::Failed; }
-void wTolvex::AnimateEdge() {}
-QString wTolvex::FuckOffCommas(const QString &text) const
-{
+#include "app/app.h"
+#include "app/numberonly.h"
+#include "areaselect/wareaselect.h"
+#include "model/imagepass.h"
+#include "model/modelfilesave.h"
+#include "model/objwriter.h"
+#include "model/ringoutline.h"
+#include "model/runplan.h"
+#include "model/skippedimages.h"
+#include "model/vertexrings.h"
+#include "platform/cancelkey.h"
+#include "platform/dialogs.h"
+#include "platform/folderlisting.h"
+#include "platform/handlerguard.h"
+#include "platform/imageloader.h"
+#include "platform/numbertext.h"
+#include "platform/ticks.h"
+#include "platform/yield.h"
+#include "scanwindow/wstatus.h"
+#include "tracing/wpreview.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <algorithm>
+
+namespace {
+
+// What a run takes from the windows, read once at its start: a control changed during the
+// run's yields does not change the run.
+struct ModelInputs {
+    ScanSettings settings;
+    double realHeight = 0.0;       // the object's height in display units
+    double objectHeightRows = 0.0; // the same height in image rows
+    QString folder;
+    QString output;
+    QSize centreSize; // segment images of another size are left out
+    double unit = 0.0;
+    double unitMultiply = 0.0;
+};
+
+ModelInputs readInputs(const wTolvex &main) {
+    const App *app = App::instance();
+    ModelInputs in;
+    in.settings.segmentsField = CDbl(main.efSegments->text().toStdString());
+    in.settings.degreesField = CDbl(main.efDegrees->text().toStdString());
+    in.settings.lathe = main.cbLathe->isChecked();
+    in.settings.incomplete = main.cbIncomplete->isChecked();
+    in.realHeight = Val(main.efHeight->text().toStdString());
+    in.objectHeightRows = main.ObjectHeight;
+    in.folder = main.ImageFolder;
+    in.output = main.OutputLocation;
+    in.centreSize = main.CentrePic.size();
+    in.unit = app->Unit;
+    in.unitMultiply = app->UnitMultiply;
+    return in;
+}
+
+QString qText(const std::string &text) { return QString::fromStdString(text); }
+
+// Shows each ring's outline in the Status window the moment it is built.
+class OutlineShower : public RingObserver {
+  public:
+    explicit OutlineShower(wTolvex &main) : main_(main) {}
+
+    void ringBuilt(int, std::span<const OutlineLine> outline) override {
+        main_.TheCurrentFrame = 0;
+        main_.AnimatedPreview[0] = ringOutlinePicture(outline);
+        wStatus *status = wStatus::instance();
+        status->setStage("Building 3D model");
+        status->Canvas1->update();
+        yieldToEvents();
+    }
+
+  private:
+    wTolvex &main_;
+};
+
+// The stages of a run after its set-up: the pass over the segment images, the vertex rings and
+// the model file.
+class ModelRun {
+  public:
+    ModelRun(wTolvex &main, const ModelInputs &in, const RunPlan &plan)
+        : main_(main), in_(in), plan_(plan) {}
+
+    wTolvex::RunOutcome run() {
+        const double span = imagePass();
+        if (main_.Cancelled)
+            return wTolvex::RunOutcome::Failed;
+        return buildAndWrite(span);
+    }
+
+    const SkippedImages &skipped() const { return skipped_; }
+
+  private:
+    // Traces the images in name order up to the segment count; returns the image span.
+    double imagePass() {
+        const std::vector<std::string> files = listSegmentFiles(in_.folder.toStdString());
+        const QDir folder(in_.folder);
+        if (!folder.exists("Output"))
+            folder.mkdir("Output");
+        main_.ProgTotal->setMaximum(plan_.progressMaximum);
+
+        double span = 0.0;
+        int j = 0;
+        for (std::size_t index = 0; index < files.size(); ++index) {
+            const int k = static_cast<int>(index) + 1;
+            if (main_.Cancelled || UserCancelled()) {
+                main_.Cancelled = true;
+                break;
+            }
+            // Files that take no segment can carry k past the maximum: the bar stays full.
+            main_.ProgTotal->setValue(std::min(k, plan_.progressMaximum));
+            showTimeRemaining(k);
+
+            // The last traced picture's marked copy is not needed for the next one.
+            main_.BigBuffer = QImage();
+            const QString path = qText(files[index]);
+            QImage picture = loadPicture(path);
+            if (!usable(picture, path, j)) {
+                yieldToEvents();
+                continue;
+            }
+            ++j;
+            if (span == 0.0)
+                span = imageSpan(picture.width(), picture.height());
+            // Past the segment count, or past the columns the run holds (a lathe model sized
+            // by its degrees), the image is neither announced nor traced.
+            if (plan_.endsPassAt(j) || j > plan_.capacity)
+                break;
+            trace(std::move(picture), j);
+            yieldToEvents();
+        }
+        return span;
+    }
+
+    void showTimeRemaining(int k) {
+        const int elapsed1 = Ticks() - main_.StartTime;
+        const int elapsed2 = Ticks() - main_.StartTime;
+        if (const auto text = timeRemainingText(main_.Segments, k, elapsed1, elapsed2))
+            wStatus::instance()->setTimeRemaining(qText(*text));
+    }
+
+    // False for a file that does not open as a picture and for a picture whose size differs
+    // from the centre image's (its rows would not match the calibrated grid); both are counted
+    // while the pass still takes images. The model file itself is no segment image to count.
+    bool usable(const QImage &picture, const QString &path, int imagesTaken) {
+        const bool otherSize =
+            !picture.isNull() && !in_.centreSize.isEmpty() && picture.size() != in_.centreSize;
+        if (!picture.isNull() && !otherSize)
+            return true;
+        if (plan_.endsPassAt(imagesTaken + 1) || isOutputFile(path))
+            return false;
+        if (otherSize)
+            ++skipped_.otherSize;
+        else
+            ++skipped_.notPictures;
+        return false;
+    }
+
+    bool isOutputFile(const QString &path) const {
+        const QString output = QFileInfo(in_.output).canonicalFilePath();
+        return !output.isEmpty() && QFileInfo(path).canonicalFilePath() == output;
+    }
+
+    void trace(QImage picture, int j) {
+        wStatus::instance()->setStage(qText(imageStatusText(j, main_.Segments)));
+        // The loader gives 32-bit pictures already: no copy.
+        main_.ThePicture = std::move(picture);
+        main_.FindLine(j, ProcessSegments);
+        storeTracedLine(App::instance()->Cloud, j, main_.Line, main_.HeightGrid);
+        main_.TheCurrentFrame = j;
+        wStatus::instance()->Canvas1->update();
+        main_.ProgFile->setValue(0);
+        controlNamed<QProgressBar>(wAreaSelect::instance(), "ProgFile")->setValue(0);
+    }
+
+    wTolvex::RunOutcome buildAndWrite(double span) {
+        const ScanSettings &s = in_.settings;
+        if (s.lathe)
+            main_.Segments = modelSegments(s);
+        wStatus::instance()->setStage("Analyzing segments");
+        main_.AnimateEdge();
+
+        RingParameters p;
+        p.gridRows = main_.HeightGrid;
+        p.ringSize = ringSize(main_.Segments);
+        p.lathe = s.lathe;
+        p.step = stepDegrees(s, main_.Segments);
+        p.unit = in_.unit;
+        p.metresPerUnit = in_.unitMultiply;
+        p.heightScale = heightScale(in_.realHeight, in_.objectHeightRows, main_.Gap);
+        p.imageSpan = span;
+        OutlineShower shower(main_);
+        const App *app = App::instance();
+        const KeptModel kept = buildVertexRings(app->Cloud, app->CentreCal, p, &shower);
+
+        if (in_.output.isEmpty())
+            return wTolvex::RunOutcome::Failed;
+        const ModelFileText file = modelFileText(kept, isClosedScan(s.lathe, s.incomplete));
+        if (const std::optional<QString> failure = saveModelFile(in_.output, file.text)) {
+            MsgBox("The model could not be saved as \"" + QDir::toNativeSeparators(in_.output) +
+                   "\":\n" + *failure);
+            return wTolvex::RunOutcome::Failed;
+        }
+        return file.hasFaces ? wTolvex::RunOutcome::Written
+                             : wTolvex::RunOutcome::WrittenWithoutSurface;
+    }
+
+    wTolvex &main_;
+    const ModelInputs &in_;
+    const RunPlan &plan_;
+    SkippedImages skipped_;
+};
+
+} // namespace
+
+wTolvex::RunOutcome wTolvex::CreateModel() {
+    Process = ProcessSegments;
+    const ModelInputs in = readInputs(*this);
+    const RunPlan plan = planRun(in.settings, HeightGrid);
+    RunOutcome outcome = RunOutcome::Failed;
+    SkippedImages skipped;
+    try {
+        if (!plan.usable) {
+            MsgBox("No model can be built with these settings: the number of segments times "
+                   "Vertical Segments is too large or not a usable number.");
+        } else {
+            Segments = plan.segments;
+            redim(AnimatedPreview, plan.capacity);
+            App *app = App::instance();
+            app->PointsX.clear();
+            app->PointsZ.clear();
+            redim(app->PointsX, plan.capacity);
+            redim(app->PointsZ, plan.capacity);
+            app->Cloud.redim(plan.capacity, HeightGrid);
+            if (!Cancelled && !in.folder.isEmpty()) {
+                ModelRun run(*this, in, plan);
+                outcome = run.run();
+                skipped = run.skipped();
+            }
+        }
+    } catch (...) {
+        // The run's working data goes whatever ended it.
+        EmptyMemory();
+        throw;
+    }
+
+    ProgTotal->setValue(0);
+    ProgFile->setValue(0);
+    controlNamed<QProgressBar>(wAreaSelect::instance(), "ProgFile")->setValue(0);
+    EmptyMemory();
+    if (!Cancelled && outcome != RunOutcome::Failed && skipped.total() > 0)
+        MsgBox(qText(skippedImagesText(skipped)));
+    return outcome;
+}
+
+void wTolvex::AnimateEdge() {
+    TheCurrentFrame = 1;
+    while (TheCurrentFrame <= Segments) {
+        wStatus::instance()->Canvas1->update();
+        yieldToEvents();
+        ++TheCurrentFrame;
+    }
+}
+
+QString wTolvex::FuckOffCommas(const QString &text) const {
     QString pointed = text;
     return pointed.replace(',', '.');
 }
-void wTolvex::EmptyMemory() {}
+
+void wTolvex::EmptyMemory() {
+    redim(AnimatedPreview, 0);
+    wAreaSelect *areaSelect = wAreaSelect::instance();
+    redim(areaSelect->SmallPreviews, 0);
+    Line.clear();
+    LineTop.clear();
+    LineTopX.clear();
+    App *app = App::instance();
+    app->PointsX.clear();
+    app->PointsZ.clear();
+    app->Cloud.redim(-1, -1);
+    BigBuffer = QImage();
+    areaSelect->LastPicture = QImage();
+    areaSelect->CanvasPic = QImage();
+    wPreview::instance()->ThePicture = QImage();
+}

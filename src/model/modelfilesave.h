@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+// Writes the model file: the text goes to a file beside `path` that replaces it only once it is
+// complete, so a failure leaves an earlier file at `path` whole. Returns why it failed, or
+// nothing when the file was written.
+std::optional<QString> saveModelFile(const QString &path, const std::string &text);

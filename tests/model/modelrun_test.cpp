@@ -1,0 +1,285 @@
+#include "model/runfixture.h"
+
+#include "areaselect/wareaselect.h"
+#include "scanwindow/wstatus.h"
+#include "tracing/wpreview.h"
+
+#include <QFileInfo>
+#include <QProgressBar>
+#include <vector>
+
+// The model run's paths that need no traced line: cancel, skipped images, the folder, the file
+// that cannot be written, the end of every run.
+
+namespace {
+
+// Where the cancel key is pressed: during the trace of image 2, or while file 2, which is no
+// picture, is in work (then the run's own test before file 3 catches it).
+struct CancelCase {
+    const char *name;
+    bool secondIsAPicture;
+};
+
+class CancelDuringTheRun : public ModelRunTest, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(CancelDuringTheRun, StopsBeforeFileThreeWritesNoFileAndKeepsTheEarlierOne) {
+    addImage("seg1.png", 41);
+    if (GetParam().secondIsAPicture)
+        addImage("seg2.png", 42);
+    else
+        writeFile(folder + "/seg2.png", "not a picture");
+    addImage("seg3.png", 43);
+    addImage("seg4.png", 44);
+    const QByteArray earlier = "# an earlier model\nv 1 2 3\n";
+    writeFile(output, earlier);
+    ProgressRecorder progress(main->ProgTotal);
+    AtFileIndex press(main->ProgTotal, 2, [] { setCancelLatch(true); });
+
+    main->CreateModel();
+
+    EXPECT_TRUE(main->Cancelled);
+    EXPECT_EQ(fileBytes(output), earlier);
+    EXPECT_EQ(progress.values, (std::vector<int>{1, 2, 0}));
+    EXPECT_FALSE(UserCancelled()); // the press was taken
+    EXPECT_TRUE(recorder.messages.isEmpty());
+    EXPECT_EQ(app->Cloud.ubound1(), -1);
+    EXPECT_EQ(main->ProgFile->value(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CancelDuringTheRun,
+                         ::testing::Values(CancelCase{"InATrace", true},
+                                           CancelCase{"BetweenFiles", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ModelRunTest, CancelledBeforeTheRunListsNothingAndCreatesNoFolder) {
+    addImage("seg1.png", 40);
+    main->Cancelled = true; // the edge calibration's trace saw the key
+
+    main->CreateModel();
+
+    EXPECT_TRUE(main->Cancelled);
+    EXPECT_FALSE(QFileInfo::exists(output));
+    EXPECT_FALSE(QFileInfo::exists(folder + "/Output"));
+    EXPECT_EQ(main->ProgTotal->value(), 0);
+    EXPECT_EQ(app->Cloud.ubound1(), -1);
+}
+
+TEST_F(ModelRunTest, AnEmptyFolderStillGivesAModelFileWithoutSurface) {
+    const Outcome outcome = main->CreateModel();
+
+    EXPECT_EQ(outcome, Outcome::WrittenWithoutSurface);
+    EXPECT_FALSE(main->Cancelled);
+    EXPECT_EQ(fileBytes(output),
+              QByteArray("# Object created by Tolvex\n\no Tolvex Object\n\n\ng\nusemtl Surface\n"));
+    EXPECT_TRUE(QFileInfo(folder + "/Output").isDir());
+    EXPECT_TRUE(recorder.messages.isEmpty());
+}
+
+TEST_F(ModelRunTest, AnExistingOutputFolderIsKept) {
+    ASSERT_TRUE(QDir(folder).mkdir("Output"));
+    writeFile(folder + "/Output/keep.txt", "kept");
+    addImage("seg1.png", 40);
+
+    main->CreateModel();
+
+    EXPECT_EQ(fileBytes(folder + "/Output/keep.txt"), QByteArray("kept"));
+}
+
+TEST_F(ModelRunTest, ImagesThatDoNotOpenOrDifferInSizeAreSkippedAndCounted) {
+    addImage("a1.png", 40);
+    writeFile(folder + "/a2.png", "not a picture");
+    ASSERT_TRUE(segmentPicture(40, scanWidth, scanHeight + 12).save(folder + "/a3.png"));
+    addImage("a4.png", 42);
+    addImage("a5.png", 44);
+    // Past the segment count a file is not taken anyway: it is not counted.
+    writeFile(folder + "/a6.txt", "notes");
+    main->efSegments->setText("3");
+    ProgressRecorder progress(main->ProgTotal);
+
+    const Outcome outcome = main->CreateModel();
+
+    EXPECT_NE(outcome, Outcome::Failed);
+    EXPECT_EQ(main->ProgTotal->maximum(), 3);
+    // One step per file, full from file 3 on.
+    EXPECT_EQ(progress.values, (std::vector<int>{1, 2, 3, 0}));
+    ASSERT_EQ(recorder.messages.size(), 1);
+    EXPECT_EQ(recorder.messages[0], "2 segment images were left out of the model:\n"
+                                    "1 file does not open as a picture.\n"
+                                    "1 picture is not the size of the centre image.");
+}
+
+TEST_F(ModelRunTest, OneSkippedImageIsToldInTheSingular) {
+    addImage("a1.png", 40);
+    ASSERT_TRUE(segmentPicture(40, scanWidth + 2, scanHeight).save(folder + "/a2.png"));
+    main->efSegments->setText("2");
+
+    main->CreateModel();
+
+    ASSERT_EQ(recorder.messages.size(), 1);
+    EXPECT_EQ(recorder.messages[0], "1 segment image was left out of the model:\n"
+                                    "1 picture is not the size of the centre image.");
+}
+
+TEST_F(ModelRunTest, TheModelFileInTheImageFolderIsNotCountedAsSkipped) {
+    output = folder + "/model.obj";
+    main->OutputLocation = output;
+    writeFile(output, "# an earlier model\n");
+    addImage("a1.png", 40);
+    addImage("z1.png", 42);
+
+    const Outcome outcome = main->CreateModel();
+
+    EXPECT_NE(outcome, Outcome::Failed);
+    EXPECT_TRUE(recorder.messages.isEmpty());
+    EXPECT_TRUE(fileBytes(output).startsWith("# Object created by Tolvex\n"));
+}
+
+TEST_F(ModelRunTest, ACancelledRunDoesNotTellOfSkippedImages) {
+    writeFile(folder + "/a1.png", "not a picture");
+    addImage("a2.png", 40);
+    addImage("a3.png", 40);
+    AtFileIndex press(main->ProgTotal, 2, [] { setCancelLatch(true); });
+
+    main->CreateModel();
+
+    EXPECT_TRUE(main->Cancelled);
+    EXPECT_TRUE(recorder.messages.isEmpty());
+}
+
+// Where the model file cannot be written.
+struct UnwritableCase {
+    const char *name;
+    QString (*prepare)(const QString &root); // makes the situation, returns the output path
+};
+
+class UnwritableOutput : public ModelRunTest,
+                         public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableOutput, IsToldAndFailsAndLeavesWhatWasThere) {
+    addImage("seg1.png", 40);
+    output = GetParam().prepare(dir.path());
+    main->OutputLocation = output;
+    const QFileInfo before(output);
+    const QByteArray earlier = before.isFile() ? fileBytes(output) : QByteArray();
+
+    const Outcome outcome = main->CreateModel();
+
+    EXPECT_EQ(outcome, Outcome::Failed);
+    EXPECT_FALSE(main->Cancelled);
+    ASSERT_EQ(recorder.messages.size(), 1);
+    EXPECT_TRUE(recorder.messages[0].startsWith("The model could not be saved as \"" + output))
+        << recorder.messages[0].toStdString();
+    const QFileInfo after(output);
+    EXPECT_EQ(after.exists(), before.exists());
+    EXPECT_EQ(after.isDir(), before.isDir());
+    if (before.isFile()) {
+        EXPECT_EQ(fileBytes(output), earlier);
+    }
+    EXPECT_EQ(app->Cloud.ubound1(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnwritableOutput,
+    ::testing::Values(
+        UnwritableCase{"FolderMissing",
+                       [](const QString &root) { return root + "/no such folder/model.obj"; }},
+        UnwritableCase{"PathIsAFolder",
+                       [](const QString &root) {
+                           QDir(root).mkdir("model.obj");
+                           writeFile(root + "/model.obj/inside.txt", "inside");
+                           return root + "/model.obj";
+                       }},
+        // An earlier file whose name leaves no room for the name of the file written aside.
+        UnwritableCase{"NoRoomBesideTheEarlierFile",
+                       [](const QString &root) {
+                           const QString path = root + "/" + QString(250, 'm') + ".obj";
+                           writeFile(path, "# an earlier model\n");
+                           return path;
+                       }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ModelRunTest, EmptyMemoryDropsTheRunsWorkingDataAndKeepsTheRest) {
+    const QImage picture = segmentPicture(40);
+    main->AnimatedPreview.assign(5, picture);
+    main->Line.assign(12, 3.0);
+    main->LineTop.assign(4, 7);
+    main->LineTopX.assign(4, 9);
+    main->BigBuffer = picture;
+    main->ThePicture = picture;
+    main->Segments = 24;
+    main->TheCurrentFrame = 3;
+    app->PointsX.assign(5, 1.0);
+    app->PointsZ.assign(5, 2.0);
+    app->Cloud.redim(4, 10);
+    app->Unit = 2.5;
+    wAreaSelect *areaSelect = wAreaSelect::instance();
+    areaSelect->SmallPreviews.assign(6, picture);
+    areaSelect->LastPicture = picture;
+    areaSelect->CanvasPic = picture;
+    wPreview::instance()->ThePicture = picture;
+
+    main->EmptyMemory();
+
+    ASSERT_EQ(main->AnimatedPreview.size(), 1u);
+    EXPECT_FALSE(main->AnimatedPreview[0].isNull()); // element 0 is kept
+    EXPECT_EQ(areaSelect->SmallPreviews.size(), 1u);
+    EXPECT_TRUE(main->Line.empty());
+    EXPECT_TRUE(main->LineTop.empty());
+    EXPECT_TRUE(main->LineTopX.empty());
+    EXPECT_TRUE(app->PointsX.empty());
+    EXPECT_TRUE(app->PointsZ.empty());
+    EXPECT_EQ(app->Cloud.ubound1(), -1);
+    EXPECT_EQ(app->Cloud.ubound2(), -1);
+    EXPECT_TRUE(main->BigBuffer.isNull());
+    EXPECT_TRUE(areaSelect->LastPicture.isNull());
+    EXPECT_TRUE(areaSelect->CanvasPic.isNull());
+    EXPECT_TRUE(wPreview::instance()->ThePicture.isNull());
+    // What the next Start builds on stays.
+    EXPECT_EQ(main->ThePicture, picture);
+    EXPECT_FALSE(main->CentrePic.isNull());
+    EXPECT_EQ(main->HeightGrid, gridRows);
+    EXPECT_EQ(app->CentreCal.size(), std::size_t(gridRows + 1));
+    EXPECT_EQ(app->Unit, 2.5);
+    EXPECT_EQ(main->Segments, 24);
+    EXPECT_EQ(main->TheCurrentFrame, 3);
+}
+
+TEST_F(ModelRunTest, EveryRunEndsWithTheBarsAtZeroAndTheWorkingDataEmptied) {
+    addImage("seg1.png", 40);
+    addImage("seg2.png", 40);
+    wAreaSelect::instance()->ProgFile->setValue(5);
+    main->ProgFile->setValue(5);
+
+    main->CreateModel();
+
+    EXPECT_EQ(main->ProgTotal->value(), 0);
+    EXPECT_EQ(main->ProgFile->value(), 0);
+    EXPECT_EQ(wAreaSelect::instance()->ProgFile->value(), 0);
+    EXPECT_EQ(main->AnimatedPreview.size(), 1u);
+    EXPECT_TRUE(main->Line.empty());
+    EXPECT_EQ(app->Cloud.ubound1(), -1);
+    EXPECT_TRUE(main->BigBuffer.isNull());
+    EXPECT_EQ(main->Process, ProcessSegments);
+}
+
+TEST_F(ModelRunTest, AnUnusableSegmentCountIsRefusedWithAMessage) {
+    addImage("seg1.png", 40);
+    main->efSegments->setText("1e12");
+    ProgressRecorder progress(main->ProgTotal);
+
+    const Outcome outcome = main->CreateModel();
+
+    EXPECT_EQ(outcome, Outcome::Failed);
+    EXPECT_EQ(recorder.messages.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(output));
+    EXPECT_FALSE(QFileInfo::exists(folder + "/Output"));
+    EXPECT_EQ(progress.values, std::vector<int>{});
+}
+
+TEST_F(ModelRunTest, AnimateEdgeShowsEveryFrameUpToTheSegmentCount) {
+    main->Segments = 7.5;
+    main->AnimateEdge();
+    EXPECT_EQ(main->TheCurrentFrame, 8);
+}
+
+} // namespace

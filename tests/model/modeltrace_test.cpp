@@ -1,0 +1,102 @@
+#include "model/runfixture.h"
+
+#include "scanwindow/wstatus.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+// Runs over traced segment images: the model they give.
+
+namespace {
+
+struct ScanCase {
+    const char *name;
+    bool incomplete;
+    bool lathe;
+    const char *segments;
+    const char *degrees;    // for incomplete and lathe scans
+    std::vector<int> lineX; // one image each
+    double step;
+    int faces;
+};
+
+class TracedScan : public ModelRunTest, public ::testing::WithParamInterface<ScanCase> {};
+
+// Four segments over 10 grid rows: the bottom row lies below the laser line, so its ring is
+// dropped and 9 rings of 4 vertices remain.
+TEST_P(TracedScan, GivesRingsAroundTheAxisAndFacesBetweenThem) {
+    const ScanCase &c = GetParam();
+    for (std::size_t i = 0; i < c.lineX.size(); ++i)
+        addImage(QString("seg%1.png").arg(i + 1), c.lineX[i]);
+    main->cbIncomplete->setChecked(c.incomplete);
+    main->efSegments->setText(c.segments);
+    if (c.incomplete)
+        main->efDegrees->setText(c.degrees);
+    main->cbLathe->setChecked(c.lathe);
+
+    const Outcome outcome = main->CreateModel();
+
+    EXPECT_EQ(outcome, Outcome::Written);
+    EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join("|").toStdString();
+    const ModelFile model = readModelFile(output);
+    ASSERT_EQ(model.vertices.size(), 36u);
+    EXPECT_EQ(model.faces, c.faces);
+    for (int s = 1; s <= 4; ++s) {
+        const int column = c.lathe ? 0 : s - 1; // a lathe model sweeps the first profile
+        const double r = (axisX - c.lineX[std::size_t(column)]) * 0.001;
+        expectTopRingVertex(model.vertices[std::size_t(s - 1)], s, r, c.step);
+    }
+    // The last ring built is the bottom row's, without a line: an empty outline is shown.
+    EXPECT_EQ(main->TheCurrentFrame, 0);
+    ASSERT_EQ(main->AnimatedPreview.size(), 1u);
+    EXPECT_EQ(main->AnimatedPreview[0].size(), QSize(150, 150));
+    EXPECT_EQ(wStatus::instance()->stStatus->text(), "Building 3D model");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TracedScan,
+    ::testing::Values(ScanCase{"FullTurn", false, false, "4", "", {40, 45, 50, 30}, 90.0, 32},
+                      // Open: no face joins the last segment back to the first.
+                      ScanCase{"Incomplete", true, false, "4", "10", {40, 45, 50, 30}, 10.0, 24},
+                      // Only the first image is traced; 360 / 90 segments carry its profile.
+                      ScanCase{"Lathe", true, true, "4", "90", {44, 52, 50}, 90.0, 32}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ModelRunTest, ImagesPastTheSegmentCountAreNotTraced) {
+    for (int i = 1; i <= 6; ++i)
+        addImage(QString("seg%1.png").arg(i), 30 + i);
+    main->efSegments->setText("4");
+
+    main->CreateModel();
+
+    const ModelFile model = readModelFile(output);
+    ASSERT_EQ(model.vertices.size(), 36u);
+    for (int s = 1; s <= 4; ++s)
+        expectTopRingVertex(model.vertices[std::size_t(s - 1)], s, (axisX - 30 - s) * 0.001, 90);
+}
+
+TEST_F(ModelRunTest, SettingsChangedDuringTheRunDoNotChangeIt) {
+    for (int i = 1; i <= 5; ++i)
+        addImage(QString("seg%1.png").arg(i), 40);
+    AtFileIndex edit(main->ProgTotal, 1, [this] {
+        main->efSegments->setText("2");
+        main->efHeight->setText("120");
+        main->cbIncomplete->setChecked(true);
+        main->efDegrees->setText("10");
+        main->ImageFolder.clear();
+        main->OutputLocation = dir.filePath("elsewhere.obj");
+    });
+
+    const Outcome outcome = main->CreateModel();
+
+    EXPECT_EQ(outcome, Outcome::Written);
+    EXPECT_EQ(main->Segments, 4); // as the run began
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("elsewhere.obj")));
+    const ModelFile model = readModelFile(output);
+    ASSERT_EQ(model.vertices.size(), 36u);
+    EXPECT_EQ(model.faces, 32); // still a closed scan
+    for (int s = 1; s <= 4; ++s)
+        expectTopRingVertex(model.vertices[std::size_t(s - 1)], s, 0.02, 90);
+}
+
+} // namespace

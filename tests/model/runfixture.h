@@ -1,0 +1,193 @@
+#pragma once
+
+// A small scan for the model run's window tests: segment images drawn in code into a temporary
+// folder, and the main window set up as the calibrations before a run would leave it.
+
+#include "app/app.h"
+#include "app/numberonly.h"
+#include "model/modelfixtures.h"
+#include "platform/cancelkey.h"
+#include "platform/dialogs.h"
+#include "platform/ticks.h"
+#include "scanwindow/wtolvex.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProgressBar>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+// Records every message instead of showing it; in force while it lives.
+class MessageRecorder : public Dialogs {
+  public:
+    MessageRecorder() { Dialogs::replace(this); }
+    ~MessageRecorder() override { Dialogs::replace(nullptr); }
+    MessageRecorder(const MessageRecorder &) = delete;
+    MessageRecorder &operator=(const MessageRecorder &) = delete;
+
+    QStringList messages;
+
+    void message(QWidget *, const QString &text) override { messages << text; }
+    std::optional<QString> openFile(QWidget *, const QString &) override { return {}; }
+    std::optional<QString> chooseFolder(QWidget *, const QString &) override { return {}; }
+    std::optional<QString> saveFile(QWidget *, const QString &, const QString &) override {
+        return {};
+    }
+    std::optional<QColor> chooseColour(QWidget *, const QColor &, const QString &) override {
+        return {};
+    }
+};
+
+// Pictures of the scan: 80 x 60 pixels, rotation axis at x = 60 in every row, a red laser line
+// 3 pixels wide on rows 3 to 56 on a dark background.
+constexpr int scanWidth = 80;
+constexpr int scanHeight = 60;
+constexpr double axisX = 60.0;
+constexpr int gridRows = 10; // 6 image rows per grid row
+
+inline QImage segmentPicture(int lineX, int width = scanWidth, int height = scanHeight) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(qRgb(20, 12, 16));
+    for (int y = 3; y <= height - 4; ++y)
+        for (int x = lineX - 1; x <= lineX + 1; ++x)
+            picture.setPixel(x, y, qRgb(250, 40, 30));
+    return picture;
+}
+
+inline QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// Every value the main window's ProgTotal takes during a run.
+class ProgressRecorder {
+  public:
+    explicit ProgressRecorder(QProgressBar *bar) {
+        connection_ = QObject::connect(bar, &QProgressBar::valueChanged,
+                                       [this](int value) { values.push_back(value); });
+    }
+    ~ProgressRecorder() { QObject::disconnect(connection_); }
+    std::vector<int> values;
+
+  private:
+    QMetaObject::Connection connection_;
+};
+
+// Calls `action` the moment ProgTotal reaches `value`, that is at file index `value`.
+class AtFileIndex {
+  public:
+    AtFileIndex(QProgressBar *bar, int value, std::function<void()> action) {
+        connection_ = QObject::connect(bar, &QProgressBar::valueChanged, [=](int v) {
+            if (v == value)
+                action();
+        });
+    }
+    ~AtFileIndex() { QObject::disconnect(connection_); }
+
+  private:
+    QMetaObject::Connection connection_;
+};
+
+// The vertices and the number of faces of a model file.
+struct ModelFile {
+    std::vector<ParsedVertex> vertices;
+    int faces = 0;
+};
+
+inline ModelFile readModelFile(const QString &path) {
+    ModelFile model;
+    for (const std::string &line : splitLines(fileBytes(path).toStdString())) {
+        if (line.rfind("v ", 0) == 0)
+            model.vertices.push_back(parseVertexLine(line));
+        else if (line.rfind("f ", 0) == 0)
+            ++model.faces;
+    }
+    return model;
+}
+
+// Vertex s (from 1) of the top ring: radius r metres at 90 - step * (s - 1) degrees, and the
+// top grid row's height, 10 grid rows of 6 millimetres.
+inline void expectTopRingVertex(const ParsedVertex &v, int s, double r, double step) {
+    const double theta = (90.0 - step * (s - 1)) * 3.141592653589793 / 180.0;
+    EXPECT_NEAR(v.x, r * std::cos(theta), 1e-5) << "segment " << s;
+    EXPECT_NEAR(v.z, r * std::sin(theta), 1e-5) << "segment " << s;
+    EXPECT_NEAR(v.y, 0.06, 1e-9) << "segment " << s;
+}
+
+using Outcome = wTolvex::RunOutcome;
+
+class ModelRunTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        folder = dir.filePath("images");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        output = dir.filePath("scanned object.obj");
+        main = wTolvex::instance();
+        app = App::instance();
+
+        main->cbIncomplete->setChecked(false);
+        main->cbLathe->setChecked(false);
+        main->efSegments->setText("4");
+        main->efVertical->setText(QString::number(gridRows));
+        main->efHeight->setText("60");
+        main->ImageFolder = folder;
+        main->OutputLocation = output;
+        main->CentrePic = segmentPicture(int(axisX));
+        main->ThePicture = main->CentrePic;
+        main->ObjectHeight = scanHeight;
+        main->HeightGrid = gridRows;
+        main->Gap = scanHeight / gridRows;
+        main->SingleGap = double(scanHeight) / gridRows;
+        main->GetHeight = false;
+
+        main->ImageColour = 0xFF0000;
+        main->SegmentsColourRange = 100;
+        main->SegmentsGapValue = 40;
+        main->SegmentsSmoothing = 0;
+        main->RedRecog = true;
+        main->GreenRecog = false;
+        main->BlueRecog = false;
+        main->TraceColour = 0xFFFFFF;
+        main->StartX[ProcessSegments] = 0.0f;
+        main->StartY[ProcessSegments] = 0.0f;
+        main->FinishX[ProcessSegments] = 1.0f;
+        main->FinishY[ProcessSegments] = 1.0f;
+
+        app->CentreCal.assign(gridRows + 1, axisX);
+        app->Unit = 1.0;           // one pixel per millimetre
+        app->UnitMultiply = 0.001; // written in metres
+
+        main->ProgTotal->setValue(0);
+        main->Cancelled = false;
+        main->StartTime = Ticks();
+        setCancelLatch(false);
+        recorder.messages.clear();
+    }
+
+    void TearDown() override { setCancelLatch(false); }
+
+    // Segment image `name` with its laser line at x.
+    void addImage(const QString &name, int lineX) {
+        ASSERT_TRUE(segmentPicture(lineX).save(folder + "/" + name, "PNG"));
+    }
+
+    QTemporaryDir dir;
+    QString folder;
+    QString output;
+    wTolvex *main = nullptr;
+    App *app = nullptr;
+    MessageRecorder recorder;
+};
