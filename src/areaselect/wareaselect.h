@@ -1,8 +1,29 @@
 #pragma once
 
-#include <QDialog>
+#include "areaselect/settingrules.h"
+#include "platform/imageview.h"
 
-// The area-selection and line-recognition set-up window.
+#include <QDialog>
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class CanvasControl;
+class NumberOnly;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPainter;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class RectangleControl;
+
+// The area-selection and line-recognition set-up window: the analysed area, the zoom, the laser
+// colour and the recognition settings of one image kind, with a live preview of the recognised
+// line and a test trace of the whole image.
 template <typename Window> class WindowRegistry;
 
 class wAreaSelect : public QDialog {
@@ -11,14 +32,146 @@ class wAreaSelect : public QDialog {
     static wAreaSelect *instance();
     static constexpr bool visibleWhenCreated = false;
 
-    int Process = 0;
+    // The 400 x 400 previews of the kind's images from index 1; the one at Slider1's value is
+    // shown, and a zoom puts the zoomed view in its place.
+    std::vector<QImage> SmallPreviews = std::vector<QImage>(1);
     bool FirstTime = false;
+    // The selection rectangle on the canvas, in canvas pixels.
+    int StartX = 0;
+    int StartY = 0;
+    int Endx = 0;
+    int EndY = 0;
+    // The pointer is within grabbing distance of that corner of the rectangle.
+    bool TopLeftAnchor = false;
+    bool BottomRightAnchor = false;
+    bool TopRightAnchor = false;
+    bool BottomLeftAnchor = false;
+    int Process = 0;  // ProcessKind
+    QImage CanvasPic; // the composed canvas picture
+    int BitX = 0;     // the pointer over the canvas, within 0..399
+    int BitY = 0;
+    // Stage flags; at most one is set.
+    bool SelectArea = false;   // 1: drag the area
+    bool SelectPixel = false;  // 2: click to zoom
+    bool SelectColour = false; // 3: click the laser colour
+    // A copy of the shown preview taken when a zoom replaces it, and the preview it came from.
+    QImage LastPicture;
+    int LastPictureSlot = 0;
+    bool HasBeenSelected = false;
+    std::vector<QString> Filenames = std::vector<QString>(1); // kind 3, from index 1
+    Color LineColour = 0;
+    QImage SpectralImage;  // the 50 x 50 sample under the zoom
+    QImage SpectralCanvas; // the live recognition's work picture
+    bool ComputerControlled = false;
+    bool ColourRange = false; // stage 4: tune the recognition
+    float LastBitX = 0.0f;    // the zoom centre on the canvas
+    float LastBitY = 0.0f;
+    int DownX = 0; // the pointer at the last press or drag step
+    int DownY = 0;
+    float PointX = 0.0f; // the zoom window's corner in image pixels
+    float PointY = 0.0f;
+
+    // Controls, in creation order.
+    QGroupBox *GroupBox5 = nullptr;
+    QGroupBox *GroupBox4 = nullptr;
+    QGroupBox *GroupBox3 = nullptr;
+    QGroupBox *GroupBox2 = nullptr;
+    CanvasControl *Canvas1 = nullptr;
+    QSlider *Slider1 = nullptr;
+    QProgressBar *ProgFile = nullptr;
+    QLabel *TempCounter = nullptr;
+    QPushButton *pbArea = nullptr;
+    QLabel *StaticText2 = nullptr;
+    NumberOnly *efRedRange = nullptr;
+    QSlider *slRedRange = nullptr;
+    QPushButton *pbColour = nullptr;
+    QPushButton *pbZoom = nullptr;
+    NumberOnly *efGap = nullptr;
+    QLabel *StaticText3 = nullptr;
+    QSlider *slGap = nullptr;
+    QRadioButton *rbRed = nullptr;
+    QRadioButton *rbGreen = nullptr;
+    QRadioButton *rbBlue = nullptr;
+    NumberOnly *efSmoothing = nullptr;
+    QLabel *StaticText4 = nullptr;
+    QSlider *slSmoothing = nullptr;
+    QLabel *StaticText5 = nullptr;
+    QPushButton *pbSelectImage = nullptr;
+    QPushButton *pbScan = nullptr;
+    QPushButton *pbClose = nullptr;
+    RectangleControl *RectTrace = nullptr;
+    QFrame *Separator1 = nullptr;
+    QLabel *StaticText1 = nullptr;
+
+    // Canvas and image slider.
+    void Canvas1_MouseMove(int x, int y);
+    void Canvas1_MouseUp(int x, int y);
+    void Canvas1_MouseDrag(int x, int y);
+    bool Canvas1_MouseDown(int x, int y);
+    void Canvas1_Paint(QPainter &g);
+    void Slider1_ValueChanged();
+
+    // Stage buttons.
+    void pbArea_Action();
+    void pbColour_Action();
+    void pbZoom_Action();
+    void pbSelectImage_Action();
+    void pbScan_Action();
+    void pbClose_Action();
+
+    // Recognition settings.
+    void efRedRange_TextChange();
+    void slRedRange_ValueChanged();
+    void efGap_TextChange();
+    void slGap_ValueChanged();
+    void efSmoothing_TextChange();
+    void slSmoothing_ValueChanged();
+    void rbRed_Action();
+    void rbGreen_Action();
+    void rbBlue_Action();
+    bool RectTrace_MouseDown(int x, int y);
+
+    void Activate();
+    // Loads the 400 x 400 previews of the images of the current kind.
+    void LoadPreviews();
+    // Composes CanvasPic from the shown preview and the stage's overlay and shows it.
+    void DrawCanvas();
+    // Replaces the shown preview by the 8x zoom around the zoom centre and takes the sample.
+    void LoadZoom();
+    // Draws the live recognition of the sample into CanvasPic.
+    void LineRec();
+    void Initiate();
+
+    // The line finder shows its traced picture (the main window's BigBuffer) on the canvas;
+    // the canvas keeps showing it until the next composition.
+    void showTrace();
+    // Keeps a copy of the shown preview for restoring it after a zoom.
+    void keepShownPreview();
+    // Puts that copy back into the preview it was taken from, when that one is still shown.
+    void restorePreview();
+
+    // The preferences save that every settings change asks for.
+    static inline std::function<void()> savePrefs;
 
   protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    // Escape is the cancel key, not a way out of the window.
+    void reject() override {}
 
   private:
     template <typename> friend class WindowRegistry;
     wAreaSelect();
+    void CreateControls();
+    void bindHandlers();
+
+    void fieldChanged(SettingPair pair);
+    void sliderChanged(SettingPair pair);
+    void channelChosen();
+    void savePreferences();
+
     QWidget *content_ = nullptr;
+    // What the canvas shows: the composition, or the line finder's traced picture.
+    bool showingTrace_ = false;
 };

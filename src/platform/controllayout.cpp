@@ -1,6 +1,8 @@
 #include "platform/controllayout.h"
 
 #include "app/numberonly.h"
+#include "platform/canvascontrol.h"
+#include "platform/rectanglecontrol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,7 +67,10 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
         return new QComboBox(parent);
     case ControlKind::Slider: {
         auto *slider = new QSlider(Qt::Horizontal, parent);
-        slider->setRange(0, spec.flags.maximum);
+        slider->setRange(spec.flags.minimum, spec.flags.maximum);
+        slider->setValue(spec.flags.value);
+        if (spec.flags.pageStep > 0)
+            slider->setPageStep(spec.flags.pageStep);
         return slider;
     }
     case ControlKind::Separator: {
@@ -74,14 +79,10 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
         line->setFrameShadow(QFrame::Sunken);
         return line;
     }
-    case ControlKind::Rectangle: {
-        auto *frame = new QFrame(parent);
-        frame->setFrameShape(QFrame::Box);
-        frame->setAutoFillBackground(true);
-        return frame;
-    }
+    case ControlKind::Rectangle:
+        return new RectangleControl(parent);
     case ControlKind::Canvas:
-        break;
+        return new CanvasControl(parent);
     }
     return new QWidget(parent);
 }

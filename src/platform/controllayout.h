@@ -19,9 +19,9 @@ enum class ControlKind {
     RadioButton,
     PopupMenu,
     Slider,
-    Canvas,
+    Canvas,    // a CanvasControl
     Separator,
-    Rectangle,
+    Rectangle, // a RectangleControl
 };
 
 struct ControlFlags {
@@ -31,6 +31,9 @@ struct ControlFlags {
     bool bold = false;
     bool checked = false;
     int maximum = 100; // progress bars and sliders
+    int minimum = 0;   // sliders
+    int value = 0;     // sliders
+    int pageStep = 0;  // sliders; 0 keeps the toolkit's own
 };
 
 struct ControlSpec {

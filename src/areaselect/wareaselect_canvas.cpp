@@ -1,0 +1,138 @@
+#include "areaselect/wareaselect.h"
+
+#include "areaselect/canvasoverlay.h"
+#include "areaselect/pictureviews.h"
+#include "areaselect/samplerecognition.h"
+#include "areaselect/zoomwindow.h"
+#include "platform/arrays.h"
+#include "platform/canvascontrol.h"
+#include "platform/imageloader.h"
+#include "scanwindow/wtolvex.h"
+#include "tracing/wpreview.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace {
+
+// The preview at a slider position, or nullptr where there is none.
+QImage *previewAt(std::vector<QImage> &previews, int position) {
+    if (position < 1 || position > ubound(previews))
+        return nullptr;
+    QImage &preview = previews[static_cast<std::size_t>(position)];
+    return preview.isNull() ? nullptr : &preview;
+}
+
+} // namespace
+
+void wAreaSelect::DrawCanvas() {
+    CanvasPic = newPicture(PreviewSize, PreviewSize);
+    if (!ColourRange) {
+        if (const QImage *preview = previewAt(SmallPreviews, Slider1->value())) {
+            QPainter painter(&CanvasPic);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(0, 0, *preview);
+        }
+    }
+    const CanvasStage stage{.selectArea = SelectArea,
+                            .selectPixel = SelectPixel,
+                            .selectColour = SelectColour,
+                            .startX = StartX,
+                            .startY = StartY,
+                            .endX = Endx,
+                            .endY = EndY,
+                            .topLeftAnchor = TopLeftAnchor,
+                            .bottomRightAnchor = BottomRightAnchor,
+                            .bottomLeftAnchor = BottomLeftAnchor,
+                            .topRightAnchor = TopRightAnchor,
+                            .bitX = BitX,
+                            .bitY = BitY};
+    if (const std::optional<Color> under = drawStageOverlay(mutableViewOf(CanvasPic), stage))
+        TempCounter->setText(QString::fromStdString(colourReadout(*under)));
+    if (ColourRange)
+        LineRec();
+    showingTrace_ = false;
+    Canvas1->update();
+}
+
+void wAreaSelect::LoadZoom() {
+    wTolvex *main = wTolvex::instance();
+    wPreview *preview = wPreview::instance();
+    const int k = Process == ProcessSegments ? Slider1->value() : 1;
+    if (Process == ProcessCentre || Process == ProcessEdge || Process == ProcessSegments) {
+        QString file;
+        if (Process == ProcessCentre)
+            file = main->CentreImage;
+        else if (Process == ProcessEdge)
+            file = main->EdgeImage;
+        else if (k >= 1 && k <= ubound(Filenames))
+            file = Filenames[static_cast<std::size_t>(k)];
+        // A position past the listed files has no file: as one that does not open.
+        if (file.isEmpty()) {
+            preview->ThePicture = QImage();
+        } else {
+            TempCounter->setText("Loading image " + QFileInfo(file).fileName());
+            preview->ThePicture = loadPicture(file);
+        }
+    }
+    const QImage full = asRgb32(preview->ThePicture);
+    if (!full.isNull()) {
+        const ZoomWindow window = zoomWindowAt(LastBitX, LastBitY, full.width(), full.height());
+        PointX = window.pointX;
+        PointY = window.pointY;
+        if (k >= 1 && k <= ubound(SmallPreviews)) {
+            QImage &zoomed = SmallPreviews[static_cast<std::size_t>(k)];
+            zoomed = newPicture(PreviewSize, PreviewSize);
+            copyZoomWindow(viewOf(full), window.x0, window.y0, ZoomFactor, mutableViewOf(zoomed));
+        }
+    }
+    TempCounter->setText("");
+    SpectralImage = newPicture(ZoomWindowSize, ZoomWindowSize);
+    if (!full.isNull()) {
+        const ZoomWindow window = zoomWindowFromCorner(PointX, PointY);
+        copyZoomWindow(viewOf(full), window.x0, window.y0, 1, mutableViewOf(SpectralImage));
+    }
+}
+
+void wAreaSelect::LineRec() {
+    if (SpectralImage.isNull())
+        return;
+    const wTolvex *main = wTolvex::instance();
+    const wTolvex::KindSettings kind = main->settingsOfKind(Process);
+    RecognitionSettings settings;
+    settings.laserColour = kind.laserColour;
+    settings.colourRange = kind.colourRange;
+    settings.gapValue = kind.gapValue;
+    settings.smoothing = kind.smoothing;
+    // The channel is the one chosen here, whatever the main window's switches say.
+    settings.red = rbRed->isChecked();
+    settings.green = rbGreen->isChecked();
+    settings.blue = rbBlue->isChecked();
+    const QImage sample = asRgb32(SpectralImage);
+    SpectralCanvas = newPicture(sample.width(), sample.height());
+    recogniseSample(viewOf(sample), settings, main->TraceColour & 0xffffffu,
+                    mutableViewOf(SpectralCanvas));
+    copyZoomWindow(viewOf(SpectralCanvas), 0, 0, ZoomFactor, mutableViewOf(CanvasPic));
+}
+
+void wAreaSelect::keepShownPreview() {
+    LastPictureSlot = Slider1->value();
+    LastPicture = newPicture(PreviewSize, PreviewSize);
+    if (const QImage *preview = previewAt(SmallPreviews, LastPictureSlot)) {
+        QPainter painter(&LastPicture);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, *preview);
+    }
+}
+
+void wAreaSelect::restorePreview() {
+    // The copy belongs to the preview it was taken from; another image's preview keeps its own.
+    const int shown = Slider1->value();
+    if (LastPicture.isNull() || shown != LastPictureSlot)
+        return;
+    if (QImage *preview = previewAt(SmallPreviews, shown))
+        *preview = LastPicture.copy();
+}

@@ -1,0 +1,104 @@
+#include "areaselect/wareaselect.h"
+
+#include "app/numberonly.h"
+#include "areaselect/pictureviews.h"
+#include "areaselect/previewstretch.h"
+#include "platform/arrays.h"
+#include "platform/busyguard.h"
+#include "platform/cancelkey.h"
+#include "platform/doubletoint.h"
+#include "platform/folderlisting.h"
+#include "platform/imageloader.h"
+#include "platform/numbertext.h"
+#include "platform/yield.h"
+#include "scanwindow/wtolvex.h"
+#include "tracing/wpreview.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QSlider>
+
+#include <algorithm>
+
+namespace {
+
+// More preview slots than any folder could fill would only exhaust memory.
+constexpr int MaximumPreviews = 100000;
+
+QImage previewOf(const QImage &picture) {
+    QImage preview = newPicture(PreviewSize, PreviewSize);
+    stretchPicture(viewOf(asRgb32(picture)), mutableViewOf(preview));
+    return preview;
+}
+
+QString loadingText(const QString &path) { return "Loading image " + QFileInfo(path).fileName(); }
+
+} // namespace
+
+void wAreaSelect::LoadPreviews() {
+    if (Process < ProcessCentre || Process > ProcessPreview)
+        return;
+    BusyGuard guard;
+    if (!guard.acquired())
+        return;
+    // The copy kept for undoing a zoom belongs to the previews being replaced.
+    LastPicture = QImage();
+    LastPictureSlot = 0;
+    wTolvex *main = wTolvex::instance();
+
+    if (Process != ProcessSegments) {
+        Slider1->setMaximum(1);
+        SmallPreviews.assign(2, QImage());
+        Slider1->setValue(1);
+        Slider1->setVisible(false);
+        wPreview *preview = wPreview::instance();
+        if (Process != ProcessPreview) {
+            const QString file = Process == ProcessCentre ? main->CentreImage : main->EdgeImage;
+            TempCounter->setText(loadingText(file));
+            preview->ThePicture = file.isEmpty() ? QImage() : loadPicture(file);
+        }
+        if (!preview->ThePicture.isNull())
+            SmallPreviews[1] = previewOf(preview->ThePicture);
+    } else {
+        // A count below 1 loads nothing; the slider still offers its one position.
+        const int count = toInteger(Val(main->efSegments->text().toStdString()));
+        const int positions = std::clamp(count, 1, MaximumPreviews);
+        Slider1->setMaximum(positions);
+        // Nothing of an earlier loading stays: a file that does not open shows no image rather
+        // than another image's preview.
+        SmallPreviews.assign(static_cast<std::size_t>(positions) + 1, QImage());
+        Slider1->setValue(1);
+        Slider1->setVisible(true);
+        if (main->ImageFolder.isEmpty())
+            return;
+        Filenames.assign(1, QString());
+        for (const std::string &path : listSegmentFiles(main->ImageFolder.toStdString()))
+            Filenames.push_back(QString::fromStdString(path));
+        ProgFile->setMaximum(positions);
+        ProgFile->setValue(0);
+        ProgFile->setVisible(true);
+        const QPointer<wAreaSelect> self(this);
+        const int toLoad = std::min(count, positions);
+        for (int j = 1; j <= toLoad; ++j) {
+            if (UserCancelled())
+                break;
+            ProgFile->setValue(j);
+            if (j <= ubound(Filenames)) {
+                const QString &path = Filenames[static_cast<std::size_t>(j)];
+                TempCounter->setText(loadingText(path));
+                wPreview *preview = wPreview::instance();
+                preview->ThePicture = loadPicture(path);
+                if (!preview->ThePicture.isNull() && j <= ubound(SmallPreviews))
+                    SmallPreviews[static_cast<std::size_t>(j)] = previewOf(preview->ThePicture);
+            }
+            yieldToEvents();
+            if (self.isNull())
+                return;
+        }
+    }
+    TempCounter->setText("");
+    ProgFile->setVisible(false);
+    DrawCanvas();
+}

@@ -1,0 +1,128 @@
+#include "areaselect/wareaselect.h"
+
+#include "app/app.h"
+#include "app/numberonly.h"
+#include "platform/dialogs.h"
+#include "platform/numbertext.h"
+#include "platform/programwrite.h"
+#include "platform/rectanglecontrol.h"
+#include "scanwindow/wtolvex.h"
+
+#include <QRadioButton>
+#include <QSlider>
+
+namespace {
+
+struct PairControls {
+    NumberOnly *field;
+    QSlider *slider;
+};
+
+// The main window's setting of a pair for an image kind: kind 1 the centre value, kind 2 the
+// edge value, any other kind the segments value.
+int &kindSetting(wTolvex *main, SettingPair pair, int kind) {
+    switch (pair) {
+    case SettingPair::ColourRange:
+        return kind == ProcessCentre ? main->CentreColourRange
+               : kind == ProcessEdge ? main->EdgeColourRange
+                                     : main->SegmentsColourRange;
+    case SettingPair::GapJoin:
+        return kind == ProcessCentre ? main->CentreGapValue
+               : kind == ProcessEdge ? main->EdgeGapValue
+                                     : main->SegmentsGapValue;
+    case SettingPair::Smoothing:
+        break;
+    }
+    return kind == ProcessCentre ? main->CentreSmoothing
+           : kind == ProcessEdge ? main->EdgeSmoothing
+                                 : main->SegmentsSmoothing;
+}
+
+PairControls controlsOf(const wAreaSelect *window, SettingPair pair) {
+    switch (pair) {
+    case SettingPair::ColourRange:
+        return {window->efRedRange, window->slRedRange};
+    case SettingPair::GapJoin:
+        return {window->efGap, window->slGap};
+    case SettingPair::Smoothing:
+        break;
+    }
+    return {window->efSmoothing, window->slSmoothing};
+}
+
+double numberOf(const NumberOnly *field) { return Val(field->text().toStdString()); }
+
+} // namespace
+
+void wAreaSelect::savePreferences() {
+    if (savePrefs)
+        savePrefs();
+    else
+        App::instance()->SavePrefs();
+}
+
+// The field and its slider keep each other in step through ComputerControlled: whichever writes
+// its partner sets the flag, and the partner's handler, fired once by that write, clears it.
+void wAreaSelect::fieldChanged(SettingPair pair) {
+    const PairControls controls = controlsOf(this, pair);
+    if (ComputerControlled) {
+        ComputerControlled = false;
+    } else {
+        if (pair == SettingPair::ColourRange && numberOf(controls.field) > MaximumColourRange) {
+            MsgBox("Maximum value of 255");
+            writeText(controls.field, QString::number(MaximumColourRange));
+        }
+        ComputerControlled = true;
+        writeValue(controls.slider, pairValues(pair, numberOf(controls.field)).slider);
+    }
+    kindSetting(wTolvex::instance(), pair, Process) =
+        pairValues(pair, numberOf(controls.field)).stored;
+    if (!SpectralImage.isNull())
+        DrawCanvas();
+    savePreferences();
+}
+
+void wAreaSelect::sliderChanged(SettingPair pair) {
+    const PairControls controls = controlsOf(this, pair);
+    if (ComputerControlled) {
+        ComputerControlled = false;
+        return;
+    }
+    ComputerControlled = true;
+    writeText(controls.field, Str(controls.slider->value()));
+}
+
+void wAreaSelect::efRedRange_TextChange() { fieldChanged(SettingPair::ColourRange); }
+void wAreaSelect::slRedRange_ValueChanged() { sliderChanged(SettingPair::ColourRange); }
+void wAreaSelect::efGap_TextChange() { fieldChanged(SettingPair::GapJoin); }
+void wAreaSelect::slGap_ValueChanged() { sliderChanged(SettingPair::GapJoin); }
+void wAreaSelect::efSmoothing_TextChange() { fieldChanged(SettingPair::Smoothing); }
+void wAreaSelect::slSmoothing_ValueChanged() { sliderChanged(SettingPair::Smoothing); }
+
+// The live preview reads the buttons themselves; the main window's switches follow them.
+void wAreaSelect::channelChosen() {
+    if (!SpectralImage.isNull())
+        DrawCanvas();
+    wTolvex *main = wTolvex::instance();
+    main->RedRecog = rbRed->isChecked();
+    main->GreenRecog = rbGreen->isChecked();
+    main->BlueRecog = rbBlue->isChecked();
+}
+
+void wAreaSelect::rbRed_Action() { channelChosen(); }
+void wAreaSelect::rbGreen_Action() { channelChosen(); }
+void wAreaSelect::rbBlue_Action() { channelChosen(); }
+
+bool wAreaSelect::RectTrace_MouseDown(int, int) {
+    wTolvex *main = wTolvex::instance();
+    const std::optional<QColor> chosen =
+        Dialogs::current().chooseColour(this, QColor::fromRgb(main->TraceColour | 0xff000000u),
+                                        "Select a colour for the traced line");
+    if (chosen) {
+        main->TraceColour = chosen->rgb() & 0xffffffu;
+        RectTrace->setFillColor(QColor::fromRgb(main->TraceColour | 0xff000000u));
+        savePreferences();
+        DrawCanvas();
+    }
+    return false;
+}

@@ -1,0 +1,75 @@
+#include "areaselect/previewstretch.h"
+#include "testpicture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Color quadrantColours[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0x808080};
+
+// Top-left red, top-right green, bottom-left blue, bottom-right grey; the split lies at the
+// middle of each axis.
+TestPicture quadrantImage(int width, int height) {
+    TestPicture image(width, height, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.set(x, y, quadrantColours[(y >= height / 2 ? 2 : 0) + (x >= width / 2 ? 1 : 0)]);
+    return image;
+}
+
+struct Size {
+    int width, height;
+};
+
+class QuadrantStretch : public ::testing::TestWithParam<Size> {};
+
+// Both axes are scaled on their own, so each quadrant fills a quarter of the preview whatever the
+// image's aspect ratio, enlarged or reduced.
+TEST_P(QuadrantStretch, EachQuadrantFillsAQuarter) {
+    const Size size = GetParam();
+    const TestPicture image = quadrantImage(size.width, size.height);
+    TestPicture preview(400, 400, 0xABCDEF);
+    stretchPicture(image.view(), preview.mutableView());
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x)
+            ASSERT_EQ(preview.at(x, y), quadrantColours[(y >= 200 ? 2 : 0) + (x >= 200 ? 1 : 0)])
+                << "at " << x << ", " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, QuadrantStretch,
+                         ::testing::Values(Size{1000, 500}, Size{800, 800}, Size{4000, 3000},
+                                           Size{100, 60}, Size{2, 2}, Size{400, 400},
+                                           Size{1200, 10}));
+
+TEST(Stretch, PixelsAreAveragedOverWhatTheyCover) {
+    // Two columns, black and red, into one pixel: the mean, halves rounded up.
+    TestPicture image(2, 1, 0);
+    image.set(1, 0, 0xFF0000);
+    TestPicture preview(1, 1, 0);
+    stretchPicture(image.view(), preview.mutableView());
+    EXPECT_EQ(preview.at(0, 0), 0x800000u);
+}
+
+TEST(Stretch, ThinLineOfAPhotographStillShows) {
+    // A 3-pixel white line in a 4000-pixel-wide black image: a tenth of a preview column.
+    TestPicture image(4000, 100, 0);
+    image.fillRect(2001, 0, 2003, 99, 0xFFFFFF);
+    TestPicture preview(400, 400, 0);
+    stretchPicture(image.view(), preview.mutableView());
+    EXPECT_EQ(preview.at(200, 50), 0x4D4D4Du); // 3 of 10 pixels white
+    EXPECT_EQ(preview.at(199, 50), 0u);
+    EXPECT_EQ(preview.at(201, 50), 0u);
+}
+
+TEST(Stretch, EnlargementRepeatsPixels) {
+    TestPicture image(3, 2, 0);
+    image.set(2, 1, 0x123456);
+    TestPicture preview(6, 4, 0);
+    stretchPicture(image.view(), preview.mutableView());
+    EXPECT_EQ(preview.at(4, 2), 0x123456u);
+    EXPECT_EQ(preview.at(5, 3), 0x123456u);
+    EXPECT_EQ(preview.at(3, 3), 0u);
+    EXPECT_EQ(preview.at(5, 1), 0u);
+}
+
+} // namespace
