@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -12,8 +13,21 @@ namespace {
 constexpr int faceWidth = 300;
 constexpr int faceHeight = 340;
 
-// The vase's profile: its radius at a height fraction 0 (foot) to 1 (lip).
-double vaseRadius(double t) { return 18.0 + 16.0 * std::sin(t * 2.6 + 0.4) + 6.0 * t; }
+// The vase's profile: its radius at a height fraction 0 (foot) to 1 (lip), eased between a few
+// points of a turned shape: foot, belly, neck and a flared lip.
+double vaseRadius(double t) {
+    constexpr std::array<std::pair<double, double>, 5> profile{
+        {{0.0, 18.0}, {0.32, 34.0}, {0.62, 22.0}, {0.82, 11.0}, {1.0, 19.0}}};
+    for (std::size_t i = 1; i < profile.size(); ++i) {
+        const auto [t1, r1] = profile[i];
+        const auto [t0, r0] = profile[i - 1];
+        if (t <= t1) {
+            const double eased = (1.0 - std::cos((t - t0) / (t1 - t0) * std::numbers::pi)) / 2.0;
+            return r0 + (r1 - r0) * eased;
+        }
+    }
+    return profile.back().second;
+}
 
 void drawGround(QPainter &painter) {
     QLinearGradient ground(0, 0, 0, faceHeight);
@@ -108,8 +122,8 @@ QImage drawFace() {
     const QPointF foot(236, 182);
     const double height = 130;
     drawTurntable(painter, foot);
-    drawLaser(painter, foot, height);
     drawVase(painter, foot, height);
+    drawLaser(painter, foot, height);
     return image;
 }
 

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QUrl>
 #include <QVersionNumber>
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +56,8 @@ QLabel *makeLink(QWidget *parent, const char *name, QRect geometry, const QStrin
     QFont font = link->font();
     font.setUnderline(true);
     link->setFont(font);
+    // The whole address stays readable whatever the system font's width.
+    link->resize(std::max(link->width(), link->sizeHint().width()), link->height());
     setTextColour(link, linkColour);
     link->setCursor(Qt::PointingHandCursor);
     return link;
@@ -96,6 +99,11 @@ void wAbout::CreateControls() {
                   "Feel free to report any bugs or suggestions to me via e-mail.\n\n", 11, false);
     StaticText1->setWordWrap(true);
     StaticText7 = makeLabel(Canvas1, "StaticText7", {118, 20, 60, 17}, "", 12, true);
+    // The version ends the product line, on its baseline; a wider system font moves it along,
+    // never over it.
+    const int lineEnd =
+        StaticText2->x() + StaticText2->fontMetrics().horizontalAdvance(StaticText2->text() + " ");
+    StaticText7->move(std::max(StaticText7->x(), lineEnd), StaticText2->y());
     StaticText7_Open();
 }
 

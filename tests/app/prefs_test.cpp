@@ -1,0 +1,207 @@
+#include "app/app.h"
+#include "app/menubar1.h"
+#include "app/numberonly.h"
+#include "app/settingstestsupport.h"
+#include "platform/programwrite.h"
+#include "scanwindow/wtolvex.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QSignalBlocker>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray lines(std::initializer_list<const char *> texts) {
+    QByteArray bytes;
+    for (const char *text : texts)
+        bytes += QByteArray(text) + "\n";
+    return bytes;
+}
+
+struct Recognition {
+    int ranges[3];
+    int gaps[3];
+    int smoothings[3];
+    Color trace;
+    bool operator==(const Recognition &) const = default;
+};
+
+Recognition recognitionOf(const wTolvex *main) {
+    return {{main->CentreColourRange, main->EdgeColourRange, main->SegmentsColourRange},
+            {main->CentreGapValue, main->EdgeGapValue, main->SegmentsGapValue},
+            {main->CentreSmoothing, main->EdgeSmoothing, main->SegmentsSmoothing},
+            main->TraceColour};
+}
+
+void setRecognition(wTolvex *main, const Recognition &r) {
+    main->CentreColourRange = r.ranges[0];
+    main->EdgeColourRange = r.ranges[1];
+    main->SegmentsColourRange = r.ranges[2];
+    main->CentreGapValue = r.gaps[0];
+    main->EdgeGapValue = r.gaps[1];
+    main->SegmentsGapValue = r.gaps[2];
+    main->CentreSmoothing = r.smoothings[0];
+    main->EdgeSmoothing = r.smoothings[1];
+    main->SegmentsSmoothing = r.smoothings[2];
+    main->TraceColour = r.trace;
+}
+
+const Recognition defaultRecognition{{100, 100, 100}, {40, 40, 40}, {0, 0, 0}, 0xffffff};
+const Recognition otherRecognition{{7, 8, 9}, {1, 2, 3}, {4, 5, 6}, 0x123456};
+
+class Preferences : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        usePrivateHome();
+        app = App::instance();
+        main = wTolvex::instance();
+        writeChecked(main->cbIncomplete, true);
+        writeChecked(main->cbIncomplete, false);
+        removePrefsFile();
+        dialogs.messages.clear();
+    }
+
+    // Memory and fields hold something else than any file of these tests, and nothing saves.
+    void scramble() {
+        setRecognition(main, otherRecognition);
+        main->TotalSegments = 5;
+        app->UnitText = "x";
+        app->UnitMultiply = 9.0;
+        const QSignalBlocker height(main->efHeight), distance(main->efCalDistance);
+        main->efHeight->setText("scrambled");
+        main->efCalDistance->setText("scrambled");
+        main->ComputerControlled = false;
+    }
+
+    // Reads the file as it stands and tells whether reading rewrote it.
+    bool openRewrites() {
+        const QByteArray before = prefsFileBytes();
+        app->OpenPrefs();
+        return prefsFileBytes() != before;
+    }
+
+    App *app = nullptr;
+    wTolvex *main = nullptr;
+    RecordingDialogs dialogs;
+};
+
+struct UnitRow {
+    const char *code;
+    double metresPerUnit;
+    const char *item;
+};
+
+class PreferencesRoundTrip : public Preferences, public ::testing::WithParamInterface<UnitRow> {};
+
+TEST_P(PreferencesRoundTrip, RestoresEverySavedSettingWithoutSavingItBack) {
+    app->UnitText = GetParam().code;
+    main->efHeight->setText("12.5");
+    main->efCalDistance->setText("7,5"); // kept as typed
+    main->efSegments->setText("30");
+    setRecognition(main, {{11, 12, 13}, {14, 15, 16}, {17, 18, 19}, 0x00ff00});
+    app->SavePrefs();
+    const QStringList saved = prefsFileLines();
+    ASSERT_EQ(saved.size(), 17);
+    EXPECT_EQ(saved.mid(13), (QStringList{"30", "0", "255", "0"}));
+
+    scramble();
+    // Line ends that a rewrite would change show whether the reader saved.
+    writePrefsFile(prefsFileBytes().replace("\n", "\r\n"));
+    EXPECT_FALSE(openRewrites());
+
+    EXPECT_EQ(app->UnitText, GetParam().code);
+    EXPECT_EQ(app->UnitMultiply, GetParam().metresPerUnit);
+    EXPECT_EQ(checkedUnitItems(), QStringList{GetParam().item});
+    EXPECT_EQ(main->efHeight->text(), "12.5");
+    EXPECT_EQ(main->efCalDistance->text(), "7,5");
+    EXPECT_EQ(main->TotalSegments, 30);
+    EXPECT_EQ(recognitionOf(main),
+              (Recognition{{11, 12, 13}, {14, 15, 16}, {17, 18, 19}, 0x00ff00}));
+    EXPECT_FALSE(main->ComputerControlled);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachUnit, PreferencesRoundTrip,
+                         ::testing::Values(UnitRow{"mm", 0.001, "UnitsMillimetres"},
+                                           UnitRow{"m", 1.0, "UnitsMetres"},
+                                           UnitRow{"inch", 0.0254, "UnitsInches"}));
+
+TEST_F(Preferences, AFileHoldingTheLayoutsLengthsLeavesTheUsersNextEditSaved) {
+    writePrefsFile(lines({"Tolvex Version 1.6 Preferences", "m", "0.2", "0.15", "100", "100", "100",
+                          "40", "40", "40", "0", "0", "0", "24", "255", "255", "255"}));
+    {
+        const QSignalBlocker height(main->efHeight), distance(main->efCalDistance);
+        main->efHeight->setText("0.2");
+        main->efCalDistance->setText("0.15");
+    }
+    EXPECT_FALSE(openRewrites());
+    EXPECT_FALSE(main->ComputerControlled);
+
+    main->efCalDistance->setText("0.16");
+    EXPECT_EQ(prefsFileLines().value(3), "0.16");
+    main->efHeight->setText("0.25");
+    EXPECT_EQ(prefsFileLines().value(2), "0.25");
+}
+
+TEST_F(Preferences, WithoutAFileTheDefaultsAreLoadedAndSavedWhole) {
+    scramble();
+    app->OpenPrefs();
+    EXPECT_EQ(app->UnitText, "m");
+    EXPECT_EQ(app->UnitMultiply, 1.0);
+    EXPECT_EQ(checkedUnitItems(), QStringList{"UnitsMetres"});
+    EXPECT_EQ(main->efHeight->text(), "0.2");
+    EXPECT_EQ(main->efCalDistance->text(), "0.15");
+    EXPECT_EQ(main->TotalSegments, 24);
+    EXPECT_EQ(recognitionOf(main), defaultRecognition);
+    // Saved once the defaults are all in place, never with the values from before.
+    const QStringList saved = prefsFileLines();
+    ASSERT_EQ(saved.size(), 17);
+    EXPECT_EQ(saved.mid(1, 6), (QStringList{"m", "0.2", "0.15", "100", "100", "100"}));
+    EXPECT_EQ(saved.mid(14), (QStringList{"255", "255", "255"}));
+}
+
+struct OlderFile {
+    const char *name;
+    QByteArray text;
+    const char *unit;
+    const char *height;
+    const char *distance;
+    int segments;
+};
+
+class OlderPreferences : public Preferences, public ::testing::WithParamInterface<OlderFile> {};
+
+TEST_P(OlderPreferences, TakeWhatTheyHoldAndDefaultTheRest) {
+    scramble();
+    writePrefsFile(GetParam().text);
+    EXPECT_FALSE(openRewrites());
+    EXPECT_EQ(app->UnitText, GetParam().unit);
+    EXPECT_EQ(main->efHeight->text(), GetParam().height);
+    EXPECT_EQ(main->efCalDistance->text(), GetParam().distance);
+    EXPECT_EQ(main->TotalSegments, GetParam().segments);
+    EXPECT_EQ(recognitionOf(main), defaultRecognition);
+    EXPECT_FALSE(main->ComputerControlled);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, OlderPreferences,
+    ::testing::Values(
+        OlderFile{"Version1",
+                  lines({"Tolvex Version 1 Preferences", "inch", "4", "3", "9", "9", "9", "36"}),
+                  "inch", "4", "3", 36},
+        OlderFile{"Version15",
+                  lines({"Tolvex Version 1.5 Preferences", "mm", "200", "150", "7", "7", "7", "7",
+                         "7", "7", "7", "7", "7", "36", "1", "2", "3"}),
+                  "mm", "200", "150", 24},
+        OlderFile{"EmptyFile", "", "m", "0.2", "0.15", 24},
+        OlderFile{"NotText", QByteArray("\x00\xff\xfe\x01junk\n\x80\x81", 11), "m", "0.2", "0.15",
+                  24},
+        OlderFile{"BrokenLines",
+                  lines({"Tolvex Version 1.6 Preferences", "feet", "0.3", "0.1", "-5", "x", "1.5.5",
+                         "40", "40", "40", "0", "0", "0", "zero", "256", "0", "0"}),
+                  "m", "0.3", "0.1", 24}),
+    [](const ::testing::TestParamInfo<OlderFile> &info) { return info.param.name; });
+
+} // namespace

@@ -1,0 +1,102 @@
+#pragma once
+
+// Shared by the tests of the settings: dialogs that record every message, the preferences file
+// as the tests see it, and a guard that holds even root to file permissions.
+
+#include "app/app.h"
+#include "app/menubar1.h"
+#include "platform/dialogs.h"
+#include "platform/prefsfolder.h"
+
+#include <QAction>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+// Every message is recorded; every other dialog is cancelled. In force for its lifetime.
+class RecordingDialogs : public Dialogs {
+  public:
+    RecordingDialogs() { Dialogs::replace(this); }
+    ~RecordingDialogs() override { Dialogs::replace(nullptr); }
+    RecordingDialogs(const RecordingDialogs &) = delete;
+    RecordingDialogs &operator=(const RecordingDialogs &) = delete;
+
+    QStringList messages;
+
+    void message(QWidget *, const QString &text) override { messages << text; }
+    std::optional<QString> openFile(QWidget *, const QString &) override { return {}; }
+    std::optional<QString> chooseFolder(QWidget *, const QString &) override { return {}; }
+    std::optional<QString> saveFile(QWidget *, const QString &, const QString &) override {
+        return {};
+    }
+    std::optional<QColor> chooseColour(QWidget *, const QColor &, const QString &) override {
+        return {};
+    }
+};
+
+// Test mode puts the preferences under $HOME/.qttest; each test program takes a fresh home, so
+// programs running side by side never share a preferences file.
+inline void usePrivateHome() {
+    static QTemporaryDir home;
+    static const bool set = qputenv("HOME", home.path().toUtf8());
+    (void)set;
+}
+
+inline QByteArray prefsFileBytes() {
+    QFile file(preferencesFilePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline QStringList prefsFileLines() {
+    QStringList lines = QString::fromUtf8(prefsFileBytes()).split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+inline void writePrefsFile(const QByteArray &bytes) {
+    ensurePreferencesFolder();
+    QFile file(preferencesFilePath());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+inline void removePrefsFile() { QFile::remove(preferencesFilePath()); }
+
+// The Units menu items that carry a check mark.
+inline QStringList checkedUnitItems() {
+    QStringList checked;
+    for (const char *name : {"UnitsMillimetres", "UnitsMetres", "UnitsInches"})
+        if (App::instance()->MenuBar->item(name)->isChecked())
+            checked << name;
+    return checked;
+}
+
+inline bool prefsFileExists() { return QFile::exists(preferencesFilePath()); }
+
+// While it lives, this thread is held to file permissions even when it runs as root: the
+// capabilities that override them are dropped from the effective set and given back after.
+class FilePermissionsEnforced {
+  public:
+    FilePermissionsEnforced() {
+        header_.version = _LINUX_CAPABILITY_VERSION_3;
+        header_.pid = 0;
+        syscall(SYS_capget, &header_, saved_);
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &header_, lowered);
+    }
+    ~FilePermissionsEnforced() { syscall(SYS_capset, &header_, saved_); }
+    FilePermissionsEnforced(const FilePermissionsEnforced &) = delete;
+    FilePermissionsEnforced &operator=(const FilePermissionsEnforced &) = delete;
+
+  private:
+    __user_cap_header_struct header_{};
+    __user_cap_data_struct saved_[2]{};
+};

@@ -1,0 +1,134 @@
+#include "app/app.h"
+#include "app/menubar1.h"
+#include "app/numberonly.h"
+#include "app/settingstestsupport.h"
+#include "platform/busyguard.h"
+#include "platform/programwrite.h"
+#include "scanwindow/wtolvex.h"
+
+#include <QAction>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Metres in force as after a start without a preferences file; the scale not calibrated.
+class UnitCommands : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        usePrivateHome();
+        app = App::instance();
+        main = wTolvex::instance();
+        removePrefsFile();
+        app->Unit = 0.0;
+        app->OpenPrefs();
+        app->UpdateUnitDisplay();
+        dialogs.messages.clear();
+    }
+
+    static void choose(const char *item) { App::instance()->MenuBar->item(item)->trigger(); }
+
+    App *app = nullptr;
+    wTolvex *main = nullptr;
+    RecordingDialogs dialogs;
+};
+
+TEST_F(UnitCommands, LengthsGoThroughMetresAndComeBackUnchanged) {
+    ASSERT_EQ(main->efHeight->text(), "0.2");
+    choose("UnitsMillimetres");
+    EXPECT_EQ(main->efHeight->text(), "200");
+    EXPECT_EQ(main->efCalDistance->text(), "150");
+    EXPECT_EQ(app->UnitText, "mm");
+    EXPECT_EQ(app->UnitMultiply, 0.001);
+    EXPECT_EQ(checkedUnitItems(), QStringList{"UnitsMillimetres"});
+    EXPECT_EQ(main->stUnit->text(), "1 Millimetre = ? Pixels");
+
+    choose("UnitsInches");
+    EXPECT_EQ(main->efHeight->text(), "7.874016");
+    EXPECT_EQ(app->UnitText, "inch");
+    EXPECT_EQ(app->UnitMultiply, 0.0254);
+    EXPECT_EQ(checkedUnitItems(), QStringList{"UnitsInches"});
+    EXPECT_EQ(main->stUnit->text(), "1 Inch = ? Pixels");
+
+    choose("UnitsMillimetres");
+    EXPECT_EQ(main->efHeight->text(), "200");
+    EXPECT_EQ(main->efCalDistance->text(), "150");
+
+    choose("UnitsMetres");
+    EXPECT_EQ(main->efHeight->text(), "0.2");
+    EXPECT_EQ(main->efCalDistance->text(), "0.15");
+    EXPECT_EQ(checkedUnitItems(), QStringList{"UnitsMetres"});
+    EXPECT_EQ(main->stUnit->text(), "1 Metre = ? Pixels");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(UnitCommands, TheFileHoldsTheNewUnitBesideTheConvertedLengths) {
+    choose("UnitsMillimetres");
+    const QStringList lines = prefsFileLines();
+    ASSERT_EQ(lines.size(), 17);
+    EXPECT_EQ(lines[1], "mm");
+    EXPECT_EQ(lines[2], "200");
+    EXPECT_EQ(lines[3], "150");
+}
+
+TEST_F(UnitCommands, ChoosingTheUnitInForceRewritesTheFieldsAndSaves) {
+    main->efHeight->setText("0.20");
+    removePrefsFile();
+    choose("UnitsMetres");
+    EXPECT_EQ(main->efHeight->text(), "0.2");
+    EXPECT_EQ(checkedUnitItems(), QStringList{"UnitsMetres"});
+    EXPECT_TRUE(prefsFileExists());
+}
+
+TEST_F(UnitCommands, AFieldWithoutANumberConvertsAsZero) {
+    main->efHeight->setText("");
+    main->efCalDistance->setText("abc");
+    choose("UnitsInches");
+    EXPECT_EQ(main->efHeight->text(), "0");
+    EXPECT_EQ(main->efCalDistance->text(), "0");
+}
+
+TEST_F(UnitCommands, TheReadoutShowsTheScaleInTheUnitInForce) {
+    choose("UnitsMillimetres");
+    app->Unit = 12.5;
+    app->UpdateUnitDisplay();
+    EXPECT_EQ(main->stUnit->text(), "1 Millimetre = 12.50 Pixels");
+
+    // A change of unit keeps the readout true: 12.5 pixels a millimetre are 12500 a metre.
+    choose("UnitsMetres");
+    EXPECT_DOUBLE_EQ(app->Unit, 12500.0);
+    EXPECT_EQ(main->stUnit->text(), "1 Metre = 12500.00 Pixels");
+}
+
+TEST_F(UnitCommands, AfterACancelledRunTheReadoutShowsTheUnitInForceUncalibrated) {
+    choose("UnitsInches");
+    app->Unit = 40.0;
+    app->UpdateUnitDisplay();
+    app->showUncalibratedReadout();
+    EXPECT_EQ(main->stUnit->text(), "1 Inch = ? Pixels");
+    EXPECT_EQ(app->Unit, 40.0);
+}
+
+TEST_F(UnitCommands, AreRefusedWhileALongOperationRuns) {
+    choose("UnitsMillimetres");
+    removePrefsFile();
+    {
+        BusyGuard run;
+        ASSERT_TRUE(run.acquired());
+        choose("UnitsInches");
+    }
+    EXPECT_EQ(app->UnitText, "mm");
+    EXPECT_EQ(app->UnitMultiply, 0.001);
+    EXPECT_EQ(main->efHeight->text(), "200");
+    EXPECT_EQ(checkedUnitItems(), QStringList{"UnitsMillimetres"});
+    EXPECT_FALSE(prefsFileExists());
+}
+
+TEST_F(UnitCommands, ALoadersGuardStillSetIsConsumedByTheConversionNotByTheUnitSave) {
+    main->ComputerControlled = true;
+    choose("UnitsMillimetres");
+    EXPECT_FALSE(main->ComputerControlled);
+    EXPECT_EQ(prefsFileLines().value(1), "mm");
+}
+
+} // namespace
