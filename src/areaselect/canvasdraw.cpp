@@ -66,7 +66,3 @@ Color pixelColour(const ImageView &picture, int x, int y) {
         return 0;
     return picture.row(y)[x] & 0xffffffu;
 }
-
-void fillPicture(MutableImageView picture, Color colour) {
-    fillArea(picture, 0, 0, picture.width, picture.height, colour);
-}

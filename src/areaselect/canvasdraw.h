@@ -15,6 +15,3 @@ void drawOutline(MutableImageView picture, int left, int top, int width, int hei
 
 // The colour of a pixel; black outside the picture.
 Color pixelColour(const ImageView &picture, int x, int y);
-
-// Fills every pixel of a picture.
-void fillPicture(MutableImageView picture, Color colour);
