@@ -5,9 +5,9 @@
 
 #include "app/app.h"
 #include "app/numberonly.h"
+#include "app/settingstestsupport.h"
 #include "model/modelfixtures.h"
 #include "platform/cancelkey.h"
-#include "platform/dialogs.h"
 #include "platform/ticks.h"
 #include "scanwindow/wtolvex.h"
 
@@ -16,33 +16,11 @@
 #include <QFile>
 #include <QImage>
 #include <QProgressBar>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
-
-// Records every message instead of showing it; in force while it lives.
-class MessageRecorder : public Dialogs {
-  public:
-    MessageRecorder() { Dialogs::replace(this); }
-    ~MessageRecorder() override { Dialogs::replace(nullptr); }
-    MessageRecorder(const MessageRecorder &) = delete;
-    MessageRecorder &operator=(const MessageRecorder &) = delete;
-
-    QStringList messages;
-
-    void message(QWidget *, const QString &text) override { messages << text; }
-    std::optional<QString> openFile(QWidget *, const QString &) override { return {}; }
-    std::optional<QString> chooseFolder(QWidget *, const QString &) override { return {}; }
-    std::optional<QString> saveFile(QWidget *, const QString &, const QString &) override {
-        return {};
-    }
-    std::optional<QColor> chooseColour(QWidget *, const QColor &, const QString &) override {
-        return {};
-    }
-};
 
 // Pictures of the scan: 80 x 60 pixels, rotation axis at x = 60 in every row, a red laser line
 // 3 pixels wide on rows 3 to 56 on a dark background.
@@ -131,6 +109,7 @@ using Outcome = wTolvex::RunOutcome;
 class ModelRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        usePrivateHome(); // the settings written below go to a preferences file of our own
         ASSERT_TRUE(dir.isValid());
         folder = dir.filePath("images");
         ASSERT_TRUE(QDir().mkpath(folder));
@@ -189,5 +168,5 @@ class ModelRunTest : public ::testing::Test {
     QString output;
     wTolvex *main = nullptr;
     App *app = nullptr;
-    MessageRecorder recorder;
+    RecordingDialogs recorder;
 };
