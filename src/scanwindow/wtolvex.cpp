@@ -199,6 +199,13 @@ void wTolvex::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
+// The main window has no close box; it closes only when the program quits.
+void wTolvex::closeEvent(QCloseEvent *event)
+{
+    WindowRegistry<wTolvex>::forget();
+    QMainWindow::closeEvent(event);
+}
+
 void wTolvex::Activate()
 {
     if (FirstTime)

@@ -191,6 +191,7 @@ class wTolvex : public QMainWindow {
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
   private:
     template <typename> friend class WindowRegistry;
@@ -199,6 +200,8 @@ class wTolvex : public QMainWindow {
     void bindHandlers();
     // Enables step `next` (2 to 6), makes it the Default button and bolds its number only.
     void stepAdvance(int next);
+    // Steps 1 and 3: the centre or edge photograph, then its area selection.
+    void takeCalibrationPicture(int kind);
     // Opens the area-selection window on one image kind and loads its previews.
     void openAreaSelection(int kind);
 };

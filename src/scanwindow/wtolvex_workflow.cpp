@@ -1,9 +1,167 @@
 #include "scanwindow/wtolvex.h"
 
-// The six guided steps and Calibrate; built with the guided workflow.
-void wTolvex::pbCentre_Action() {}
-void wTolvex::pbHeight_Action() {}
-void wTolvex::pbEdge_Action() {}
-void wTolvex::pbFolder_Action() {}
-void wTolvex::pbOutput_Action() {}
-void wTolvex::pbScan_Action() {}
+#include "app/numberonly.h"
+#include "areaselect/wareaselect.h"
+#include "platform/busyguard.h"
+#include "platform/cancelkey.h"
+#include "platform/dialogs.h"
+#include "platform/folderlisting.h"
+#include "platform/handlerguard.h"
+#include "platform/imageloader.h"
+#include "platform/numbertext.h"
+#include "platform/programwrite.h"
+#include "scanwindow/wstatus.h"
+#include "tracing/wpreview.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// Opens a photograph for a calibration step; a null image when cancelled or not a picture
+// (the message is shown here).
+std::optional<std::pair<QString, QImage>> chooseCalibrationPicture(QWidget *parent,
+                                                                   const QString &title)
+{
+    const std::optional<QString> file = Dialogs::current().openFile(parent, title);
+    if (!file)
+        return std::nullopt;
+    QImage picture = loadPicture(*file);
+    if (picture.isNull()) {
+        MsgBox("Unable to open image");
+        return std::nullopt;
+    }
+    return std::make_pair(*file, picture);
+}
+
+} // namespace
+
+void wTolvex::stepAdvance(int next)
+{
+    QPushButton *const steps[] = {pbCentre, pbHeight, pbEdge, pbFolder, pbOutput, pbStart};
+    QLabel *const numbers[] = {st1, st2, st3, st4, st5, st6};
+    steps[next - 1]->setEnabled(true);
+    for (int i = 0; i < 6; ++i) {
+        steps[i]->setDefault(i == next - 1);
+        QFont font = numbers[i]->font();
+        font.setBold(i == next - 1);
+        numbers[i]->setFont(font);
+    }
+}
+
+void wTolvex::openAreaSelection(int kind)
+{
+    wAreaSelect *area = wAreaSelect::instance();
+    area->Process = kind;
+    area->FirstTime = false;
+    area->show();
+    area->LoadPreviews();
+}
+
+// Steps 1 and 3. A cancelled dialog or a file that is not a picture keeps the earlier choice.
+void wTolvex::pbCentre_Action() { takeCalibrationPicture(ProcessCentre); }
+void wTolvex::pbEdge_Action() { takeCalibrationPicture(ProcessEdge); }
+
+void wTolvex::takeCalibrationPicture(int kind)
+{
+    if (BusyGuard::busy())
+        return;
+    guardHandler([this, kind] {
+        const bool centre = kind == ProcessCentre;
+        if (auto chosen = chooseCalibrationPicture(
+                this, centre ? "Select the centre image" : "Select the edge image")) {
+            (centre ? CentreImage : EdgeImage) = chosen->first;
+            (centre ? CentrePic : EdgePic) = chosen->second;
+            stepAdvance(centre ? 2 : 4);
+            openAreaSelection(kind);
+        }
+    });
+    Cancelled = false;
+}
+
+// Step 4. The folder must hold at least as many images as the segment count asks for, counted
+// as the run will use them; a folder that fails is not kept.
+void wTolvex::pbFolder_Action()
+{
+    if (BusyGuard::busy())
+        return;
+    guardHandler([this] {
+        const std::optional<QString> folder =
+            Dialogs::current().chooseFolder(this, "Select the folder of segment images");
+        if (!folder)
+            return;
+        const double wanted = Val(efSegments->text().toStdString());
+        const auto available = static_cast<double>(listSegmentFiles(folder->toStdString()).size());
+        if (wanted <= 0 || available < wanted) {
+            MsgBox("Segment setting greater that total images");
+            return;
+        }
+        ImageFolder = *folder;
+        stepAdvance(5);
+        wStatus::instance()->setStage(QString::fromStdString(Str(wanted)) + " Images");
+        openAreaSelection(ProcessSegments);
+    });
+    Cancelled = false;
+}
+
+// Step 5. A cancelled dialog keeps the earlier file and its name.
+void wTolvex::pbOutput_Action()
+{
+    if (BusyGuard::busy())
+        return;
+    const std::optional<QString> file =
+        Dialogs::current().saveFile(this, "Save the model as", "scanned object.obj");
+    if (!file)
+        return;
+    OutputLocation = *file;
+    stOutput->setText(QFileInfo(*file).fileName());
+    stepAdvance(6);
+}
+
+// Step 2: trace the centre image in height mode and let the user pick the markers.
+void wTolvex::pbHeight_Action()
+{
+    BusyGuard guard;
+    if (!guard.acquired())
+        return;
+    if (CentrePic.isNull()) {
+        MsgBox("Open a centre image first (step 1), then set the height.");
+        return;
+    }
+    guardHandler([this] {
+        // A cancel left over from an earlier operation must not stop this trace.
+        Cancelled = false;
+        setCancelLatch(false);
+        stepAdvance(3);
+        wPreview *preview = wPreview::instance();
+        for (const char *name : {"stTop", "stBottom", "stHeight", "efHeight", "pmTop", "pmBottom"})
+            controlNamed<QWidget>(preview, name)->setEnabled(true);
+        GetHeight = true;
+        wStatus::instance()->setStage("Analyzing Image");
+        CentreCalibrate();
+        wStatus::instance()->setStage("");
+        hide();
+        writeText(controlNamed<NumberOnly>(preview, "efHeight"), efHeight->text());
+        preview->show();
+        controlNamed<QPushButton>(preview, "pbSelectImage")->setEnabled(false);
+    });
+    Cancelled = false;
+}
+
+// Calibrate: a recognition test on any image, outside the numbered steps.
+void wTolvex::pbScan_Action()
+{
+    if (BusyGuard::busy())
+        return;
+    guardHandler([this] {
+        BigBuffer = QImage();
+        wAreaSelect *area = wAreaSelect::instance();
+        hide();
+        area->FirstTime = false;
+        area->Process = ProcessPreview;
+        controlNamed<QPushButton>(area, "pbSelectImage")->setEnabled(true);
+        area->show();
+    });
+}

@@ -1,0 +1,347 @@
+#include "app/numberonly.h"
+#include "areaselect/wareaselect.h"
+#include "platform/cancelkey.h"
+#include "scanwindow/wstatus.h"
+#include "scanwindow/wtolvex.h"
+#include "support/scripteddialogs.h"
+#include "tracing/wpreview.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each test starts from a freshly built main window, as the program has it after start-up.
+class Workflow : public ::testing::Test {
+  protected:
+    ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    wTolvex *main = nullptr;
+
+    void SetUp() override
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        main = wTolvex::instance();
+    }
+
+    QString picture(const char *name, QSize size = QSize(60, 40)) const
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor(10, 10, 10));
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+
+    QString textFile(const char *name) const
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("no picture here");
+        return path;
+    }
+
+    // A folder of `files` small pictures, plus the extras that must not count.
+    QString segmentFolder(const char *name, int files, bool withSubFolderAndDotFile = false)
+    {
+        QDir(dir.path()).mkdir(name);
+        const QString folder = dir.filePath(name);
+        for (int i = 0; i < files; ++i) {
+            QImage image(8, 8, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            image.save(QString("%1/img%2.png").arg(folder).arg(i, 3, 10, QChar('0')));
+        }
+        if (withSubFolderAndDotFile) {
+            QDir(folder).mkdir("sub");
+            QFile dot(folder + "/.hidden.png");
+            dot.open(QIODevice::WriteOnly);
+        }
+        return folder;
+    }
+
+    void closeSetUpWindows()
+    {
+        if (wAreaSelect *area = wAreaSelect::instance(); area->isVisible())
+            area->close();
+        main->show();
+    }
+
+    // The enabled steps (1..6), the one Default button and the one bold number.
+    struct StepState {
+        int enabledUpTo;
+        int next;
+        bool operator==(const StepState &) const = default;
+    };
+    StepState steps() const
+    {
+        const QPushButton *buttons[] = {main->pbCentre, main->pbHeight, main->pbEdge,
+                                        main->pbFolder, main->pbOutput, main->pbStart};
+        const QLabel *numbers[] = {main->st1, main->st2, main->st3,
+                                   main->st4, main->st5, main->st6};
+        int enabled = 0;
+        while (enabled < 6 && buttons[enabled]->isEnabled())
+            ++enabled;
+        for (int i = enabled; i < 6; ++i)
+            EXPECT_FALSE(buttons[i]->isEnabled()) << "step buttons enable from the top";
+        int next = 0, defaults = 0, bolds = 0;
+        for (int i = 0; i < 6; ++i) {
+            if (buttons[i]->isDefault()) {
+                next = i + 1;
+                ++defaults;
+            }
+            if (numbers[i]->font().bold())
+                ++bolds;
+            EXPECT_EQ(numbers[i]->font().bold(), buttons[i]->isDefault()) << "step " << i + 1;
+        }
+        EXPECT_EQ(defaults, 1);
+        EXPECT_EQ(bolds, 1);
+        return {enabled, next};
+    }
+
+    void centre(const QString &file)
+    {
+        dialogs.files.push_back(file);
+        main->pbCentre->click();
+        closeSetUpWindows();
+    }
+    void edge(const QString &file)
+    {
+        dialogs.files.push_back(file);
+        main->pbEdge->click();
+        closeSetUpWindows();
+    }
+    void setHeight()
+    {
+        main->pbHeight->click();
+        wPreview::instance()->close();
+        main->show();
+    }
+    void folder(const QString &path)
+    {
+        dialogs.folders.push_back(path);
+        main->pbFolder->click();
+        closeSetUpWindows();
+    }
+    void output(const QString &path)
+    {
+        dialogs.files.push_back(path);
+        main->pbOutput->click();
+    }
+};
+
+TEST_F(Workflow, EachSuccessEnablesTheNextStepAndMakesItTheDefault)
+{
+    EXPECT_EQ(steps(), (StepState{1, 1}));
+    centre(picture("centre.png"));
+    EXPECT_EQ(steps(), (StepState{2, 2}));
+    setHeight();
+    EXPECT_EQ(steps(), (StepState{3, 3}));
+    // The plain centre picture holds no line; what the preview window says about that is the
+    // preview window's own business.
+    dialogs.messages.clear();
+    edge(picture("edge.png"));
+    EXPECT_EQ(steps(), (StepState{4, 4}));
+    folder(segmentFolder("segments", 24));
+    EXPECT_EQ(steps(), (StepState{5, 5}));
+    output(dir.filePath("model.obj"));
+    EXPECT_EQ(steps(), (StepState{6, 6}));
+    EXPECT_EQ(dialogs.suggestedNames, QStringList{"scanned object.obj"});
+    EXPECT_EQ(main->stOutput->text(), "model.obj");
+    EXPECT_EQ(dialogs.messages, QStringList{});
+
+    // A repeated earlier step moves the next step back; what was chosen later stays.
+    centre(picture("centre2.png"));
+    EXPECT_EQ(steps(), (StepState{6, 2}));
+    EXPECT_EQ(main->EdgeImage, dir.filePath("edge.png"));
+    EXPECT_EQ(main->ImageFolder, dir.filePath("segments"));
+    EXPECT_EQ(main->OutputLocation, dir.filePath("model.obj"));
+
+    // Skipping Set Height and going on with the edge leaves only step 4 as the Default.
+    edge(picture("edge2.png"));
+    EXPECT_EQ(steps(), (StepState{6, 4}));
+
+    // Calibrate changes no step state.
+    main->pbScan->click();
+    closeSetUpWindows();
+    EXPECT_EQ(steps(), (StepState{6, 4}));
+}
+
+struct PictureCase {
+    const char *what;
+    int answer; // 0 cancel, 1 not a picture, 2 a picture
+    bool advances;
+    const char *message;
+};
+
+class CalibrationPicture : public Workflow, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(CalibrationPicture, CancelAndNonPicturesKeepTheEarlierChoice)
+{
+    const PictureCase &c = GetParam();
+    centre(picture("first.png", QSize(30, 20)));
+    setHeight();
+    edge(picture("edge-first.png", QSize(31, 21)));
+    dialogs.messages.clear();
+    const StepState before = steps();
+    for (bool isEdge : {false, true}) {
+        if (c.answer == 1)
+            dialogs.files.push_back(textFile("notes.jpg"));
+        else if (c.answer == 2)
+            dialogs.files.push_back(picture("second.png", QSize(50, 40)));
+        (isEdge ? main->pbEdge : main->pbCentre)->click();
+        closeSetUpWindows();
+        const QString &file = isEdge ? main->EdgeImage : main->CentreImage;
+        const QImage &pic = isEdge ? main->EdgePic : main->CentrePic;
+        if (c.advances) {
+            EXPECT_EQ(file, dir.filePath("second.png"));
+            EXPECT_EQ(pic.size(), QSize(50, 40));
+            EXPECT_EQ(steps().next, isEdge ? 4 : 2);
+        } else {
+            EXPECT_EQ(file, dir.filePath(isEdge ? "edge-first.png" : "first.png"));
+            EXPECT_EQ(pic.size(), isEdge ? QSize(31, 21) : QSize(30, 20));
+            EXPECT_EQ(steps(), before);
+        }
+        EXPECT_FALSE(main->Cancelled);
+    }
+    const QStringList expected =
+        c.message ? QStringList{c.message, c.message} : QStringList{};
+    EXPECT_EQ(dialogs.messages, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, CalibrationPicture,
+    ::testing::Values(PictureCase{"cancel", 0, false, nullptr},
+                      PictureCase{"not a picture", 1, false, "Unable to open image"},
+                      PictureCase{"picture", 2, true, nullptr}),
+    [](const auto &info) { return std::to_string(info.index); });
+
+TEST_F(Workflow, APictureOpensTheAreaSelectionInItsKind)
+{
+    dialogs.files.push_back(picture("centre.png"));
+    main->pbCentre->click();
+    wAreaSelect *area = wAreaSelect::instance();
+    EXPECT_EQ(area->Process, ProcessCentre);
+    EXPECT_TRUE(area->isVisible());
+    closeSetUpWindows();
+}
+
+struct FolderCase {
+    const char *segmentsText;
+    int files;
+    bool extras;
+    bool passes;
+};
+
+class SegmentFolder : public Workflow, public ::testing::WithParamInterface<FolderCase> {};
+
+TEST_P(SegmentFolder, TheFolderMustHoldAsManyImagesAsTheSegmentCount)
+{
+    const FolderCase &c = GetParam();
+    centre(picture("c.png"));
+    setHeight();
+    edge(picture("e.png"));
+    main->efSegments->setText(c.segmentsText);
+    dialogs.messages.clear();
+    const QString path = segmentFolder("seg", c.files, c.extras);
+    folder(path);
+    if (c.passes) {
+        EXPECT_EQ(main->ImageFolder, path);
+        EXPECT_EQ(steps(), (StepState{5, 5}));
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+    } else {
+        EXPECT_TRUE(main->ImageFolder.isEmpty());
+        EXPECT_EQ(steps(), (StepState{4, 4}));
+        EXPECT_EQ(dialogs.messages, QStringList{"Segment setting greater that total images"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, SegmentFolder,
+                         ::testing::Values(FolderCase{"24", 24, false, true},
+                                           FolderCase{"24", 23, true, false},
+                                           FolderCase{"24", 25, false, true},
+                                           FolderCase{"0", 3, false, false},
+                                           FolderCase{"", 3, false, false}),
+                         [](const auto &info) { return std::to_string(info.index); });
+
+TEST_F(Workflow, AGoodFolderWritesTheImageCountIntoTheStatusWindow)
+{
+    main->pbFolder->setEnabled(true);
+    main->efSegments->setText("4");
+    dialogs.folders.push_back(segmentFolder("four", 4));
+    main->pbFolder->click();
+    EXPECT_EQ(wStatus::instance()->stStatus->text(), "4 Images");
+    EXPECT_EQ(wAreaSelect::instance()->Process, ProcessSegments);
+    closeSetUpWindows();
+}
+
+TEST_F(Workflow, ACancelledFolderOrSaveDialogKeepsTheEarlierChoice)
+{
+    main->pbFolder->setEnabled(true);
+    main->pbOutput->setEnabled(true);
+    const QString good = segmentFolder("good", 24);
+    folder(good);
+    main->pbFolder->click(); // nothing queued: cancelled
+    EXPECT_EQ(main->ImageFolder, good);
+
+    output(dir.filePath("first.obj"));
+    main->pbOutput->click(); // cancelled
+    EXPECT_EQ(main->OutputLocation, dir.filePath("first.obj"));
+    EXPECT_EQ(main->stOutput->text(), "first.obj");
+}
+
+TEST_F(Workflow, SetHeightIsRefusedWithoutACentrePicture)
+{
+    main->pbHeight->setEnabled(true);
+    main->pbHeight->click();
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_FALSE(main->GetHeight);
+    EXPECT_FALSE(wPreview::instance()->isVisible());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(steps().next, 1);
+}
+
+TEST_F(Workflow, SetHeightTracesInHeightModeAndOpensThePreviewWindow)
+{
+    centre(picture("centre.png"));
+    main->efHeight->setText("0.35");
+    main->Cancelled = true; // left over from an earlier trace
+    setCancelLatch(true);
+    main->pbHeight->click();
+    wPreview *preview = wPreview::instance();
+    EXPECT_TRUE(main->GetHeight);
+    EXPECT_FALSE(main->Cancelled);
+    EXPECT_FALSE(UserCancelled()) << "a stale cancel key press is cleared before the trace";
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->findChild<QLineEdit *>("efHeight")->text(), "0.35");
+    for (const char *name : {"stTop", "stBottom", "stHeight", "efHeight", "pmTop", "pmBottom"})
+        EXPECT_TRUE(preview->findChild<QWidget *>(name)->isEnabled()) << name;
+    EXPECT_FALSE(preview->findChild<QPushButton *>("pbSelectImage")->isEnabled());
+    EXPECT_EQ(wStatus::instance()->stStatus->text(), "");
+    EXPECT_EQ(steps(), (StepState{3, 3}));
+    preview->close();
+}
+
+TEST_F(Workflow, TheStatusWindowStandsBesideTheMainWindowAndComesBackFreshAfterAClose)
+{
+    wStatus *status = wStatus::instance();
+    status->placeBesideMainWindow();
+    EXPECT_EQ(status->pos(), QPoint(main->x() + main->frameGeometry().width() + 20, main->y()));
+    status->setStage("Complete");
+    status->close();
+    wStatus *fresh = wStatus::instance();
+    EXPECT_NE(fresh, status);
+    EXPECT_EQ(fresh->stStatus->text(), "");
+}
+
+} // namespace
