@@ -1,8 +1,15 @@
-// Times the core line trace of a large photograph against one plain read of its pixels.
+// Times the core line trace of a large photograph against one plain read of its pixels, and the
+// main window's trace (dots, progress bars, yields, thumbnail) against the core trace.
 
+#include "app/numberonly.h"
 #include "platform/imageview.h"
+#include "scanwindow/wtolvex.h"
 #include "tracing/heightgrid.h"
 #include "tracing/linefinder.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <chrono>
@@ -60,7 +67,12 @@ template <typename F> double bestSeconds(F &&run) {
 
 } // namespace
 
-int main() {
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication application(argc, argv);
+
     const std::vector<std::uint32_t> pixels = makePicture();
     const ImageView image{pixels.data(), width, height, width};
 
@@ -89,10 +101,31 @@ int main() {
         traced += result.dots.size();
     });
 
+    // The same trace as the main window runs it for a segment image of a model run.
+    wTolvex *scan = wTolvex::instance();
+    scan->ThePicture = QImage(reinterpret_cast<const uchar *>(pixels.data()), width, height,
+                              width * 4, QImage::Format_RGB32);
+    scan->StartX[ProcessSegments] = 0.0f;
+    scan->StartY[ProcessSegments] = 0.0f;
+    scan->FinishX[ProcessSegments] = 1.0f;
+    scan->FinishY[ProcessSegments] = 1.0f;
+    scan->ImageColour = settings.laserColour;
+    scan->SegmentsColourRange = settings.colourRange;
+    scan->SegmentsGapValue = settings.gapValue;
+    scan->SegmentsSmoothing = settings.smoothing;
+    scan->RedRecog = true;
+    scan->GreenRecog = false;
+    scan->BlueRecog = false;
+    scan->TraceColour = rgb(0, 255, 0);
+    scan->efVertical->setText("200");
+    const double window = bestSeconds([&] { scan->FindLine(0, ProcessSegments); });
+
     std::printf("picture %dx%d, best of %d\n", width, height, repetitions);
-    std::printf("read:  %.3f ms (checksum %llu)\n", read * 1e3,
+    std::printf("read:   %.3f ms (checksum %llu)\n", read * 1e3,
                 static_cast<unsigned long long>(checksum));
-    std::printf("trace: %.3f ms (%zu dots)\n", trace * 1e3, traced / repetitions);
-    std::printf("trace/read=%.2f\n", trace / read);
+    std::printf("trace:  %.3f ms (%zu dots)\n", trace * 1e3, traced / repetitions);
+    std::printf("window: %.3f ms (%d samples, thumbnail %dx%d)\n", window * 1e3, scan->HeightGrid,
+                scan->AnimatedPreview[0].width(), scan->AnimatedPreview[0].height());
+    std::printf("trace/read=%.2f window/trace=%.2f\n", trace / read, window / trace);
     return 0;
 }

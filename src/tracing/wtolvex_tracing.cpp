@@ -2,26 +2,23 @@
 
 #include "app/app.h"
 #include "app/numberonly.h"
+#include "areaselect/pictureviews.h"
 #include "areaselect/wareaselect.h"
-#include "platform/cancelkey.h"
 #include "platform/dialogs.h"
 #include "platform/doubletoint.h"
 #include "platform/handlerguard.h"
 #include "platform/numbertext.h"
-#include "platform/yield.h"
 #include "tracing/heightgrid.h"
 #include "tracing/linefinder.h"
 #include "tracing/rotationaxis.h"
 #include "tracing/scalecalibration.h"
+#include "tracing/windowtrace.h"
 #include "tracing/wpreview.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QPointer>
 #include <QProgressBar>
 
-#include <array>
-#include <span>
+#include <algorithm>
 
 namespace {
 
@@ -37,109 +34,19 @@ class TraceRunning {
     TraceRunning &operator=(const TraceRunning &) = delete;
 };
 
-// The two file progress bars a trace drives: the main window's first, then the
-// area-selection window's. Either window may go away during a yield.
-class FileBars {
-  public:
-    explicit FileBars(QProgressBar *main)
-        : bars_{main, controlNamed<QProgressBar>(wAreaSelect::instance(), "ProgFile")} {}
-
-    void setMaximum(int maximum) {
-        for (QProgressBar *bar : bars_)
-            if (bar != nullptr) {
-                bar->setMaximum(maximum);
-                bar->update();
-            }
-    }
-    void setValue(int value) {
-        for (QProgressBar *bar : bars_)
-            if (bar != nullptr) {
-                bar->setValue(value);
-                bar->update();
-            }
-    }
-    void fill() {
-        for (QProgressBar *bar : bars_)
-            if (bar != nullptr) {
-                bar->setValue(bar->maximum());
-                bar->update();
-            }
-    }
-    void refresh() {
-        for (QProgressBar *bar : bars_)
-            if (bar != nullptr)
-                bar->update();
-    }
-
-  private:
-    std::array<QPointer<QProgressBar>, 2> bars_;
-};
-
-void showTraceOnAreaCanvas() { wAreaSelect::instance()->showTrace(); }
-
-// The window side of a trace: the cancel key, the bars, the yields, the dots on the traced
-// copy and, in height mode, the markers.
-class WindowTraceObserver final : public TraceObserver {
-  public:
-    WindowTraceObserver(wTolvex &scan, FileBars &bars, bool heightMode)
-        : scan_(scan), bars_(bars), heightMode_(heightMode) {}
-
-    bool cancelRequested() override { return UserCancelled(); }
-    void rowDone(int) override { yieldToEvents(); }
-    void progress(int row) override { bars_.setValue(row + 1); }
-
-    void lineTraced(const LineTrace &trace) override {
-        drawDots(trace.dots);
-        if (heightMode_)
-            recordMarkers(trace.markers);
-        bars_.fill();
-    }
-
-  private:
-    // The painter is closed at every yield, so nothing that runs meanwhile finds the traced
-    // copy being painted.
-    void drawDots(std::span<const TraceDot> dots) {
-        const QColor colour(static_cast<QRgb>(scan_.TraceColour));
-        std::size_t next = 0;
-        while (next < dots.size()) {
-            {
-                QPainter painter(&scan_.BigBuffer);
-                painter.setPen(Qt::NoPen);
-                painter.setBrush(colour);
-                while (next < dots.size()) {
-                    const TraceDot &dot = dots[next++];
-                    painter.drawEllipse(dot.left, dot.top, dot.size, dot.size);
-                    if (dot.refreshCanvas)
-                        break;
-                }
-            }
-            showTraceOnAreaCanvas();
-            yieldToEvents();
-        }
-        showTraceOnAreaCanvas();
-    }
-
-    void recordMarkers(std::span<const HeightMarker> markers) {
-        const auto count = static_cast<int>(markers.size());
-        scan_.LineTop.assign(markers.size() + 1, 0);
-        scan_.LineTopX.assign(markers.size() + 1, 0);
-        for (std::size_t m = 0; m < markers.size(); ++m) {
-            scan_.LineTop[m + 1] = markers[m].row;
-            scan_.LineTopX[m + 1] = markers[m].x;
-        }
-        scan_.TotalHeights = count;
-        scan_.ObjectHeight = objectHeight(markers);
-        wPreview::instance()->fillMarkerLists(count);
-    }
-
-    wTolvex &scan_;
-    FileBars &bars_;
-    bool heightMode_;
-};
-
-QImage thirtyTwoBitCopy(const QImage &picture) {
-    return picture.format() == QImage::Format_RGB32 ? picture
-                                                    : picture.convertToFormat(QImage::Format_RGB32);
+// The traced copy scaled down to a thumbnail, averaging several pixels into each: a large
+// picture is first sampled down to two pixels per thumbnail pixel each way (a trace dot is
+// about one thumbnail pixel wide, so none is missed), which costs far less than averaging
+// every pixel of it.
+QImage thumbnailOf(const QImage &traced) {
+    constexpr int samples = 2 * ThumbnailSize;
+    const QImage sampled =
+        traced.width() > samples || traced.height() > samples
+            ? traced.scaled(std::min(traced.width(), samples), std::min(traced.height(), samples),
+                            Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            : traced;
+    return asRgb32(sampled.scaled(ThumbnailSize, ThumbnailSize, Qt::IgnoreAspectRatio,
+                                  Qt::SmoothTransformation));
 }
 
 void resetFileBars(QProgressBar *main) {
@@ -153,8 +60,9 @@ QString scaleFailureMessage(ScaleFailure failure) {
         return "No laser line was found in the edge image. Check its area and recognition "
                "settings (step 3).";
     case ScaleFailure::EdgeOutsideAxis:
-        return "The edge line lies below the rows the centre line was taken for. Check that the "
-               "edge and centre images are the same size, and the edge image's area (step 3).";
+        return "The centre line has not been taken for the rows where the edge line lies. Set the "
+               "height again (step 2), and check that the edge and centre images are the same "
+               "size.";
     case ScaleFailure::NoDistance:
         return "The calibration distance beside \"Edge Location:\" cannot be 0.";
     case ScaleFailure::None:
@@ -187,10 +95,13 @@ void wTolvex::FindLine(int frame, int process) {
     Line.assign(static_cast<std::size_t>(HeightGrid) + 2, 0.0);
 
     // A copy of its own keeps the pixels alive whatever replaces ThePicture during a yield.
-    const QImage picture = thirtyTwoBitCopy(ThePicture);
-    BigBuffer = picture;
+    const QImage picture = asRgb32(ThePicture);
+    const ImageView view = viewOf(picture);
+    // The traced copy is filled as the rows are scanned; a buffer of the right size is reused,
+    // which spares a fresh allocation for every image of a run.
+    if (BigBuffer.size() != picture.size() || BigBuffer.format() != QImage::Format_RGB32)
+        BigBuffer = QImage(picture.size(), QImage::Format_RGB32);
     bars.refresh();
-    showTraceOnAreaCanvas();
     bars.setMaximum(picture.height());
     bars.setValue(0);
 
@@ -205,12 +116,9 @@ void wTolvex::FindLine(int frame, int process) {
     settings.blue = BlueRecog;
     const auto k = static_cast<std::size_t>(process);
     const SelectionRect rect{StartX.at(k), StartY.at(k), FinishX.at(k), FinishY.at(k)};
-    const ImageView view{reinterpret_cast<const std::uint32_t *>(picture.constBits()),
-                         picture.width(), picture.height(),
-                         static_cast<int>(picture.bytesPerLine() / 4)};
     const HeightGridLayout grid{HeightGrid, Gap, SingleGap};
 
-    WindowTraceObserver observer(*this, bars, GetHeight);
+    WindowTraceObserver observer(*this, view, bars, GetHeight);
     const LineTrace trace = traceLine(view, settings, rect, grid, GetHeight, observer);
 
     Line = trace.line;
@@ -219,14 +127,13 @@ void wTolvex::FindLine(int frame, int process) {
     if (trace.stop != TraceStop::CancelledInDetection && frame >= 0) {
         if (static_cast<std::size_t>(frame) >= AnimatedPreview.size())
             AnimatedPreview.resize(static_cast<std::size_t>(frame) + 1);
-        AnimatedPreview[static_cast<std::size_t>(frame)] = thirtyTwoBitCopy(BigBuffer.scaled(
-            ThumbnailSize, ThumbnailSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        AnimatedPreview[static_cast<std::size_t>(frame)] = thumbnailOf(BigBuffer);
     }
 }
 
 void wTolvex::CentreCalibrate() {
     if (!CentrePic.isNull()) {
-        ThePicture = thirtyTwoBitCopy(CentrePic);
+        ThePicture = asRgb32(CentrePic);
         Process = ProcessCentre;
         FindLine(0, ProcessCentre);
         const std::optional<int> mean = meanLinePosition(Line, HeightGrid);
@@ -248,7 +155,7 @@ void wTolvex::NewCentreCalib() {
 bool wTolvex::EdgeCalibrate() {
     bool scaled = true;
     if (!EdgePic.isNull()) {
-        ThePicture = thirtyTwoBitCopy(EdgePic);
+        ThePicture = asRgb32(EdgePic);
         Process = ProcessEdge;
         FindLine(0, ProcessEdge);
         // A cancelled edge trace is no failure: the run ends as cancelled.

@@ -26,6 +26,17 @@ int tracePixelsInRows(const QImage &picture, int fromRow, int toRow) {
     return count;
 }
 
+// Pixels of the traced copy that are neither the picture's nor a trace dot's.
+int differencesBesideDots(const QImage &traced, const QImage &picture) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = traced.pixel(x, y);
+            count += p != picture.pixel(x, y) && (p & 0xffffffu) != traceGreen ? 1 : 0;
+        }
+    return count;
+}
+
 bool traceDotNear(const QImage &picture, int x, int y) {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
@@ -98,8 +109,18 @@ TEST_F(FindLineWindow, DrawsOneDotPerTracedRowOnACopyOnly) {
     EXPECT_EQ(tracePixelsInRows(traced, 0, 15), 0);
     EXPECT_EQ(tracePixelsInRows(traced, 284, height - 1), 0);
     EXPECT_EQ(tracePixelsInRows(scan->ThePicture, 0, height - 1), 0);
-    // Away from the dots the copy is the picture.
-    EXPECT_EQ(traced.pixel(500, 150), backgroundBlue);
+    EXPECT_EQ(differencesBesideDots(traced, scan->ThePicture), 0);
+}
+
+TEST_F(FindLineWindow, ANewTraceOfAPictureOfTheSameSizeKeepsNothingOfTheLast) {
+    scan->FindLine(0, ProcessSegments);
+    scan->ThePicture = laserPicture(width, height, [](int row) { return row > 150 ? 450 : 0; });
+
+    scan->FindLine(0, ProcessSegments);
+
+    EXPECT_FALSE(traceDotNear(scan->BigBuffer, driftingLine(100), 100));
+    EXPECT_TRUE(traceDotNear(scan->BigBuffer, 450, 200));
+    EXPECT_EQ(differencesBesideDots(scan->BigBuffer, scan->ThePicture), 0);
 }
 
 TEST_F(FindLineWindow, PutsTheThumbnailIntoTheFramesElement) {
@@ -113,6 +134,12 @@ TEST_F(FindLineWindow, PutsTheThumbnailIntoTheFramesElement) {
     EXPECT_EQ(thumbnail.size(), QSize(ThumbnailSize, ThumbnailSize));
     EXPECT_EQ(thumbnail.format(), QImage::Format_RGB32);
     EXPECT_EQ(thumbnail.pixel(140, 75), backgroundBlue);
+    // The line's dots show in the thumbnail: row 150 is traced at x 237, thumbnail x 59.
+    int traceInRow = 0;
+    for (int x = 0; x < ThumbnailSize; ++x)
+        traceInRow += qGreen(thumbnail.pixel(x, 75)) > 100 ? 1 : 0;
+    EXPECT_GE(traceInRow, 1);
+    EXPECT_GT(qGreen(thumbnail.pixel(59, 75)), 100);
     EXPECT_EQ(scan->AnimatedPreview[0].size(), QSize(5, 5));
     EXPECT_TRUE(scan->AnimatedPreview[1].isNull());
 }
@@ -155,6 +182,9 @@ TEST_F(FindLineWindow, CancelInTheDetectionPassKeepsTheDotsAboveAndNoSamples) {
         EXPECT_EQ(sample, 0.0);
     EXPECT_TRUE(traceDotNear(scan->BigBuffer, driftingLine(100), 100));
     EXPECT_EQ(tracePixelsInRows(scan->BigBuffer, 105, height - 1), 0);
+    // The rows below the cancel are in the copy all the same.
+    EXPECT_EQ(differencesBesideDots(scan->BigBuffer, scan->ThePicture), 0);
+    EXPECT_EQ(scan->BigBuffer.pixel(driftingLine(250), 250), laserRed);
     EXPECT_EQ(scan->AnimatedPreview[0].size(), QSize(7, 7));
     EXPECT_EQ(scan->ProgFile->value(), height);
     EXPECT_EQ(areaBar()->value(), height);

@@ -1,0 +1,152 @@
+#include "tracing/windowtrace.h"
+
+#include "areaselect/pictureviews.h"
+#include "areaselect/wareaselect.h"
+#include "platform/cancelkey.h"
+#include "platform/handlerguard.h"
+#include "platform/yield.h"
+#include "scanwindow/wtolvex.h"
+#include "tracing/linefinder.h"
+#include "tracing/tracedots.h"
+#include "tracing/wpreview.h"
+
+#include <QProgressBar>
+
+#include <algorithm>
+#include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// A progress bar repaints itself at once when its value changes; a trace leaves that to the
+// next pump of the event loop, so the rows between cost nothing.
+void setQuietly(QProgressBar *bar, int value) {
+    bar->setUpdatesEnabled(false);
+    bar->setValue(value);
+    bar->setUpdatesEnabled(true);
+}
+
+// The copy is written once and not read again until the dots go in: streaming stores keep it
+// from first fetching every line it overwrites, which is most of a copy's cost.
+void copyRow(const std::uint32_t *from, int count, std::uint32_t *to) {
+#if defined(__SSE2__)
+    int i = 0;
+    for (; i < count && (reinterpret_cast<std::uintptr_t>(to + i) & 15) != 0; ++i)
+        to[i] = from[i];
+    for (; i + 4 <= count; i += 4)
+        _mm_stream_si128(reinterpret_cast<__m128i *>(to + i),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i)));
+    std::copy(from + i, from + count, to + i);
+#else
+    std::copy_n(from, count, to);
+#endif
+}
+
+// Makes the streamed rows visible to every later read.
+void finishCopies() {
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
+}
+
+void showTraceOnAreaCanvas() { wAreaSelect::instance()->showTrace(); }
+
+} // namespace
+
+FileBars::FileBars(QProgressBar *main)
+    : bars_{main, controlNamed<QProgressBar>(wAreaSelect::instance(), "ProgFile")} {}
+
+void FileBars::setMaximum(int maximum) {
+    for (QProgressBar *bar : bars_)
+        if (bar != nullptr) {
+            bar->setMaximum(maximum);
+            bar->update();
+        }
+}
+
+void FileBars::setValue(int value) {
+    for (QProgressBar *bar : bars_)
+        if (bar != nullptr)
+            setQuietly(bar, value);
+}
+
+void FileBars::fill() {
+    for (QProgressBar *bar : bars_)
+        if (bar != nullptr)
+            setQuietly(bar, bar->maximum());
+}
+
+void FileBars::refresh() {
+    for (QProgressBar *bar : bars_)
+        if (bar != nullptr)
+            bar->update();
+}
+
+WindowTraceObserver::WindowTraceObserver(wTolvex &scan, const ImageView &picture, FileBars &bars,
+                                         bool heightMode)
+    : scan_(scan), picture_(picture), bars_(bars), heightMode_(heightMode) {}
+
+bool WindowTraceObserver::cancelRequested() { return UserCancelled(); }
+
+void WindowTraceObserver::rowDone(int row) {
+    if (!detected_)
+        copyRowsUpTo(row);
+    yieldToEvents();
+}
+
+void WindowTraceObserver::progress(int row) { bars_.setValue(row + 1); }
+
+void WindowTraceObserver::lineTraced(const LineTrace &trace) {
+    detected_ = true;
+    copyRowsUpTo(picture_.height - 1); // the rows below a cancel
+    drawDots(trace);
+    if (heightMode_)
+        recordMarkers(trace);
+    bars_.fill();
+}
+
+// The traced copy is filled row by row as the detection pass finishes each row, while its
+// pixels are still at hand: a separate copy would read the whole picture once more. The copy
+// is fetched at every row, since a yield may have replaced it.
+void WindowTraceObserver::copyRowsUpTo(int last) {
+    const MutableImageView copy = mutableViewOf(scan_.BigBuffer);
+    if (copy.width != picture_.width || copy.height != picture_.height) {
+        copiedRows_ = std::max(copiedRows_, last + 1);
+        return;
+    }
+    for (; copiedRows_ <= last; ++copiedRows_)
+        copyRow(picture_.row(copiedRows_), picture_.width, copy.row(copiedRows_));
+    finishCopies();
+}
+
+// Drawn in steps, the area-selection canvas showing the dots so far after each.
+void WindowTraceObserver::drawDots(const LineTrace &trace) {
+    const std::span<const TraceDot> dots = trace.dots;
+    std::size_t first = 0;
+    while (first < dots.size()) {
+        std::size_t end = first;
+        while (end < dots.size() && !dots[end++].refreshCanvas) {
+        }
+        drawTraceDots(mutableViewOf(scan_.BigBuffer), dots.subspan(first, end - first),
+                      scan_.TraceColour);
+        first = end;
+        showTraceOnAreaCanvas();
+        yieldToEvents();
+    }
+    showTraceOnAreaCanvas();
+}
+
+void WindowTraceObserver::recordMarkers(const LineTrace &trace) {
+    const std::vector<HeightMarker> &markers = trace.markers;
+    scan_.LineTop.assign(markers.size() + 1, 0);
+    scan_.LineTopX.assign(markers.size() + 1, 0);
+    for (std::size_t m = 0; m < markers.size(); ++m) {
+        scan_.LineTop[m + 1] = markers[m].row;
+        scan_.LineTopX[m + 1] = markers[m].x;
+    }
+    scan_.TotalHeights = static_cast<int>(markers.size());
+    scan_.ObjectHeight = objectHeight(markers);
+    wPreview::instance()->fillMarkerLists(scan_.TotalHeights);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/imageview.h"
+#include "tracing/traceobserver.h"
+
+#include <QImage>
+#include <QPointer>
+#include <array>
+
+class QProgressBar;
+class wTolvex;
+
+// The two file progress bars a trace drives: the main window's first, then the
+// area-selection window's. Either window may go away during a yield.
+class FileBars {
+  public:
+    explicit FileBars(QProgressBar *main);
+
+    void setMaximum(int maximum);
+    void setValue(int value);
+    void fill();
+    void refresh();
+
+  private:
+    std::array<QPointer<QProgressBar>, 2> bars_;
+};
+
+// The window side of a trace: the cancel key, the bars, the yields, the traced copy with its
+// dots on the area-selection canvas and, in height mode, the markers handed to the preview
+// window.
+class WindowTraceObserver final : public TraceObserver {
+  public:
+    // `picture` must stay alive for the trace; the main window's BigBuffer must already have
+    // its size.
+    WindowTraceObserver(wTolvex &scan, const ImageView &picture, FileBars &bars, bool heightMode);
+
+    bool cancelRequested() override;
+    void rowDone(int row) override;
+    void progress(int row) override;
+    void lineTraced(const LineTrace &trace) override;
+
+  private:
+    void copyRowsUpTo(int last);
+    void drawDots(const LineTrace &trace);
+    void recordMarkers(const LineTrace &trace);
+
+    wTolvex &scan_;
+    ImageView picture_;
+    FileBars &bars_;
+    bool heightMode_;
+    bool detected_ = false;
+    int copiedRows_ = 0;
+};
