@@ -1,0 +1,271 @@
+#include "areaselectfixture.h"
+
+#include "app/numberonly.h"
+#include "platform/arrays.h"
+#include "platform/busyguard.h"
+#include "platform/cancelkey.h"
+#include "tracing/wpreview.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSlider>
+#include <QTemporaryDir>
+
+namespace {
+
+class PreviewLoading : public AreaSelectTest {
+  protected:
+    QTemporaryDir dir;
+
+    void SetUp() override {
+        AreaSelectTest::SetUp();
+        setCancelLatch(false);
+        main->ImageFolder = dir.path();
+    }
+    void TearDown() override {
+        setCancelLatch(false);
+        AreaSelectTest::TearDown();
+    }
+
+    // A picture file of one colour; its size tells it apart once loaded.
+    QString picture(const QString &name, QRgb colour, QSize size = QSize(40, 30)) const {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(solidPicture(size.width(), size.height(), colour).save(path, "PNG"));
+        return path;
+    }
+
+    QString textFile(const QString &name) const {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+        return path;
+    }
+
+    void loadSegments(const char *count) {
+        main->efSegments->setText(count);
+        area->Process = 3;
+        area->LoadPreviews();
+    }
+
+    // The colour of each preview from 1, or 0 where none was loaded.
+    std::vector<Color> previewColours() const {
+        std::vector<Color> colours;
+        for (std::size_t i = 1; i < area->SmallPreviews.size(); ++i) {
+            const QImage &preview = area->SmallPreviews[i];
+            colours.push_back(preview.isNull() ? 0 : colourAt(preview, 200, 200));
+        }
+        return colours;
+    }
+
+    QStringList listedNames() const {
+        QStringList names;
+        for (std::size_t i = 1; i < area->Filenames.size(); ++i)
+            names << QFileInfo(area->Filenames[i]).fileName();
+        return names;
+    }
+};
+
+TEST_F(PreviewLoading, SegmentImagesLoadInNameOrderSkippingHiddenFilesAndFolders) {
+    picture("b.png", 0x0000B0);
+    picture("a.png", 0x0000A0);
+    picture("C.png", 0x0000C0);
+    picture(".hidden.png", 0x111111);
+    QDir(dir.path()).mkdir("c");
+    loadSegments("3");
+    EXPECT_EQ(listedNames(), (QStringList{"a.png", "b.png", "C.png"}));
+    EXPECT_EQ(previewColours(), (std::vector<Color>{0x0000A0, 0x0000B0, 0x0000C0}));
+    EXPECT_EQ(area->SmallPreviews[1].size(), QSize(400, 400));
+    EXPECT_EQ(area->Slider1->maximum(), 3);
+    EXPECT_EQ(area->Slider1->value(), 1);
+    EXPECT_FALSE(area->Slider1->isHidden());
+    EXPECT_TRUE(area->ProgFile->isHidden());
+    EXPECT_EQ(area->ProgFile->maximum(), 3);
+    EXPECT_EQ(area->ProgFile->value(), 3);
+    EXPECT_EQ(area->TempCounter->text(), "");
+    // The shared picture holds the last image opened, at full size.
+    EXPECT_EQ(colourAt(wPreview::instance()->ThePicture, 0, 0), 0x0000C0u);
+    EXPECT_EQ(colourAt(area->CanvasPic, 10, 10), 0x0000A0u);
+}
+
+TEST_F(PreviewLoading, OnlyAsManyAsTheSegmentCountAreLoaded) {
+    for (int i = 1; i <= 5; ++i)
+        picture(QString("img%1.png").arg(i), 0x000010u * static_cast<QRgb>(i));
+    loadSegments("3");
+    EXPECT_EQ(listedNames().size(), 5);
+    EXPECT_EQ(previewColours(), (std::vector<Color>{0x10, 0x20, 0x30}));
+    EXPECT_EQ(ubound(area->SmallPreviews), 3);
+}
+
+TEST_F(PreviewLoading, PositionsPastTheLastFileStayEmpty) {
+    picture("a.png", 0x0000A0);
+    picture("b.png", 0x0000B0);
+    loadSegments("4");
+    EXPECT_EQ(previewColours(), (std::vector<Color>{0x0000A0, 0x0000B0, 0, 0}));
+    EXPECT_EQ(area->Slider1->maximum(), 4);
+    EXPECT_EQ(area->ProgFile->value(), 4);
+    area->Slider1->setValue(3);
+    EXPECT_EQ(colourAt(area->CanvasPic, 200, 200), 0xFFFFFFu);
+}
+
+TEST_F(PreviewLoading, FilesThatAreNotPicturesAreSkipped) {
+    picture("a.png", 0x0000A0);
+    textFile("b.png");
+    picture("c.png", 0x0000C0);
+    textFile("d.txt");
+    loadSegments("4");
+    EXPECT_EQ(previewColours(), (std::vector<Color>{0x0000A0, 0, 0x0000C0, 0}));
+    // The last file tried did not open: no shared picture is left.
+    EXPECT_TRUE(wPreview::instance()->ThePicture.isNull());
+}
+
+TEST_F(PreviewLoading, CancelKeyStopsBeforeTheNextFile) {
+    for (int i = 1; i <= 6; ++i)
+        picture(QString("img%1.png").arg(i), 0x000010u * static_cast<QRgb>(i));
+    // The key is pressed while the second file loads.
+    QObject::connect(area->ProgFile, &QProgressBar::valueChanged, area, [](int value) {
+        if (value == 2)
+            setCancelLatch(true);
+    });
+    loadSegments("6");
+    EXPECT_EQ(previewColours(), (std::vector<Color>{0x10, 0x20, 0, 0, 0, 0}));
+    EXPECT_EQ(area->TempCounter->text(), "");
+    EXPECT_TRUE(area->ProgFile->isHidden());
+    EXPECT_EQ(colourAt(area->CanvasPic, 200, 200), 0x10u);
+    // The cancel is not kept anywhere.
+    EXPECT_FALSE(main->Cancelled);
+    EXPECT_FALSE(UserCancelled());
+}
+
+TEST_F(PreviewLoading, CancelBeforeTheFirstFileLoadsNothing) {
+    picture("a.png", 0x0000A0);
+    setCancelLatch(true);
+    loadSegments("1");
+    EXPECT_EQ(previewColours(), (std::vector<Color>{0}));
+    EXPECT_EQ(listedNames(), QStringList{"a.png"});
+    EXPECT_FALSE(area->CanvasPic.isNull());
+}
+
+struct CountCase {
+    const char *text;
+    int sliderMaximum;
+    int loaded;
+};
+
+class SegmentCount : public PreviewLoading, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(SegmentCount, CountBelowOneReadsNoFile) {
+    const CountCase c = GetParam();
+    for (int i = 1; i <= 4; ++i)
+        picture(QString("img%1.png").arg(i), 0x000010u * static_cast<QRgb>(i));
+    const QImage before = solidPicture(7, 7, 0x777777);
+    wPreview::instance()->ThePicture = before;
+    loadSegments(c.text);
+    EXPECT_EQ(area->Slider1->maximum(), c.sliderMaximum);
+    EXPECT_EQ(area->Slider1->minimum(), 1);
+    EXPECT_EQ(ubound(area->SmallPreviews), c.sliderMaximum);
+    int loaded = 0;
+    for (Color colour : previewColours())
+        loaded += colour != 0;
+    EXPECT_EQ(loaded, c.loaded);
+    if (c.loaded == 0) {
+        EXPECT_EQ(wPreview::instance()->ThePicture.size(), before.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, SegmentCount,
+                         ::testing::Values(CountCase{"0", 1, 0}, CountCase{"0.4", 1, 0},
+                                           CountCase{"-3", 1, 0}, CountCase{"abc", 1, 0},
+                                           CountCase{"2.5", 3, 3}, CountCase{"1", 1, 1}));
+
+TEST_F(PreviewLoading, WithoutAFolderOnlyTheSliderAndPreviewCountChange) {
+    main->ImageFolder.clear();
+    area->Filenames = {QString(), QString("kept")};
+    loadSegments("5");
+    EXPECT_EQ(area->Slider1->maximum(), 5);
+    EXPECT_EQ(ubound(area->SmallPreviews), 5);
+    EXPECT_EQ(area->Filenames.size(), 2u);
+    EXPECT_TRUE(area->ProgFile->isHidden());
+}
+
+TEST_F(PreviewLoading, CentreImageIsStretchedIntoOnePreview) {
+    // Left half red, right half green, 1000 x 500: x scaled by 0.4, y by 0.8.
+    QImage image = solidPicture(1000, 500, 0xFF0000);
+    for (int y = 0; y < 500; ++y)
+        for (int x = 500; x < 1000; ++x)
+            image.setPixel(x, y, 0xFF00FF00);
+    const QString path = dir.filePath("centre.png");
+    ASSERT_TRUE(image.save(path));
+    main->CentreImage = path;
+    area->Slider1->setMaximum(7);
+    area->Slider1->setValue(7);
+    area->Process = 1;
+    area->LoadPreviews();
+    ASSERT_EQ(area->SmallPreviews.size(), 2u);
+    const QImage &preview = area->SmallPreviews[1];
+    EXPECT_EQ(preview.size(), QSize(400, 400));
+    EXPECT_EQ(colourAt(preview, 199, 399), 0xFF0000u);
+    EXPECT_EQ(colourAt(preview, 200, 0), 0x00FF00u);
+    EXPECT_EQ(area->Slider1->maximum(), 1);
+    EXPECT_EQ(area->Slider1->value(), 1);
+    EXPECT_TRUE(area->Slider1->isHidden());
+    EXPECT_EQ(area->TempCounter->text(), "");
+    EXPECT_EQ(wPreview::instance()->ThePicture.size(), QSize(1000, 500));
+    EXPECT_EQ(colourAt(area->CanvasPic, 300, 300), 0x00FF00u);
+}
+
+TEST_F(PreviewLoading, EdgeImageAndTestImage) {
+    main->EdgeImage = picture("edge.png", 0x00E000);
+    area->Process = 2;
+    area->LoadPreviews();
+    EXPECT_EQ(colourAt(area->SmallPreviews[1], 0, 0), 0x00E000u);
+
+    // A test image is the picture already chosen; no file is read.
+    main->EdgeImage.clear();
+    wPreview::instance()->ThePicture = solidPicture(30, 20, 0x404000);
+    area->Process = 4;
+    area->LoadPreviews();
+    EXPECT_EQ(colourAt(area->SmallPreviews[1], 399, 399), 0x404000u);
+    EXPECT_TRUE(area->Slider1->isHidden());
+}
+
+TEST_F(PreviewLoading, WindowWithoutAKindChangesNothing) {
+    picture("a.png", 0x0000A0);
+    main->efSegments->setText("1");
+    area->Process = 0;
+    area->LoadPreviews();
+    EXPECT_EQ(area->SmallPreviews.size(), 1u);
+    EXPECT_EQ(area->Filenames.size(), 1u);
+    EXPECT_TRUE(area->CanvasPic.isNull());
+}
+
+TEST_F(PreviewLoading, NothingLoadsWhileAnotherLongOperationRuns) {
+    picture("a.png", 0x0000A0);
+    {
+        BusyGuard other;
+        ASSERT_TRUE(other.acquired());
+        loadSegments("1");
+        EXPECT_EQ(area->SmallPreviews.size(), 1u);
+        EXPECT_TRUE(area->CanvasPic.isNull());
+    }
+    loadSegments("1");
+    EXPECT_EQ(previewColours(), (std::vector<Color>{0x0000A0}));
+    EXPECT_FALSE(BusyGuard::busy());
+}
+
+TEST_F(PreviewLoading, ReloadingDropsTheCopyKeptForAZoomAndTheOldPreviews) {
+    picture("a.png", 0x0000A0);
+    textFile("b.png");
+    loadSegments("2");
+    area->SmallPreviews[2] = solidPicture(400, 400, 0x999999); // as a zoom of another folder
+    area->keepShownPreview();
+    ASSERT_FALSE(area->LastPicture.isNull());
+    loadSegments("2");
+    EXPECT_TRUE(area->LastPicture.isNull());
+    EXPECT_EQ(previewColours(), (std::vector<Color>{0x0000A0, 0}));
+}
+
+} // namespace
