@@ -178,6 +178,9 @@ void wAreaSelect::CreateControls() {
     StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (QSlider *slider : {Slider1, slRedRange, slGap, slSmoothing})
         slider->setSingleStep(1);
+    // Return goes to the stage's default button, never to the button that last had the focus.
+    for (QPushButton *button : {pbArea, pbColour, pbZoom, pbSelectImage, pbScan, pbClose})
+        button->setAutoDefault(false);
 }
 
 // Handlers are bound after every control has its layout values, so building the window fires
@@ -221,12 +224,6 @@ void wAreaSelect::bindHandlers() {
     onClick(pbScan, &wAreaSelect::pbScan_Action);
     onClick(pbClose, &wAreaSelect::pbClose_Action);
     RectTrace->onMouseDown = [this](int x, int y) { return RectTrace_MouseDown(x, y); };
-}
-
-void wAreaSelect::closeEvent(QCloseEvent *event) {
-    WindowRegistry<wAreaSelect>::forget();
-    // Not the dialog's own close handling, which would go through reject().
-    event->accept();
 }
 
 // Qt activates windows asynchronously and not at all offscreen, so showing counts as an

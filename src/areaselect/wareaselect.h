@@ -1,5 +1,6 @@
 #pragma once
 
+#include "areaselect/canvasrect.h"
 #include "areaselect/settingrules.h"
 #include "platform/imageview.h"
 
@@ -7,6 +8,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CanvasControl;
@@ -166,6 +168,53 @@ class wAreaSelect : public QDialog {
     void CreateControls();
     void bindHandlers();
 
+    // What moves the window from one set-up stage to another; each sets the stage flags, the
+    // buttons, the image slider and the instruction.
+    enum class StageChange {
+        NoImage,           // a test-image window before its image is chosen
+        Initiate,          // select the area
+        AreaSelected,      // "Select" in stage 1
+        BackToArea,        // "Select Area"
+        ZoomButton,        // "Select Zoom"
+        ColourButton,      // "Select Color"
+        ZoomClickToColour, // a zoom click before any colour was picked
+        ZoomClickToTuning, // a zoom click after a colour was picked
+        ColourClick,
+        AfterScan,
+    };
+    void enterStage(StageChange change);
+
+    CanvasRect selection() const;
+    void setSelection(const CanvasRect &rect);
+    // The preview at a slider position, or nullptr where there is none.
+    QImage *previewAt(int position);
+    // The zoom window at (PointX, PointY) of `full`: enlarged into the preview at `position`
+    // (when the previews reach it) and copied 1:1 into a new sample.
+    void showZoomWindow(const QImage &full, int position);
+    void takeSample(const QImage &full);
+    void colourClick(int x, int y);
+    void zoomClick(int x, int y);
+    void pan(int x, int y);
+    void testScan();
+
+    // A preview load or a test scan of this window is running. Done, the close box and Quit
+    // then only stop it; the window closes once it has returned, never under it.
+    class LongOperation {
+      public:
+        explicit LongOperation(wAreaSelect &window);
+        ~LongOperation();
+        LongOperation(const LongOperation &) = delete;
+        LongOperation &operator=(const LongOperation &) = delete;
+
+      private:
+        wAreaSelect &window_;
+        std::unique_ptr<QObject> quitWatch_;
+    };
+    void requestClose();
+    void closeAfterOperation();
+    // Done's way out: the main window again, and a fresh hidden instance for the next opening.
+    static void returnToMainWindow();
+
     void fieldChanged(SettingPair pair);
     void sliderChanged(SettingPair pair);
     void channelChosen();
@@ -174,4 +223,10 @@ class wAreaSelect : public QDialog {
     QWidget *content_ = nullptr;
     // What the canvas shows: the composition, or the line finder's traced picture.
     bool showingTrace_ = false;
+    int operations_ = 0;
+    bool closeRequested_ = false;
+    bool quitRequested_ = false;
+    // Canvas pixels of the current drag not yet turned into a pan.
+    int panCarryX_ = 0;
+    int panCarryY_ = 0;
 };

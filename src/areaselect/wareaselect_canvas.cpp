@@ -16,22 +16,17 @@
 #include <QRadioButton>
 #include <QSlider>
 
-namespace {
-
-// The preview at a slider position, or nullptr where there is none.
-QImage *previewAt(std::vector<QImage> &previews, int position) {
-    if (position < 1 || position > ubound(previews))
+QImage *wAreaSelect::previewAt(int position) {
+    if (position < 1 || position > ubound(SmallPreviews))
         return nullptr;
-    QImage &preview = previews[static_cast<std::size_t>(position)];
+    QImage &preview = SmallPreviews[static_cast<std::size_t>(position)];
     return preview.isNull() ? nullptr : &preview;
 }
-
-} // namespace
 
 void wAreaSelect::DrawCanvas() {
     CanvasPic = newPicture(PreviewSize, PreviewSize);
     if (!ColourRange) {
-        if (const QImage *preview = previewAt(SmallPreviews, Slider1->value())) {
+        if (const QImage *preview = previewAt(Slider1->value())) {
             QPainter painter(&CanvasPic);
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.drawImage(0, 0, *preview);
@@ -83,18 +78,28 @@ void wAreaSelect::LoadZoom() {
         const ZoomWindow window = zoomWindowAt(LastBitX, LastBitY, full.width(), full.height());
         PointX = window.pointX;
         PointY = window.pointY;
-        if (k >= 1 && k <= ubound(SmallPreviews)) {
-            QImage &zoomed = SmallPreviews[static_cast<std::size_t>(k)];
-            zoomed = newPicture(PreviewSize, PreviewSize);
-            copyZoomWindow(viewOf(full), window.x0, window.y0, ZoomFactor, mutableViewOf(zoomed));
-        }
+        showZoomWindow(full, k);
     }
     TempCounter->setText("");
+    takeSample(full);
+}
+
+void wAreaSelect::showZoomWindow(const QImage &full, int position) {
+    if (position < 1 || position > ubound(SmallPreviews))
+        return;
+    const ZoomWindow window = zoomWindowFromCorner(PointX, PointY);
+    QImage &zoomed = SmallPreviews[static_cast<std::size_t>(position)];
+    zoomed = newPicture(PreviewSize, PreviewSize);
+    copyZoomWindow(viewOf(full), window.x0, window.y0, ZoomFactor, mutableViewOf(zoomed));
+}
+
+// A picture that is missing leaves the new sample as it starts.
+void wAreaSelect::takeSample(const QImage &full) {
     SpectralImage = newPicture(ZoomWindowSize, ZoomWindowSize);
-    if (!full.isNull()) {
-        const ZoomWindow window = zoomWindowFromCorner(PointX, PointY);
-        copyZoomWindow(viewOf(full), window.x0, window.y0, 1, mutableViewOf(SpectralImage));
-    }
+    if (full.isNull())
+        return;
+    const ZoomWindow window = zoomWindowFromCorner(PointX, PointY);
+    copyZoomWindow(viewOf(full), window.x0, window.y0, 1, mutableViewOf(SpectralImage));
 }
 
 void wAreaSelect::LineRec() {
@@ -121,7 +126,7 @@ void wAreaSelect::LineRec() {
 void wAreaSelect::keepShownPreview() {
     LastPictureSlot = Slider1->value();
     LastPicture = newPicture(PreviewSize, PreviewSize);
-    if (const QImage *preview = previewAt(SmallPreviews, LastPictureSlot)) {
+    if (const QImage *preview = previewAt(LastPictureSlot)) {
         QPainter painter(&LastPicture);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(0, 0, *preview);
@@ -133,6 +138,6 @@ void wAreaSelect::restorePreview() {
     const int shown = Slider1->value();
     if (LastPicture.isNull() || shown != LastPictureSlot)
         return;
-    if (QImage *preview = previewAt(SmallPreviews, shown))
+    if (QImage *preview = previewAt(shown))
         *preview = LastPicture.copy();
 }

@@ -16,7 +16,6 @@
 
 #include <QFileInfo>
 #include <QLabel>
-#include <QPointer>
 #include <QProgressBar>
 #include <QSlider>
 
@@ -43,6 +42,7 @@ void wAreaSelect::LoadPreviews() {
     BusyGuard guard;
     if (!guard.acquired())
         return;
+    const LongOperation operation(*this);
     // The copy kept for undoing a zoom belongs to the previews being replaced.
     LastPicture = QImage();
     LastPictureSlot = 0;
@@ -79,10 +79,9 @@ void wAreaSelect::LoadPreviews() {
         ProgFile->setMaximum(positions);
         ProgFile->setValue(0);
         ProgFile->setVisible(true);
-        const QPointer<wAreaSelect> self(this);
         const int toLoad = std::min(count, positions);
         for (int j = 1; j <= toLoad; ++j) {
-            if (UserCancelled())
+            if (closeRequested_ || UserCancelled())
                 break;
             ProgFile->setValue(j);
             if (j <= ubound(Filenames)) {
@@ -94,8 +93,6 @@ void wAreaSelect::LoadPreviews() {
                     SmallPreviews[static_cast<std::size_t>(j)] = previewOf(preview->ThePicture);
             }
             yieldToEvents();
-            if (self.isNull())
-                return;
         }
     }
     TempCounter->setText("");

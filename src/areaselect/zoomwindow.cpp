@@ -18,6 +18,19 @@ ZoomWindow zoomWindowFromCorner(float pointX, float pointY) {
     return {pointX, pointY, toInteger(pointX), toInteger(pointY)};
 }
 
+PanStep panStep(int carried, int movement) {
+    const long long total = static_cast<long long>(carried) + movement;
+    const long long pixels = total / PanDivisor;
+    return {static_cast<int>(pixels), static_cast<int>(total - pixels * PanDivisor)};
+}
+
+float zoomCentreOf(float point, int size) {
+    // Each step is kept at single precision, as the centre is stored.
+    const float corner = point + static_cast<float>(ZoomWindowSize / 2);
+    const float share = static_cast<float>(static_cast<double>(corner) / size);
+    return static_cast<float>(static_cast<double>(share) * CanvasSize);
+}
+
 void copyZoomWindow(const ImageView &image, int x0, int y0, int factor, MutableImageView dest) {
     if (image.isNull() || factor < 1 || dest.bits == nullptr)
         return;

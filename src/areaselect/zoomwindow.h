@@ -22,6 +22,23 @@ ZoomWindow zoomWindowAt(float lastBitX, float lastBitY, int width, int height);
 // The window whose corner is (pointX, pointY), as the pan leaves it.
 ZoomWindow zoomWindowFromCorner(float pointX, float pointY);
 
+// The pan moves the zoom window one image pixel for every PanDivisor canvas pixels of pointer
+// movement, against the pointer, so that the image follows it.
+constexpr int PanDivisor = 4;
+
+struct PanStep {
+    int imagePixels; // whole image pixels to move
+    int carried;     // canvas pixels left over, counted into the next step
+};
+
+// One drag step of `movement` canvas pixels on one axis, with what the earlier steps of the
+// same drag left over: a slow drag of one canvas pixel per step still moves the view.
+PanStep panStep(int carried, int movement);
+
+// The zoom centre on the canvas of the window whose corner lies at `point` on an image axis
+// `size` pixels long, so that a later zoom rebuilds the same window.
+float zoomCentreOf(float point, int size);
+
 // Copies the window at (x0, y0) of `image` into `dest`, each image pixel repeated over a
 // factor x factor block: image pixel (x0 + u, y0 + v) covers dest pixels factor*u .. and
 // factor*v ... Pixels of the window outside the image are not read and their blocks keep

@@ -5,6 +5,9 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -134,6 +137,56 @@ TEST(ZoomCopy, DestinationSmallerThanTheViewIsCut) {
     copyZoomWindow(image.view(), 10, 10, ZoomFactor, dest.mutableView());
     EXPECT_EQ(dest.at(29, 19), codeOf(13, 12));
     EXPECT_EQ(dest.at(0, 0), codeOf(10, 10));
+}
+
+struct PanCase {
+    const char *name;
+    std::vector<int> moves; // canvas pixels of each drag step on one axis
+    int imagePixels;        // whole image pixels moved in all
+    int carried;            // left over at the end
+};
+
+class PanMaths : public ::testing::TestWithParam<PanCase> {};
+
+TEST_P(PanMaths, OneImagePixelForEveryFourCanvasPixels) {
+    const PanCase c = GetParam();
+    int carried = 0;
+    int moved = 0;
+    for (int movement : c.moves) {
+        const PanStep step = panStep(carried, movement);
+        // Nothing is lost or invented: what moved and what is carried add up to the movement.
+        EXPECT_EQ(step.imagePixels * PanDivisor + step.carried, carried + movement);
+        EXPECT_LT(std::abs(step.carried), PanDivisor);
+        moved += step.imagePixels;
+        carried = step.carried;
+    }
+    EXPECT_EQ(moved, c.imagePixels);
+    EXPECT_EQ(carried, c.carried);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, PanMaths,
+    ::testing::Values(PanCase{"one_step_of_eight", {8}, 2, 0},
+                      PanCase{"slow_drag_of_single_pixels", std::vector<int>(12, 1), 3, 0},
+                      PanCase{"slow_drag_leaves_its_rest", std::vector<int>(7, 1), 1, 3},
+                      PanCase{"slow_drag_to_the_left", std::vector<int>(9, -1), -2, -1},
+                      PanCase{"steps_of_three", {3, 3, 3, 3}, 3, 0},
+                      PanCase{"there_and_back", {3, -3, 2, -2}, 0, 0},
+                      PanCase{"back_past_the_start", {5, -11}, -1, -2},
+                      PanCase{"far_off_the_canvas", {2000, -100000}, -24500, 0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(PanMaths, ZoomCentreFollowsThePannedWindow) {
+    // A window two pixels left of 475 on a 1000-pixel width: (473 + 25) / 1000 x 400.
+    EXPECT_FLOAT_EQ(zoomCentreOf(473.0f, 1000), 199.2f);
+    EXPECT_FLOAT_EQ(zoomCentreOf(-25.0f, 800), 0.0f);
+    EXPECT_FLOAT_EQ(zoomCentreOf(375.0f, 800), 200.0f);
+    // A later zoom at that centre rebuilds the same window.
+    for (const float corner : {473.0f, 0.0f, 61.0f, 975.0f}) {
+        const float centre = zoomCentreOf(corner, 1000);
+        EXPECT_NEAR(zoomWindowAt(centre, centre, 1000, 1000).pointX, corner, 1e-3f) << corner;
+        EXPECT_EQ(zoomWindowAt(centre, centre, 1000, 1000).x0, static_cast<int>(corner));
+    }
 }
 
 } // namespace

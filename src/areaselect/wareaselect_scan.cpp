@@ -1,0 +1,51 @@
+#include "areaselect/wareaselect.h"
+
+#include "app/numberonly.h"
+#include "areaselect/pictureviews.h"
+#include "platform/busyguard.h"
+#include "platform/cancelkey.h"
+#include "platform/dialogs.h"
+#include "platform/doubletoint.h"
+#include "platform/handlerguard.h"
+#include "platform/numbertext.h"
+#include "scanwindow/wtolvex.h"
+#include "tracing/wpreview.h"
+
+#include <QProgressBar>
+
+void wAreaSelect::pbScan_Action() {
+    BusyGuard guard;
+    if (!guard.acquired())
+        return;
+    const LongOperation operation(*this);
+    guardHandler([this] { testScan(); });
+}
+
+// The real line finder once over the whole image shown, with the kind's settings as they stand.
+void wAreaSelect::testScan() {
+    wTolvex *main = wTolvex::instance();
+    // A cancel left from an earlier trace, or a stray press of the key, would stop this one.
+    main->Cancelled = false;
+    setCancelLatch(false);
+    if (toInteger(Val(main->efVertical->text().toStdString())) < 1) {
+        MsgBox("Vertical Segments must be at least 1 for a test scan");
+        return;
+    }
+    // Reads the shown image again, so the shared picture is the one on the canvas.
+    LoadZoom();
+    const QImage &full = wPreview::instance()->ThePicture;
+    if (full.isNull()) {
+        MsgBox("The image could not be opened, so there is nothing to scan");
+        return;
+    }
+    main->ThePicture = QImage();
+    main->ThePicture = asRgb32(full);
+    main->Process = Process;
+    ProgFile->setValue(0);
+    ProgFile->setVisible(true);
+    main->FindLine(0, main->Process);
+    ProgFile->setVisible(false);
+    main->ProgFile->setValue(0);
+    enterStage(StageChange::AfterScan);
+    restorePreview();
+}
