@@ -1,0 +1,138 @@
+#include "app/prefsformat.h"
+#include "app/units.h"
+#include "fuzzcheck.h"
+#include "platform/doubletoint.h"
+#include "platform/numbertext.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+struct CountField {
+    int Preferences::*field;
+    PrefsItem item;
+};
+
+constexpr CountField countFields[] = {
+    {&Preferences::CentreColourRange, PrefsItem::CentreColourRange},
+    {&Preferences::EdgeColourRange, PrefsItem::EdgeColourRange},
+    {&Preferences::SegmentsColourRange, PrefsItem::SegmentsColourRange},
+    {&Preferences::CentreGapValue, PrefsItem::CentreGapValue},
+    {&Preferences::EdgeGapValue, PrefsItem::EdgeGapValue},
+    {&Preferences::SegmentsGapValue, PrefsItem::SegmentsGapValue},
+    {&Preferences::CentreSmoothing, PrefsItem::CentreSmoothing},
+    {&Preferences::EdgeSmoothing, PrefsItem::EdgeSmoothing},
+    {&Preferences::SegmentsSmoothing, PrefsItem::SegmentsSmoothing},
+};
+
+struct TextField {
+    std::string Preferences::*field;
+    PrefsItem item;
+};
+
+constexpr TextField lengthFields[] = {
+    {&Preferences::HeightText, PrefsItem::HeightText},
+    {&Preferences::CalDistanceText, PrefsItem::CalDistanceText},
+};
+
+bool isControl(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u < 0x20 && c != '\t') || u == 0x7f;
+}
+
+bool isPrintableAscii(const std::string &text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return c == '\t' || (u >= 0x20 && u < 0x7f);
+    });
+}
+
+std::string blanked(std::string text) {
+    std::replace_if(text.begin(), text.end(), isControl, ' ');
+    return text;
+}
+
+// Whatever a file holds, what the reader makes of it is written and read back unchanged.
+void anyFileReadsBackAsWritten(std::string_view fileText) {
+    const PrefsReading first = readPreferences(fileText);
+    for (const CountField &c : countFields)
+        FUZZ_CHECK(first.values.*c.field >= 0);
+    FUZZ_CHECK(first.TotalSegments >= 1);
+    FUZZ_CHECK(findLengthUnit(first.values.UnitText) != nullptr);
+
+    const std::string written = preferencesText(first.values);
+    const PrefsReading second = readPreferences(written);
+    FUZZ_CHECK(second.layout == PrefsLayout::Version16);
+    FUZZ_CHECK(second.values == first.values);
+    FUZZ_CHECK(second.TotalSegments == first.TotalSegments);
+    FUZZ_CHECK(std::all_of(second.fromFile.begin(), second.fromFile.end(),
+                           [](bool fromFile) { return fromFile; }));
+    FUZZ_CHECK(preferencesText(second.values) == written);
+}
+
+// Any settings, also ones no window would hold, keep the file's layout; each valid value
+// comes back as it was, each other one as its default.
+void anySettingsKeepTheLayout(FuzzedDataProvider &in) {
+    Preferences p;
+    p.UnitText = in.ConsumeRandomLengthString(12);
+    p.HeightText = in.ConsumeRandomLengthString(24);
+    p.CalDistanceText = in.ConsumeRandomLengthString(24);
+    for (const CountField &c : countFields)
+        p.*c.field = in.ConsumeIntegral<int>();
+    p.SegmentsText = in.ConsumeRandomLengthString(16);
+    p.TraceColour = in.ConsumeIntegral<Color>();
+
+    const std::string text = preferencesText(p);
+    FUZZ_CHECK(std::count(text.begin(), text.end(), '\n') == 17);
+    const PrefsReading r = readPreferences(text);
+    const Preferences defaults;
+    FUZZ_CHECK(r.layout == PrefsLayout::Version16);
+
+    const LengthUnit *unit = findLengthUnit(p.UnitText);
+    if (unit)
+        FUZZ_CHECK(r.isFromFile(PrefsItem::UnitText) && r.values.UnitText == unit->code);
+    if (!r.isFromFile(PrefsItem::UnitText))
+        FUZZ_CHECK(r.values.UnitText == defaults.UnitText);
+
+    for (const TextField &t : lengthFields) {
+        if (isPrintableAscii(p.*t.field))
+            FUZZ_CHECK(r.isFromFile(t.item));
+        FUZZ_CHECK(r.values.*t.field ==
+                   (r.isFromFile(t.item) ? blanked(p.*t.field) : defaults.*t.field));
+    }
+
+    for (const CountField &c : countFields) {
+        const bool valid = p.*c.field >= 0;
+        FUZZ_CHECK(r.isFromFile(c.item) == valid);
+        FUZZ_CHECK(r.values.*c.field == (valid ? p.*c.field : defaults.*c.field));
+    }
+
+    const std::string &segments = p.SegmentsText;
+    if (isPrintableAscii(segments) && isNumberText(segments) && toInteger(CDbl(segments)) >= 1) {
+        FUZZ_CHECK(r.isFromFile(PrefsItem::TotalSegments));
+        FUZZ_CHECK(r.TotalSegments == toInteger(CDbl(segments)));
+    }
+    if (r.isFromFile(PrefsItem::TotalSegments)) {
+        FUZZ_CHECK(r.values.SegmentsText == blanked(segments));
+        FUZZ_CHECK(r.TotalSegments >= 1);
+    } else {
+        FUZZ_CHECK(r.values.SegmentsText == defaults.SegmentsText);
+        FUZZ_CHECK(r.TotalSegments == 24);
+    }
+
+    FUZZ_CHECK(r.isFromFile(PrefsItem::TraceColour));
+    FUZZ_CHECK(r.values.TraceColour == (p.TraceColour & 0xffffffu));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    anyFileReadsBackAsWritten(std::string_view(reinterpret_cast<const char *>(data), size));
+    FuzzedDataProvider in(data, size);
+    anySettingsKeepTheLayout(in);
+    return 0;
+}
