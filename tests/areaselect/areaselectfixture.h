@@ -38,3 +38,19 @@ inline QImage solidPicture(int width, int height, QRgb colour) {
 }
 
 inline Color colourAt(const QImage &image, int x, int y) { return image.pixel(x, y) & 0xffffffu; }
+
+// Each pixel's colour says where it came from: column in the upper twelve bits, row in the
+// lower twelve.
+constexpr Color codeOf(int x, int y) {
+    return (static_cast<Color>(x) << 12) | static_cast<Color>(y);
+}
+
+inline QImage codedPicture(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = 0xff000000u | codeOf(x, y);
+    }
+    return image;
+}

@@ -12,20 +12,6 @@
 
 namespace {
 
-// Each pixel's colour says where it came from: column in the upper twelve bits, row in the
-// lower twelve.
-constexpr Color codeOf(int x, int y) {
-    return (static_cast<Color>(x) << 12) | static_cast<Color>(y);
-}
-
-QImage codedPicture(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, 0xff000000u | codeOf(x, y));
-    return image;
-}
-
 class CanvasComposition : public AreaSelectTest {
   protected:
     QTemporaryDir dir;

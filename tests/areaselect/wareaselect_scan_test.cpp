@@ -1,0 +1,195 @@
+#include "areawindowfixture.h"
+
+#include "app/numberonly.h"
+#include "platform/busyguard.h"
+
+#include <QFile>
+#include <QProgressBar>
+#include <algorithm>
+
+namespace {
+
+// A pixel of `colour` within four pixels of (x, y).
+bool colourNear(const QImage &picture, int x, int y, Color colour) {
+    for (int v = y - 4; v <= y + 4; ++v)
+        for (int u = x - 4; u <= x + 4; ++u)
+            if (picture.valid(u, v) && colourAt(picture, u, v) == colour)
+                return true;
+    return false;
+}
+
+class TestScan : public AreaWindowTest {
+  protected:
+    void SetUp() override {
+        AreaWindowTest::SetUp();
+        main->SegmentsColourRange = main->CentreColourRange = 100;
+        main->SegmentsGapValue = main->CentreGapValue = 40;
+        main->SegmentsSmoothing = main->CentreSmoothing = 0;
+        main->TraceColour = 0x00FF00;
+    }
+
+    // A 200 x 100 picture with its line down column 120 (canvas x 240), tuned to stage 4:
+    // the zoom at canvas (240, 200) puts the line in the middle of the view.
+    void tunedOnALine(QPoint from = {2, 2}, QPoint to = {398, 398}) {
+        openTestImage(linePicture(200, 100, 120));
+        drawRectangle(from, to);
+        pickColour({240, 200}, {203, 203});
+        ASSERT_EQ(main->ImageColour, 0xFF0000u);
+    }
+
+    // The traced rows: the samples of the line that found it, and where.
+    std::vector<double> tracedSamples() const {
+        std::vector<double> found;
+        for (std::size_t i = 1; i < main->Line.size(); ++i)
+            if (main->Line[i] != 0.0)
+                found.push_back(main->Line[i]);
+        return found;
+    }
+    bool everySampleAt(double x) const {
+        const std::vector<double> found = tracedSamples();
+        return !found.empty() &&
+               std::all_of(found.begin(), found.end(), [x](double v) { return v == x; });
+    }
+
+    void scan() { click(area->pbScan); }
+};
+
+TEST_F(TestScan, TracesTheWholeShownImageAndReturnsToTheZoomStage) {
+    tunedOnALine();
+    const QImage stretched = area->LastPicture;
+    bool barShownDuringTheTrace = false;
+    QObject::connect(area->ProgFile, &QProgressBar::valueChanged, area,
+                     [&] { barShownDuringTheTrace |= !area->ProgFile->isHidden(); });
+    scan();
+    EXPECT_TRUE(barShownDuringTheTrace);
+    EXPECT_TRUE(area->ProgFile->isHidden());
+    EXPECT_EQ(main->ProgFile->value(), 0);
+    EXPECT_EQ(main->ThePicture.size(), QSize(200, 100));
+    EXPECT_EQ(main->Process, ProcessPreview);
+    EXPECT_FALSE(main->Cancelled);
+    EXPECT_TRUE(everySampleAt(120.0));
+    EXPECT_EQ(tracedSamples().size(), 99u); // rows 1 to 99 lie inside 0.5 .. 99.5
+    EXPECT_TRUE(colourNear(main->BigBuffer, 120, 50, 0x00FF00));
+
+    EXPECT_TRUE(area->SelectPixel);
+    EXPECT_FALSE(area->pbArea->isEnabled());
+    EXPECT_EQ(area->pbZoom->text(), "Select");
+    EXPECT_FALSE(area->pbColour->isEnabled());
+    EXPECT_FALSE(area->Slider1->isHidden());
+    EXPECT_EQ(area->StaticText1->text(), "Click to zoom into image to select laser line colour");
+    EXPECT_TRUE(area->pbScan->isDefault());
+    EXPECT_TRUE(area->pbClose->isEnabled());
+    // The zoom is undone in the preview; the canvas shows the trace until the pointer moves.
+    EXPECT_EQ(area->SmallPreviews[1], stretched);
+    EXPECT_TRUE(colourNear(area->Canvas1->grab().toImage(), 240, 200, 0x00FF00));
+    move({100, 300});
+    EXPECT_FALSE(colourNear(area->Canvas1->grab().toImage(), 240, 200, 0x00FF00));
+    EXPECT_EQ(colourAt(area->Canvas1->grab().toImage(), 240, 200), 0xFF0000u);
+}
+
+TEST_F(TestScan, SegmentKindTracesTheImageTheSliderShowsReadAgain) {
+    save("a.png", linePicture(200, 100, 60));
+    save("b.png", linePicture(200, 100, 150));
+    main->ImageFolder = dir.path();
+    main->efSegments->setText("2");
+    openOn(ProcessSegments);
+    ASSERT_EQ(wPreview::instance()->ThePicture.pixel(150, 0), 0xffff0000); // the last loaded
+    drawRectangle({2, 2}, {398, 398});
+    pickColour({120, 200}, {203, 203});
+    scan();
+    EXPECT_TRUE(everySampleAt(60.0));
+
+    // Scan stays the Default: Return in the zoom stage scans again, now the second image.
+    QTest::keyClick(area->Slider1, Qt::Key_Right);
+    ASSERT_EQ(area->Slider1->value(), 2);
+    main->Line.assign(1, 0.0);
+    QTest::keyClick(area, Qt::Key_Return);
+    EXPECT_TRUE(everySampleAt(150.0));
+}
+
+TEST_F(TestScan, UsesTheRectangleLastConfirmedWithSelect) {
+    tunedOnALine({2, 2}, {398, 98}); // rows 1 to 24
+    click(area->pbArea);             // back to the area; a new rectangle is drawn, not selected
+    drawRectangle({2, 2}, {398, 398});
+    scan();
+    EXPECT_TRUE(everySampleAt(120.0));
+    EXPECT_EQ(tracedSamples().size(), 24u);
+}
+
+TEST_F(TestScan, ACancelledScanDoesNotStopTheNextOne) {
+    tunedOnALine();
+    bool cancelOnce = true;
+    QObject::connect(area->ProgFile, &QProgressBar::valueChanged, area, [&](int value) {
+        if (value > 0 && cancelOnce) {
+            cancelOnce = false;
+            setCancelLatch(true); // the user presses the cancel key during the trace
+        }
+    });
+    scan();
+    EXPECT_TRUE(main->Cancelled);
+    EXPECT_TRUE(tracedSamples().empty());
+    EXPECT_TRUE(area->SelectPixel);
+
+    scan();
+    EXPECT_FALSE(main->Cancelled);
+    EXPECT_TRUE(everySampleAt(120.0));
+
+    // Nor does a press of the key left over from before the scan.
+    main->Line.assign(1, 0.0);
+    setCancelLatch(true);
+    scan();
+    EXPECT_TRUE(everySampleAt(120.0));
+}
+
+TEST_F(TestScan, ImageThatNoLongerOpensIsNotScanned) {
+    main->CentreColourRange = 100;
+    openOnCentre(linePicture(400, 400, 300));
+    drawRectangle({2, 2}, {398, 398});
+    pickColour({300, 200}, {203, 203});
+    ASSERT_TRUE(QFile::remove(main->CentreImage));
+    scan();
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"The image could not be opened, so there is nothing to scan"});
+    EXPECT_TRUE(main->BigBuffer.isNull());
+    EXPECT_TRUE(main->ThePicture.isNull());
+    EXPECT_TRUE(area->ColourRange);
+    EXPECT_TRUE(area->ProgFile->isHidden());
+}
+
+class VerticalDivisions : public TestScan, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(VerticalDivisions, ThatMakeNoGridAreRefused) {
+    tunedOnALine();
+    main->efVertical->setText(GetParam());
+    scan();
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"Vertical Segments must be at least 1 for a test scan"});
+    EXPECT_TRUE(main->BigBuffer.isNull());
+    EXPECT_TRUE(area->ColourRange);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, VerticalDivisions, ::testing::Values("0", "-5", "0.4", "abc", ""));
+
+TEST_F(TestScan, ADivisionCountAboveThePictureHeightStillScans) {
+    tunedOnALine();
+    main->efVertical->setText("5000");
+    scan();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(everySampleAt(120.0));
+}
+
+TEST_F(TestScan, IsIgnoredWhileAnotherLongOperationRuns) {
+    tunedOnALine();
+    {
+        BusyGuard other;
+        ASSERT_TRUE(other.acquired());
+        scan();
+        EXPECT_TRUE(main->BigBuffer.isNull());
+        EXPECT_TRUE(area->ColourRange);
+    }
+    EXPECT_FALSE(BusyGuard::busy());
+    scan();
+    EXPECT_FALSE(main->BigBuffer.isNull());
+}
+
+} // namespace
