@@ -1,11 +1,13 @@
 #pragma once
 
 // A generated turntable scan walked through the six steps of the real windows: scripted file
-// dialogs, the preview window's markers, Start. Shared by the end-to-end tests.
+// dialogs, the area, laser colour and recognition of each kind set with the mouse and keys in the
+// area-selection window, the preview window's markers, Start. Shared by the end-to-end tests.
 
 #include "app/app.h"
 #include "app/numberonly.h"
 #include "areaselect/wareaselect.h"
+#include "platform/canvascontrol.h"
 #include "platform/imageview.h"
 #include "scanwindow/wstatus.h"
 #include "scanwindow/wtolvex.h"
@@ -17,10 +19,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 struct Vertex {
@@ -78,23 +87,126 @@ class ScanRoad : public ::testing::Test {
         App::instance()->Activate();
         main = wTolvex::instance();
         main->show();
-        // Recognition as a user would tune it: the red channel, a red laser, a moderate range.
-        const Color laser = rgb(200, 0, 0);
-        main->CentreColour = main->EdgeColour = main->ImageColour = laser;
-        main->CentreColourRange = main->EdgeColourRange = main->SegmentsColourRange = 60;
-        main->CentreGapValue = main->EdgeGapValue = main->SegmentsGapValue = 10;
-        main->CentreSmoothing = main->EdgeSmoothing = main->SegmentsSmoothing = 2;
     }
 
     virtual QString outputFile() const { return dir.filePath("scanned object.obj"); }
 
+    // Where the laser line of a kind of picture crosses image row `row`.
+    double laserX(int kind, int row) const
+    {
+        if (kind == ProcessCentre)
+            return scan.axisX(row);
+        if (kind == ProcessEdge)
+            return scan.axisX(row) - scan.edgeDistance * scan.pixelsPerMetre;
+        return scan.axisX(row) - scan.radiusAtRow(row) * scan.pixelsPerMetre;
+    }
+
+    // The recognition of the open area-selection window's kind set up through its own
+    // controls, as a user does it, then Done.
     void leaveAreaSelection()
     {
         wAreaSelect *area = wAreaSelect::instance();
-        main->RedRecog = true;
-        main->GreenRecog = main->BlueRecog = false;
-        area->close();
-        main->show();
+        ASSERT_TRUE(area->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(area));
+        const int kind = area->Process;
+        CanvasControl *canvas = area->Canvas1;
+        auto moveTo = [canvas](QPoint at) {
+            QTest::mouseMove(canvas, at + QPoint(at.x() < 200 ? 1 : -1, 0));
+            QTest::mouseMove(canvas, at);
+        };
+        auto clickAt = [&](QPoint at) {
+            moveTo(at);
+            QTest::mousePress(canvas, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
+        };
+
+        if (kind == ProcessSegments) {
+            // The slider goes to the first real photograph of the folder.
+            std::size_t first = 1;
+            while (first + 1 < area->Filenames.size() &&
+                   !QFileInfo(area->Filenames[first]).fileName().startsWith("seg"))
+                ++first;
+            for (std::size_t i = 1; i < first; ++i)
+                QTest::keyClick(area->Slider1, Qt::Key_Right);
+            ASSERT_EQ(area->Slider1->value(), int(first));
+        }
+
+        // The area: dragged over the whole picture and past it, each kind in another direction.
+        const std::pair<QPoint, QPoint> drags[] = {
+            {{1, 1}, {420, 430}}, {{398, 398}, {-10, -10}}, {{1, 398}, {420, -5}}};
+        const auto [from, to] = drags[std::min(kind, 3) - 1];
+        moveTo(from);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+        QTest::mouseMove(canvas, (from + to) / 2);
+        QTest::mouseMove(canvas, to);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+        EXPECT_LT(area->StartX, area->Endx);
+        EXPECT_LT(area->StartY, area->EndY);
+        QTest::mouseClick(area->pbArea, Qt::LeftButton);
+        const auto k = std::size_t(kind);
+        EXPECT_LT(main->StartY[k] * scan.height, 1.0f);
+        EXPECT_GT(main->FinishY[k] * scan.height, float(scan.objectBottom));
+
+        // A zoom into the line halfway down the object, then a click on its brightest pixel:
+        // the pointer goes along the middle row of the zoomed view, the readout tells each
+        // pixel's colour.
+        const int row = (scan.objectTop + scan.objectBottom) / 2;
+        clickAt({int(std::lround(laserX(kind, row) * PreviewSize / scan.width)),
+                 int(std::lround(double(row) * PreviewSize / scan.height))});
+        ASSERT_TRUE(area->SelectColour);
+        QPoint brightest;
+        int brightestRed = -1;
+        for (int x = 4; x < PreviewSize; x += 8) {
+            moveTo({x, 204});
+            const QStringList readout = area->TempCounter->text().split(' ');
+            ASSERT_EQ(readout.size(), 9) << area->TempCounter->text().toStdString();
+            if (readout[2].toInt() > brightestRed) {
+                brightestRed = readout[2].toInt();
+                brightest = {x, 204};
+            }
+        }
+        clickAt(brightest);
+        ASSERT_TRUE(area->ColourRange);
+        const Color picked = kind == ProcessCentre ? main->CentreColour
+                             : kind == ProcessEdge ? main->EdgeColour
+                                                   : main->ImageColour;
+        EXPECT_EQ(int(picked >> 16), brightestRed);
+
+        // The range typed so that a channel counts as lit above 140; gap join and smoothing.
+        auto type = [](NumberOnly *field, const QString &text) {
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, text);
+        };
+        type(area->efRedRange, QString::number(brightestRed - 140));
+        type(area->efGap, "10");
+        type(area->efSmoothing, "2");
+        QTest::mouseClick(area->rbGreen, Qt::LeftButton);
+        QTest::mouseClick(area->rbRed, Qt::LeftButton);
+        EXPECT_TRUE(main->RedRecog);
+        EXPECT_FALSE(main->GreenRecog || main->BlueRecog);
+        const wTolvex::KindSettings settings = main->settingsOfKind(kind);
+        EXPECT_EQ(settings.colourRange, brightestRed - 140);
+        EXPECT_EQ(settings.gapValue, 10);
+        EXPECT_EQ(settings.smoothing, 2);
+
+        if (kind == ProcessCentre) {
+            // Return runs a test scan, which finds the axis.
+            QTest::keyClick(area->efSmoothing, Qt::Key_Return);
+            ASSERT_TRUE(area->SelectPixel);
+            int found = 0;
+            for (std::size_t i = 1; i < main->Line.size(); ++i)
+                if (main->Line[i] != 0.0) {
+                    ++found;
+                    EXPECT_NEAR(main->Line[i], scan.axisX(int(i) * main->Gap), 1.5) << i;
+                }
+            EXPECT_GT(found, (scan.objectBottom - scan.objectTop) / main->Gap - 2);
+        }
+
+        const QPointer<wAreaSelect> window(area);
+        QTest::mouseClick(area->pbClose, Qt::LeftButton);
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_NE(wAreaSelect::instance(), window.data());
     }
 
     // Steps 1 and 2 on the centre image of `folder`.
