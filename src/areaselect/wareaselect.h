@@ -188,13 +188,15 @@ class wAreaSelect : public QDialog {
     void setSelection(const CanvasRect &rect);
     // The preview at a slider position, or nullptr where there is none.
     QImage *previewAt(int position);
-    // The zoom window at (PointX, PointY) of `full`: enlarged into the preview at `position`
-    // (when the previews reach it) and copied 1:1 into a new sample.
+    // The zoom window at (PointX, PointY) of `full` enlarged into the preview at `position`,
+    // when the previews reach it.
     void showZoomWindow(const QImage &full, int position);
+    // The same window copied 1:1 into a new sample.
     void takeSample(const QImage &full);
     void colourClick(int x, int y);
     void zoomClick(int x, int y);
-    void pan(int x, int y);
+    // A drag step of the tuning stage, by the pointer's movement in canvas pixels.
+    void pan(int movedX, int movedY);
     void testScan();
 
     // A preview load or a test scan of this window is running. Done, the close box and Quit
