@@ -24,6 +24,7 @@ struct SyntheticScan {
     double objectHeightMetres = 0.14;
     // Radius in metres at a height fraction t (0 at the top row, 1 at the bottom row).
     std::function<double(double)> radius = [](double t) { return 0.05 + 0.02 * std::sin(t * 3.0); };
+    double lineSigma = 1.6;    // half width of the soft laser line, in pixels
     unsigned seed = 7;
 
     double axisX(double row) const { return axisTopX + axisShift * row; }
@@ -45,7 +46,7 @@ struct SyntheticScan {
             const double centre = lit ? lineX(y) : -1000.0;
             for (int x = 0; x < width; ++x) {
                 int r = noise(random), g = noise(random), b = noise(random);
-                const double d = (x - centre) / 1.6;
+                const double d = (x - centre) / lineSigma;
                 const double glow = std::exp(-d * d);
                 r = std::min(255, r + int(std::lround(215 * glow)));
                 g = std::min(255, g + int(std::lround(30 * glow)));

@@ -1,0 +1,109 @@
+// The generated scan of the real-window walk, and the check of the model it gives.
+//   scanfixture write <folder>          centre.png, edge.png and segments/ of 24 photographs
+//   scanfixture check <model.obj>       vertex and face counts, radii within 1% of the shape
+//   scanfixture layout                  the numbers the walk needs to find the line on screen
+
+#include "platform/numbertext.h"
+#include "support/scangenerator.h"
+#include "tracing/heightgrid.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+SyntheticScan walkScan()
+{
+    SyntheticScan scan;
+    scan.width = 640;
+    scan.pixelsPerMetre = 4000.0;
+    scan.axisTopX = 470.0;
+    scan.lineSigma = 4.0; // broad enough that a click near the line picks a bright pixel
+    return scan;
+}
+
+constexpr int segments = 24;
+constexpr int verticalDivisions = 200; // what every start puts into "Vertical Segments"
+
+int fail(const QString &why)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(why));
+    return 1;
+}
+
+int check(const QString &path)
+{
+    const SyntheticScan scan = walkScan();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail("no model file at " + path);
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    struct V {
+        double x, y, z;
+    };
+    std::vector<V> vertices;
+    int faces = 0;
+    for (const QString &line : lines) {
+        const QStringList parts = line.split(' ');
+        if (parts[0] == "v" && parts.size() == 4)
+            vertices.push_back({Val(parts[1].toStdString()), Val(parts[2].toStdString()),
+                                Val(parts[3].toStdString())});
+        else if (parts[0] == "f")
+            ++faces;
+    }
+    if (lines.value(0) != "# Object created by Tolvex")
+        return fail("the model file does not begin with its header");
+    if (vertices.empty() || vertices.size() % segments != 0)
+        return fail(QString("%1 vertices do not make rings of %2").arg(vertices.size()).arg(segments));
+    const int rings = int(vertices.size()) / segments;
+    if (faces != (rings - 1) * segments)
+        return fail(QString("%1 faces for %2 rings").arg(faces).arg(rings));
+
+    const HeightGridLayout grid = layHeightGrid(verticalDivisions, scan.height);
+    const double metresPerRow = scan.objectHeightMetres / (scan.objectBottom - scan.objectTop);
+    int checked = 0;
+    for (int ring = 0; ring < rings; ++ring) {
+        const double y = vertices[std::size_t(ring * segments)].y;
+        const long gridRow = std::lround(grid.heightGrid + 1 - y / (metresPerRow * grid.gap));
+        const double expected = scan.radiusAtRow(int(gridRow * grid.gap));
+        for (int s = 0; s < segments; ++s) {
+            const V &v = vertices[std::size_t(ring * segments + s)];
+            const double radius = std::hypot(v.x, v.z);
+            if (std::abs(radius - expected) > expected * 0.01)
+                return fail(QString("ring %1 vertex %2: radius %3, expected %4")
+                                .arg(ring).arg(s).arg(radius).arg(expected));
+            ++checked;
+        }
+    }
+    std::printf("%d rings, %d faces, %d radii within 1%%\n", rings, faces, checked);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const SyntheticScan scan = walkScan();
+    if (args.size() == 3 && args[1] == "write") {
+        scan.writeTo(args[2], segments);
+        return 0;
+    }
+    if (args.size() == 3 && args[1] == "check")
+        return check(args[2]);
+    if (args.size() == 2 && args[1] == "layout") {
+        // Image size; the line's x at the middle row in the centre, edge and segment images;
+        // the object height and the edge distance.
+        const int middle = scan.height / 2;
+        std::printf("%d %d %.3f %.3f %.3f %s %s\n", scan.width, scan.height, scan.axisX(middle),
+                    scan.axisX(middle) - scan.edgeDistance * scan.pixelsPerMetre,
+                    scan.axisX(middle) - scan.radiusAtRow(middle) * scan.pixelsPerMetre,
+                    Str(scan.objectHeightMetres).c_str(), Str(scan.edgeDistance).c_str());
+        return 0;
+    }
+    return fail("usage: scanfixture write <folder> | check <model.obj> | layout");
+}
