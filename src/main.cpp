@@ -4,8 +4,7 @@
 #include <QMessageBox>
 #include <exception>
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QApplication application(argc, argv);
     startTolvex();
     return QApplication::exec();

@@ -8,8 +8,7 @@
 #include <QAction>
 #include <QCoreApplication>
 
-App *App::instance()
-{
+App *App::instance() {
     static App *app = nullptr;
     if (app == nullptr) {
         app = new App();
@@ -21,8 +20,7 @@ App *App::instance()
 
 App::App() : QObject(QCoreApplication::instance()) {}
 
-void App::bindMenuHandlers()
-{
+void App::bindMenuHandlers() {
     const std::pair<const char *, void (App::*)()> bindings[] = {
         {"AppleAbout", &App::_AppleAbout_Action},
         {"UnitsMillimetres", &App::_UnitsMillimetres_Action},
@@ -34,8 +32,7 @@ void App::bindMenuHandlers()
         connect(MenuBar->item(name), &QAction::triggered, this, handler);
 }
 
-void App::Activate()
-{
+void App::Activate() {
     // Marked before anything that can yield, so an activation during the yields returns.
     if (FirstTime || activationBegun_)
         return;
@@ -56,8 +53,7 @@ void App::Activate()
     wTolvex::instance()->ChangeFigures();
 }
 
-double App::Rad(float degrees) const
-{
+double App::Rad(float degrees) const {
     const double product = static_cast<double>(degrees) * pi;
     return product / 180.0;
 }

@@ -9,14 +9,12 @@
 #include <QMenu>
 #include <QMenuBar>
 
-MenuBar1 *MenuBar1::instance()
-{
+MenuBar1 *MenuBar1::instance() {
     static MenuBar1 *bar = new MenuBar1();
     return bar;
 }
 
-MenuBar1::MenuBar1()
-{
+MenuBar1::MenuBar1() {
     QMenu *file = addMenu("FileMenu", "&File");
     QAction *quit = addItem(file, "FileQuit", "Quit", "Ctrl+Q");
     quit->setMenuRole(QAction::QuitRole);
@@ -47,8 +45,7 @@ MenuBar1::MenuBar1()
     about->setMenuRole(QAction::AboutRole);
 }
 
-QMenu *MenuBar1::addMenu(const QString &name, const QString &text)
-{
+QMenu *MenuBar1::addMenu(const QString &name, const QString &text) {
     auto *menu = new QMenu(text);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
@@ -57,8 +54,7 @@ QMenu *MenuBar1::addMenu(const QString &name, const QString &text)
 }
 
 QAction *MenuBar1::addItem(QMenu *menu, const QString &name, const QString &text,
-                           const QString &shortcut)
-{
+                           const QString &shortcut) {
     QAction *action = menu->addAction(text);
     action->setObjectName(name);
     if (!shortcut.isEmpty())
@@ -66,8 +62,7 @@ QAction *MenuBar1::addItem(QMenu *menu, const QString &name, const QString &text
     return action;
 }
 
-QAction *MenuBar1::item(const QString &name) const
-{
+QAction *MenuBar1::item(const QString &name) const {
     for (QMenu *menu : menus_) {
         if (menu->objectName() == name)
             return menu->menuAction();
@@ -78,16 +73,14 @@ QAction *MenuBar1::item(const QString &name) const
     return nullptr;
 }
 
-void MenuBar1::attachTo(QMenuBar *bar) const
-{
+void MenuBar1::attachTo(QMenuBar *bar) const {
     for (QMenu *menu : menus_)
         bar->addMenu(menu);
 }
 
 // The editing items work on whichever text field has the focus; Select All goes to the
 // focused numeric field's own handler.
-void MenuBar1::routeEditItems()
-{
+void MenuBar1::routeEditItems() {
     auto focusedField = [] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); };
     connect(item("EditUndo"), &QAction::triggered, this, [=] {
         if (QLineEdit *f = focusedField())
@@ -118,8 +111,7 @@ void MenuBar1::routeEditItems()
             connect(menu, &QMenu::aboutToShow, this, &MenuBar1::enableEditItems);
 }
 
-void MenuBar1::enableEditItems()
-{
+void MenuBar1::enableEditItems() {
     if (auto *field = qobject_cast<NumberOnly *>(QApplication::focusWidget()))
         field->EnableMenuItems();
     else

@@ -4,8 +4,7 @@
 
 #include <QAction>
 
-SelectAllField::SelectAllField(QWidget *parent) : QLineEdit(parent)
-{
+SelectAllField::SelectAllField(QWidget *parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::selectionChanged, this, &SelectAllField::EnableMenuItems);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (hasFocus())
@@ -13,21 +12,18 @@ SelectAllField::SelectAllField(QWidget *parent) : QLineEdit(parent)
     });
 }
 
-void SelectAllField::EnableMenuItems()
-{
+void SelectAllField::EnableMenuItems() {
     QAction *selectAll = EditSelectAll();
     const qsizetype selected = hasSelectedText() ? selectedText().size() : 0;
     selectAll->setEnabled(!text().isEmpty() && selected < text().size());
 }
 
-bool SelectAllField::_EditSelectAll_Action()
-{
+bool SelectAllField::_EditSelectAll_Action() {
     setSelection(0, static_cast<int>(text().size()));
     return false;
 }
 
-void SelectAllField::focusInEvent(QFocusEvent *event)
-{
+void SelectAllField::focusInEvent(QFocusEvent *event) {
     QLineEdit::focusInEvent(event);
     EnableMenuItems();
 }

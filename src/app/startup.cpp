@@ -8,8 +8,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 
-void startTolvex()
-{
+void startTolvex() {
     QApplication::setApplicationName("Tolvex");
     QApplication::setApplicationVersion(TOLVEX_VERSION);
     QApplication::setQuitOnLastWindowClosed(false);

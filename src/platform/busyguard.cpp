@@ -4,16 +4,14 @@ namespace {
 bool running = false;
 }
 
-BusyGuard::BusyGuard()
-{
+BusyGuard::BusyGuard() {
     if (!running) {
         running = true;
         owns_ = true;
     }
 }
 
-BusyGuard::~BusyGuard()
-{
+BusyGuard::~BusyGuard() {
     if (owns_)
         running = false;
 }

@@ -13,8 +13,7 @@ class CancelKeyFilter : public QObject {
     using QObject::QObject;
 
   protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
+    bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
             latched = true;
@@ -23,8 +22,7 @@ class CancelKeyFilter : public QObject {
 };
 } // namespace
 
-void installCancelKeyFilter()
-{
+void installCancelKeyFilter() {
     static CancelKeyFilter *filter = nullptr;
     if (filter == nullptr && QCoreApplication::instance() != nullptr) {
         filter = new CancelKeyFilter(QCoreApplication::instance());
@@ -32,8 +30,7 @@ void installCancelKeyFilter()
     }
 }
 
-bool UserCancelled()
-{
+bool UserCancelled() {
     const bool was = latched;
     latched = false;
     return was;

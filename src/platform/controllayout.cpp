@@ -16,8 +16,7 @@
 
 namespace {
 
-QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
-{
+QWidget *makeControl(const ControlSpec &spec, QWidget *parent) {
     const QString caption = QString::fromUtf8(spec.caption);
     switch (spec.kind) {
     case ControlKind::GroupBox:
@@ -89,16 +88,14 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
 
 } // namespace
 
-void applyControlFont(QWidget *control, bool bold)
-{
+void applyControlFont(QWidget *control, bool bold) {
     QFont font = control->font();
     font.setPixelSize(12);
     font.setBold(bold);
     control->setFont(font);
 }
 
-ControlMap createControls(QWidget *window, std::span<const ControlSpec> specs)
-{
+ControlMap createControls(QWidget *window, std::span<const ControlSpec> specs) {
     ControlMap made;
     for (const ControlSpec &spec : specs) {
         QWidget *parent = window;

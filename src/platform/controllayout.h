@@ -19,7 +19,7 @@ enum class ControlKind {
     RadioButton,
     PopupMenu,
     Slider,
-    Canvas,    // a CanvasControl
+    Canvas, // a CanvasControl
     Separator,
     Rectangle, // a RectangleControl
 };
@@ -39,7 +39,7 @@ struct ControlFlags {
 struct ControlSpec {
     const char *name;
     ControlKind kind;
-    const char *parent; // a group box named earlier in the table, or "" for the window
+    const char *parent;           // a group box named earlier in the table, or "" for the window
     int left, top, width, height; // window coordinates
     const char *caption;
     ControlFlags flags;

@@ -3,8 +3,7 @@
 #include <cmath>
 #include <limits>
 
-int toInteger(double value)
-{
+int toInteger(double value) {
     if (std::isnan(value))
         return 0;
     const double rounded = std::round(value); // half away from zero

@@ -6,8 +6,7 @@
 
 namespace {
 
-std::string lowered(const std::string &text)
-{
+std::string lowered(const std::string &text) {
     std::string out = text;
     std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) {
         return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
@@ -17,8 +16,7 @@ std::string lowered(const std::string &text)
 
 } // namespace
 
-std::vector<std::string> listSegmentFiles(const std::string &folder)
-{
+std::vector<std::string> listSegmentFiles(const std::string &folder) {
     namespace fs = std::filesystem;
     struct Entry {
         std::string key, name, path;

@@ -12,8 +12,7 @@ class MissingObject : public std::runtime_error {
 
 // Runs a handler that starts a long operation; an exception never crosses the event loop: it is
 // reported to the user and the handler ends.
-template <typename Body> void guardHandler(Body &&body)
-{
+template <typename Body> void guardHandler(Body &&body) {
     try {
         body();
     } catch (const std::exception &error) {
@@ -23,8 +22,7 @@ template <typename Body> void guardHandler(Body &&body)
 }
 
 // A control of a window found by its name, as windows find each other's controls.
-template <typename Control> Control *controlNamed(const QWidget *window, const char *name)
-{
+template <typename Control> Control *controlNamed(const QWidget *window, const char *name) {
     auto *control = window->findChild<Control *>(QString::fromUtf8(name));
     if (control == nullptr)
         throw MissingObject(std::string("missing control ") + name);

@@ -2,8 +2,7 @@
 
 #include <QImageReader>
 
-QImage loadPicture(const QString &path)
-{
+QImage loadPicture(const QString &path) {
     QImageReader::setAllocationLimit(pictureAllocationLimitMb);
     QImageReader reader(path);
     reader.setAutoTransform(true);

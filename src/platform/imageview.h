@@ -30,8 +30,7 @@ using Color = std::uint32_t;
 inline int redOf(Color c) { return static_cast<int>((c >> 16) & 0xff); }
 inline int greenOf(Color c) { return static_cast<int>((c >> 8) & 0xff); }
 inline int blueOf(Color c) { return static_cast<int>(c & 0xff); }
-inline Color rgb(int r, int g, int b)
-{
+inline Color rgb(int r, int g, int b) {
     return (static_cast<Color>(r & 0xff) << 16) | (static_cast<Color>(g & 0xff) << 8) |
            static_cast<Color>(b & 0xff);
 }

@@ -3,8 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
-QString preferencesFolder()
-{
+QString preferencesFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Tolvex";
 }
 

@@ -1,15 +1,13 @@
 #include "platform/programwrite.h"
 
-void writeText(QLineEdit *field, const QString &text)
-{
+void writeText(QLineEdit *field, const QString &text) {
     if (field->text() == text)
         emit field->textChanged(text);
     else
         field->setText(text);
 }
 
-void writeValue(QAbstractSlider *slider, int value)
-{
+void writeValue(QAbstractSlider *slider, int value) {
     const int bounded = qBound(slider->minimum(), value, slider->maximum());
     if (slider->value() == bounded)
         emit slider->valueChanged(bounded);
@@ -17,8 +15,7 @@ void writeValue(QAbstractSlider *slider, int value)
         slider->setValue(bounded);
 }
 
-void writeChecked(QCheckBox *box, bool checked)
-{
+void writeChecked(QCheckBox *box, bool checked) {
     if (box->isChecked() == checked)
         emit box->toggled(checked);
     else

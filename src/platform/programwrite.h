@@ -13,11 +13,9 @@ void writeValue(QAbstractSlider *slider, int value);
 void writeChecked(QCheckBox *box, bool checked);
 
 // Helpers for the many places that write a number into a field.
-inline void writeText(QLineEdit *field, const std::string &text)
-{
+inline void writeText(QLineEdit *field, const std::string &text) {
     writeText(field, QString::fromStdString(text));
 }
-inline void writeText(QLineEdit *field, const char *text)
-{
+inline void writeText(QLineEdit *field, const char *text) {
     writeText(field, QString::fromUtf8(text));
 }

@@ -2,8 +2,7 @@
 
 #include <chrono>
 
-int Ticks()
-{
+int Ticks() {
     using namespace std::chrono;
     static const auto start = steady_clock::now();
     const auto elapsed = duration_cast<microseconds>(steady_clock::now() - start).count();

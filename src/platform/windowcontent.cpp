@@ -6,8 +6,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-QWidget *installWindowContent(QWidget *window, QSize contentSize, bool withMenuBar)
-{
+QWidget *installWindowContent(QWidget *window, QSize contentSize, bool withMenuBar) {
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

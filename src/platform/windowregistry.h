@@ -8,8 +8,7 @@
 // so the next reference creates a new instance even before Qt's deferred delete has run.
 template <typename Window> class WindowRegistry {
   public:
-    static Window *instance()
-    {
+    static Window *instance() {
         if (open().isNull()) {
             auto *window = new Window();
             open() = window;
@@ -24,8 +23,7 @@ template <typename Window> class WindowRegistry {
     static void forget() { open().clear(); }
 
   private:
-    static QPointer<Window> &open()
-    {
+    static QPointer<Window> &open() {
         static QPointer<Window> pointer;
         return pointer;
     }

@@ -7,8 +7,7 @@ namespace {
 constexpr qint64 pumpIntervalNs = 10'000'000;
 long pumps = 0;
 
-QElapsedTimer &sinceLastPump()
-{
+QElapsedTimer &sinceLastPump() {
     static QElapsedTimer timer;
     if (!timer.isValid())
         timer.start();
@@ -16,15 +15,13 @@ QElapsedTimer &sinceLastPump()
 }
 } // namespace
 
-void yieldNow()
-{
+void yieldNow() {
     ++pumps;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     sinceLastPump().restart();
 }
 
-void yieldToEvents()
-{
+void yieldToEvents() {
     if (sinceLastPump().nsecsElapsed() >= pumpIntervalNs)
         yieldNow();
 }

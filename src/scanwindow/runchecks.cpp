@@ -2,8 +2,7 @@
 
 #include "platform/numbertext.h"
 
-std::optional<std::string> refuseRun(const RunInputs &in)
-{
+std::optional<std::string> refuseRun(const RunInputs &in) {
     const double segments = Val(in.segmentsText);
     if (segments < 4 && !in.incomplete && !in.lathe)
         return "You must have a minimum of 4 segments";

@@ -15,8 +15,7 @@ class StatusCanvas : public QWidget {
     using QWidget::QWidget;
 
   protected:
-    void paintEvent(QPaintEvent *) override
-    {
+    void paintEvent(QPaintEvent *) override {
         const wTolvex *main = wTolvex::instance();
         const int frame = main->TheCurrentFrame;
         if (frame < 0 || frame > ubound(main->AnimatedPreview))
@@ -39,8 +38,7 @@ const ControlSpec statusControls[] = {
 
 wStatus *wStatus::instance() { return WindowRegistry<wStatus>::instance(); }
 
-wStatus::wStatus()
-{
+wStatus::wStatus() {
     setWindowTitle("Status");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
@@ -61,27 +59,23 @@ wStatus::wStatus()
     Canvas1->setFocusPolicy(Qt::NoFocus);
 }
 
-void wStatus::placeBesideMainWindow()
-{
+void wStatus::placeBesideMainWindow() {
     const wTolvex *main = wTolvex::instance();
     move(main->x() + main->frameGeometry().width() + 20, main->y());
     show();
 }
 
-void wStatus::setStage(const QString &text)
-{
+void wStatus::setStage(const QString &text) {
     stStatus->setText(text);
     stStatus->update();
 }
 
-void wStatus::setTimeRemaining(const QString &text)
-{
+void wStatus::setTimeRemaining(const QString &text) {
     TempCounter->setText(text);
     TempCounter->update();
 }
 
-void wStatus::closeEvent(QCloseEvent *event)
-{
+void wStatus::closeEvent(QCloseEvent *event) {
     WindowRegistry<wStatus>::forget();
     QWidget::closeEvent(event);
 }

@@ -2,8 +2,8 @@
 
 #include "app/menubar1.h"
 #include "app/numberonly.h"
-#include "platform/windowregistry.h"
 #include "platform/controllayout.h"
+#include "platform/windowregistry.h"
 #include "scanwindow/wstatus.h"
 
 #include <QCheckBox>
@@ -23,13 +23,34 @@ const ControlSpec mainWindowControls[] = {
     {"GroupBox3", ControlKind::GroupBox, "", 20, 281, 320, 219, "Create Model", {}},
     {"GroupBox2", ControlKind::GroupBox, "", 20, 205, 320, 64, "Line Recognition", {}},
     {"GroupBox1", ControlKind::GroupBox, "", 20, 14, 320, 179, "Output Specifications", {}},
-    {"pbFolder", ControlKind::PushButton, "GroupBox3", 47, 403, 117, 20, "Segment Images",
+    {"pbFolder",
+     ControlKind::PushButton,
+     "GroupBox3",
+     47,
+     403,
+     117,
+     20,
+     "Segment Images",
      {.disabled = true}},
     {"ProgTotal", ControlKind::ProgressBar, "GroupBox4", 33, 536, 293, 14, "", {}},
     {"ProgFile", ControlKind::ProgressBar, "GroupBox4", 33, 555, 293, 14, "", {}},
-    {"pbCentre", ControlKind::PushButton, "GroupBox3", 47, 310, 117, 20, "Centre Image",
+    {"pbCentre",
+     ControlKind::PushButton,
+     "GroupBox3",
+     47,
+     310,
+     117,
+     20,
+     "Centre Image",
      {.isDefault = true}},
-    {"pbEdge", ControlKind::PushButton, "GroupBox3", 47, 372, 117, 20, "Edge Image",
+    {"pbEdge",
+     ControlKind::PushButton,
+     "GroupBox3",
+     47,
+     372,
+     117,
+     20,
+     "Edge Image",
      {.disabled = true}},
     {"efCalDistance", ControlKind::NumberField, "GroupBox3", 280, 371, 47, 21, "0.15", {}},
     {"StaticText1", ControlKind::Label, "GroupBox1", 59, 43, 100, 20, "Segments:", {}},
@@ -40,31 +61,56 @@ const ControlSpec mainWindowControls[] = {
     {"StaticText3", ControlKind::Label, "GroupBox1", 59, 160, 117, 20, "Vertical Segments:", {}},
     {"pbScan", ControlKind::PushButton, "GroupBox2", 187, 234, 140, 20, "Calibrate", {}},
     {"StaticText4", ControlKind::Label, "GroupBox3", 176, 372, 92, 20, "Edge Location:", {}},
-    {"pbStart", ControlKind::PushButton, "GroupBox3", 47, 465, 280, 20, "Start",
+    {"pbStart",
+     ControlKind::PushButton,
+     "GroupBox3",
+     47,
+     465,
+     280,
+     20,
+     "Start",
      {.disabled = true}},
     {"st1", ControlKind::Label, "GroupBox3", 31, 310, 15, 20, "1.", {.bold = true}},
     {"st3", ControlKind::Label, "GroupBox3", 31, 372, 15, 20, "3.", {}},
     {"st4", ControlKind::Label, "GroupBox3", 31, 403, 15, 20, "4.", {}},
     {"st6", ControlKind::Label, "GroupBox3", 31, 465, 15, 20, "6.", {}},
-    {"pbHeight", ControlKind::PushButton, "GroupBox3", 47, 341, 117, 20, "Set Height",
+    {"pbHeight",
+     ControlKind::PushButton,
+     "GroupBox3",
+     47,
+     341,
+     117,
+     20,
+     "Set Height",
      {.disabled = true}},
     {"StaticText6", ControlKind::Label, "GroupBox3", 175, 341, 93, 20, "Object height:", {}},
     {"st2", ControlKind::Label, "GroupBox3", 31, 341, 15, 20, "2.", {}},
     {"efHeight", ControlKind::NumberField, "GroupBox3", 280, 340, 47, 21, "0.2", {}},
     {"BevelButton1", ControlKind::HelpButton, "GroupBox1", 31, 43, 20, 20, "?", {}},
     {"BevelButton3", ControlKind::HelpButton, "GroupBox1", 31, 160, 20, 20, "?", {}},
-    {"pbOutput", ControlKind::PushButton, "GroupBox3", 47, 434, 117, 20, "Output Location",
+    {"pbOutput",
+     ControlKind::PushButton,
+     "GroupBox3",
+     47,
+     434,
+     117,
+     20,
+     "Output Location",
      {.disabled = true}},
     {"st5", ControlKind::Label, "GroupBox3", 31, 434, 15, 20, "5.", {}},
     {"stOutput", ControlKind::Label, "GroupBox3", 175, 434, 150, 20, "None Selected", {}},
-    {"cbIncomplete", ControlKind::CheckBox, "GroupBox1", 188, 102, 130, 20, "Incomplete Scan",
-     {}},
-    {"efDegrees", ControlKind::NumberField, "GroupBox1", 188, 72, 140, 20, "5",
+    {"cbIncomplete", ControlKind::CheckBox, "GroupBox1", 188, 102, 130, 20, "Incomplete Scan", {}},
+    {"efDegrees", ControlKind::NumberField, "GroupBox1", 188, 72, 140, 20, "5", {.disabled = true}},
+    {"stDegrees",
+     ControlKind::Label,
+     "GroupBox1",
+     59,
+     72,
+     117,
+     20,
+     "Degrees/Segment:",
      {.disabled = true}},
-    {"stDegrees", ControlKind::Label, "GroupBox1", 59, 72, 117, 20, "Degrees/Segment:",
-     {.disabled = true}},
-    {"cbLathe", ControlKind::CheckBox, "GroupBox1", 188, 130, 130, 20, "Lathe",
-     {.disabled = true}},
+    {"cbLathe", ControlKind::CheckBox, "GroupBox1", 188, 130, 130, 20, "Lathe", {.disabled = true}},
     {"BevelButton2", ControlKind::HelpButton, "GroupBox2", 31, 234, 20, 20, "?", {}},
 };
 
@@ -72,8 +118,7 @@ const ControlSpec mainWindowControls[] = {
 
 wTolvex *wTolvex::instance() { return WindowRegistry<wTolvex>::instance(); }
 
-wTolvex::wTolvex()
-{
+wTolvex::wTolvex() {
     setWindowTitle("Tolvex");
     MenuBar1::instance()->attachTo(menuBar());
     auto *content = new QWidget(this);
@@ -86,8 +131,7 @@ wTolvex::wTolvex()
     setFixedSize(sizeHint());
 }
 
-void wTolvex::CreateControls()
-{
+void wTolvex::CreateControls() {
     const ControlMap controls = createControls(centralWidget(), mainWindowControls);
     auto find = [&](const char *name) { return controls.at(name); };
     GroupBox4 = qobject_cast<QGroupBox *>(find("GroupBox4"));
@@ -131,8 +175,7 @@ void wTolvex::CreateControls()
 
 // Handlers are bound after every control has its layout values, so building the window fires
 // none of them.
-void wTolvex::bindHandlers()
-{
+void wTolvex::bindHandlers() {
     auto onClick = [this](QPushButton *button, void (wTolvex::*handler)()) {
         connect(button, &QPushButton::clicked, this, handler);
     };
@@ -158,8 +201,7 @@ void wTolvex::bindHandlers()
     onClick(BevelButton2, &wTolvex::BevelButton2_Action);
 }
 
-wTolvex::KindSettings wTolvex::settingsOfKind(int kind) const
-{
+wTolvex::KindSettings wTolvex::settingsOfKind(int kind) const {
     switch (kind) {
     case ProcessCentre:
         return {CentreColour, CentreColourRange, CentreGapValue, CentreSmoothing};
@@ -172,22 +214,19 @@ wTolvex::KindSettings wTolvex::settingsOfKind(int kind) const
 
 // Qt activates windows asynchronously and not at all offscreen, so showing counts as an
 // activation too; only the first one does anything.
-void wTolvex::showEvent(QShowEvent *event)
-{
+void wTolvex::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     Activate();
 }
 
-void wTolvex::changeEvent(QEvent *event)
-{
+void wTolvex::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Activate();
 }
 
 // Return and Enter press the step that is the window's Default button.
-void wTolvex::keyPressEvent(QKeyEvent *event)
-{
+void wTolvex::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         for (QPushButton *step : {pbCentre, pbHeight, pbEdge, pbFolder, pbOutput, pbStart}) {
             if (step->isDefault() && step->isEnabled()) {
@@ -200,14 +239,12 @@ void wTolvex::keyPressEvent(QKeyEvent *event)
 }
 
 // The main window has no close box; it closes only when the program quits.
-void wTolvex::closeEvent(QCloseEvent *event)
-{
+void wTolvex::closeEvent(QCloseEvent *event) {
     WindowRegistry<wTolvex>::forget();
     QMainWindow::closeEvent(event);
 }
 
-void wTolvex::Activate()
-{
+void wTolvex::Activate() {
     if (FirstTime)
         return;
     FirstTime = true;

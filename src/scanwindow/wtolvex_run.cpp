@@ -18,8 +18,7 @@
 
 // Start: check the settings, then lay the height grid, take the rotation axis and the scale,
 // and build the model; report "Complete" or clear the status after a cancel.
-void wTolvex::pbStart_Action()
-{
+void wTolvex::pbStart_Action() {
     BusyGuard guard;
     if (!guard.acquired())
         return;

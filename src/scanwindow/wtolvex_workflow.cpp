@@ -23,8 +23,7 @@ namespace {
 // Opens a photograph for a calibration step; a null image when cancelled or not a picture
 // (the message is shown here).
 std::optional<std::pair<QString, QImage>> chooseCalibrationPicture(QWidget *parent,
-                                                                   const QString &title)
-{
+                                                                   const QString &title) {
     const std::optional<QString> file = Dialogs::current().openFile(parent, title);
     if (!file)
         return std::nullopt;
@@ -38,8 +37,7 @@ std::optional<std::pair<QString, QImage>> chooseCalibrationPicture(QWidget *pare
 
 } // namespace
 
-void wTolvex::stepAdvance(int next)
-{
+void wTolvex::stepAdvance(int next) {
     QPushButton *const steps[] = {pbCentre, pbHeight, pbEdge, pbFolder, pbOutput, pbStart};
     QLabel *const numbers[] = {st1, st2, st3, st4, st5, st6};
     steps[next - 1]->setEnabled(true);
@@ -51,8 +49,7 @@ void wTolvex::stepAdvance(int next)
     }
 }
 
-void wTolvex::openAreaSelection(int kind)
-{
+void wTolvex::openAreaSelection(int kind) {
     wAreaSelect *area = wAreaSelect::instance();
     area->Process = kind;
     area->FirstTime = false;
@@ -64,14 +61,13 @@ void wTolvex::openAreaSelection(int kind)
 void wTolvex::pbCentre_Action() { takeCalibrationPicture(ProcessCentre); }
 void wTolvex::pbEdge_Action() { takeCalibrationPicture(ProcessEdge); }
 
-void wTolvex::takeCalibrationPicture(int kind)
-{
+void wTolvex::takeCalibrationPicture(int kind) {
     if (BusyGuard::busy())
         return;
     guardHandler([this, kind] {
         const bool centre = kind == ProcessCentre;
-        if (auto chosen = chooseCalibrationPicture(
-                this, centre ? "Select the centre image" : "Select the edge image")) {
+        if (auto chosen = chooseCalibrationPicture(this, centre ? "Select the centre image"
+                                                                : "Select the edge image")) {
             (centre ? CentreImage : EdgeImage) = chosen->first;
             (centre ? CentrePic : EdgePic) = chosen->second;
             stepAdvance(centre ? 2 : 4);
@@ -83,8 +79,7 @@ void wTolvex::takeCalibrationPicture(int kind)
 
 // Step 4. The folder must hold at least as many images as the segment count asks for, counted
 // as the run will use them; a folder that fails is not kept.
-void wTolvex::pbFolder_Action()
-{
+void wTolvex::pbFolder_Action() {
     if (BusyGuard::busy())
         return;
     guardHandler([this] {
@@ -107,8 +102,7 @@ void wTolvex::pbFolder_Action()
 }
 
 // Step 5. A cancelled dialog keeps the earlier file and its name.
-void wTolvex::pbOutput_Action()
-{
+void wTolvex::pbOutput_Action() {
     if (BusyGuard::busy())
         return;
     const std::optional<QString> file =
@@ -121,8 +115,7 @@ void wTolvex::pbOutput_Action()
 }
 
 // Step 2: trace the centre image in height mode and let the user pick the markers.
-void wTolvex::pbHeight_Action()
-{
+void wTolvex::pbHeight_Action() {
     BusyGuard guard;
     if (!guard.acquired())
         return;
@@ -151,8 +144,7 @@ void wTolvex::pbHeight_Action()
 }
 
 // Calibrate: a recognition test on any image, outside the numbered steps.
-void wTolvex::pbScan_Action()
-{
+void wTolvex::pbScan_Action() {
     if (BusyGuard::busy())
         return;
     guardHandler([this] {

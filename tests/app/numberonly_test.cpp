@@ -5,8 +5,8 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QSlider>
 #include <QSignalSpy>
+#include <QSlider>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,8 +19,7 @@ struct SelectAllCase {
 
 class SelectAllEnabling : public ::testing::TestWithParam<SelectAllCase> {};
 
-TEST_P(SelectAllEnabling, EnabledOnlyWhileItWouldChangeTheSelection)
-{
+TEST_P(SelectAllEnabling, EnabledOnlyWhileItWouldChangeTheSelection) {
     App::instance();
     const SelectAllCase &c = GetParam();
     NumberOnly field;
@@ -36,8 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SelectAllEnabling,
                                            SelectAllCase{"0.15", 4, 0, true},
                                            SelectAllCase{"0.15", 1, 2, true}));
 
-TEST(NumberOnly, SelectAllSelectsTheWholeTextFromTheStart)
-{
+TEST(NumberOnly, SelectAllSelectsTheWholeTextFromTheStart) {
     NumberOnly field;
     field.setText("123.5");
     field.setCursorPosition(2);
@@ -46,8 +44,7 @@ TEST(NumberOnly, SelectAllSelectsTheWholeTextFromTheStart)
     EXPECT_EQ(field.selectedText(), "123.5");
 }
 
-TEST(NumberOnly, LettersReachTheTextAndFireTheChange)
-{
+TEST(NumberOnly, LettersReachTheTextAndFireTheChange) {
     NumberOnly field;
     QSignalSpy changes(&field, &QLineEdit::textChanged);
     field.insert("1a,");
@@ -56,8 +53,7 @@ TEST(NumberOnly, LettersReachTheTextAndFireTheChange)
     EXPECT_EQ(changes.count(), 1);
 }
 
-TEST(ProgramWrite, UnchangedTextStillFiresItsHandlerOnce)
-{
+TEST(ProgramWrite, UnchangedTextStillFiresItsHandlerOnce) {
     NumberOnly field;
     field.setText("0.2");
     QSignalSpy changes(&field, &QLineEdit::textChanged);
@@ -68,8 +64,7 @@ TEST(ProgramWrite, UnchangedTextStillFiresItsHandlerOnce)
     EXPECT_EQ(field.text(), "0.3");
 }
 
-TEST(ProgramWrite, SliderAndCheckBoxFireOncePerWrite)
-{
+TEST(ProgramWrite, SliderAndCheckBoxFireOncePerWrite) {
     QSlider slider;
     slider.setRange(0, 255);
     slider.setValue(40);

@@ -16,7 +16,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-
 // Every message is recorded; every other dialog is cancelled. In force for its lifetime.
 class RecordingDialogs : public Dialogs {
   public:
@@ -77,4 +76,3 @@ inline QStringList checkedUnitItems() {
 }
 
 inline bool prefsFileExists() { return QFile::exists(preferencesFilePath()); }
-

@@ -16,8 +16,7 @@
 
 namespace {
 
-TEST(Startup, RadIsZeroUntilTheFirstActivationSetsPi)
-{
+TEST(Startup, RadIsZeroUntilTheFirstActivationSetsPi) {
     // Runs first in this executable: nothing has activated the application yet.
     App *app = App::instance();
     if (!app->FirstTime) {
@@ -29,8 +28,7 @@ TEST(Startup, RadIsZeroUntilTheFirstActivationSetsPi)
     EXPECT_DOUBLE_EQ(app->Rad(90.0f), 3.141592653589793 / 2);
 }
 
-TEST(Startup, FirstActivationGivesEveryKindTheWholeImageOnce)
-{
+TEST(Startup, FirstActivationGivesEveryKindTheWholeImageOnce) {
     App *app = App::instance();
     app->Activate();
     wTolvex *main = wTolvex::instance();
@@ -51,8 +49,7 @@ TEST(Startup, FirstActivationGivesEveryKindTheWholeImageOnce)
     main->StartX[3] = 0.0f;
 }
 
-TEST(Startup, ActivationDuringTheFirstActivationsYieldsReturnsAtOnce)
-{
+TEST(Startup, ActivationDuringTheFirstActivationsYieldsReturnsAtOnce) {
     // Activations queued while the first one runs find it begun and do nothing more; the
     // rectangles are still written once.
     App *app = App::instance();
@@ -62,8 +59,7 @@ TEST(Startup, ActivationDuringTheFirstActivationsYieldsReturnsAtOnce)
     EXPECT_TRUE(app->FirstTime);
 }
 
-TEST(Accessors, TwoReferencesReturnOneInstance)
-{
+TEST(Accessors, TwoReferencesReturnOneInstance) {
     EXPECT_EQ(wTolvex::instance(), wTolvex::instance());
     EXPECT_EQ(wStatus::instance(), wStatus::instance());
     EXPECT_EQ(wPreview::instance(), wPreview::instance());
@@ -71,8 +67,7 @@ TEST(Accessors, TwoReferencesReturnOneInstance)
     EXPECT_EQ(App::instance(), App::instance());
 }
 
-TEST(Accessors, VisibilityFollowsTheLayout)
-{
+TEST(Accessors, VisibilityFollowsTheLayout) {
     EXPECT_TRUE(wTolvex::instance()->isVisible());
     EXPECT_TRUE(wStatus::instance()->isVisible());
     EXPECT_FALSE(wPreview::instance()->isVisible());
@@ -82,8 +77,7 @@ TEST(Accessors, VisibilityFollowsTheLayout)
     about->close();
 }
 
-TEST(Accessors, ClosedWindowIsReplacedByAFreshOneBeforeItsDeferredDelete)
-{
+TEST(Accessors, ClosedWindowIsReplacedByAFreshOneBeforeItsDeferredDelete) {
     wStatus *first = wStatus::instance();
     first->stStatus->setText("Complete");
     QPointer<wStatus> closed(first);
@@ -97,8 +91,7 @@ TEST(Accessors, ClosedWindowIsReplacedByAFreshOneBeforeItsDeferredDelete)
     EXPECT_EQ(wStatus::instance(), second);
 }
 
-TEST(Accessors, AHiddenWindowRecreatedAfterCloseStaysHidden)
-{
+TEST(Accessors, AHiddenWindowRecreatedAfterCloseStaysHidden) {
     wPreview *first = wPreview::instance();
     first->show();
     first->close();
@@ -107,8 +100,7 @@ TEST(Accessors, AHiddenWindowRecreatedAfterCloseStaysHidden)
     EXPECT_FALSE(second->isVisible());
 }
 
-TEST(MainWindow, FirstActivationPlacesTheStatusWindowOnce)
-{
+TEST(MainWindow, FirstActivationPlacesTheStatusWindowOnce) {
     wTolvex *main = wTolvex::instance();
     ASSERT_TRUE(main->FirstTime);
     wStatus *status = wStatus::instance();
@@ -117,12 +109,11 @@ TEST(MainWindow, FirstActivationPlacesTheStatusWindowOnce)
     EXPECT_EQ(status->pos(), QPoint(5, 5));
 }
 
-TEST(MenuBar, EveryItemIsFoundByName)
-{
-    const char *names[] = {"FileMenu",        "FileQuit",      "EditMenu",        "EditUndo",
-                           "UntitledMenu0",   "EditCut",       "EditCopy",        "EditPaste",
-                           "EditClear",       "EditSelectAll", "UnitsMenu",       "UnitsMillimetres",
-                           "UnitsMetres",     "UnitsInches",   "WindowMenu",      "WindowStatus",
+TEST(MenuBar, EveryItemIsFoundByName) {
+    const char *names[] = {"FileMenu",      "FileQuit",      "EditMenu",   "EditUndo",
+                           "UntitledMenu0", "EditCut",       "EditCopy",   "EditPaste",
+                           "EditClear",     "EditSelectAll", "UnitsMenu",  "UnitsMillimetres",
+                           "UnitsMetres",   "UnitsInches",   "WindowMenu", "WindowStatus",
                            "AppleAbout"};
     for (const char *name : names)
         EXPECT_NE(App::instance()->MenuBar->item(name), nullptr) << name;
@@ -133,8 +124,7 @@ TEST(MenuBar, EveryItemIsFoundByName)
     EXPECT_EQ(App::instance()->MenuBar->item("FileQuit")->shortcut(), QKeySequence("Ctrl+Q"));
 }
 
-TEST(MenuBar, QuitIsReachableFromTheWindowsShownWhileTheMainWindowIsHidden)
-{
+TEST(MenuBar, QuitIsReachableFromTheWindowsShownWhileTheMainWindowIsHidden) {
     for (QWidget *window : std::initializer_list<QWidget *>{
              wTolvex::instance(), wPreview::instance(), wAreaSelect::instance()}) {
         QMenuBar *bar = window->findChild<QMenuBar *>();

@@ -9,13 +9,11 @@
 
 namespace {
 
-QByteArray be32(quint32 v)
-{
+QByteArray be32(quint32 v) {
     return QByteArray(1, char(v >> 24)) + char(v >> 16) + char(v >> 8) + char(v);
 }
 
-QByteArray crc32(const QByteArray &bytes)
-{
+QByteArray crc32(const QByteArray &bytes) {
     quint32 crc = 0xffffffffu;
     for (char byte : bytes) {
         crc ^= static_cast<quint8>(byte);
@@ -26,32 +24,28 @@ QByteArray crc32(const QByteArray &bytes)
 }
 
 // A PNG whose header claims 100000 x 100000 pixels.
-QByteArray hugePng()
-{
-    const QByteArray ihdr = QByteArray("IHDR") + be32(100000) + be32(100000) +
-                            QByteArray("\x08\x02\x00\x00\x00", 5);
+QByteArray hugePng() {
+    const QByteArray ihdr =
+        QByteArray("IHDR") + be32(100000) + be32(100000) + QByteArray("\x08\x02\x00\x00\x00", 5);
     const QByteArray idat("IDAT");
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + ihdr + crc32(ihdr) + be32(0) + idat +
            crc32(idat);
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
+void writeFile(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
 
-QByteArray fileBytes(const QString &path)
-{
+QByteArray fileBytes(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 enum class BadKind { ZeroBytes, Truncated, TextNamedJpg, HugeHeader };
 
-QString writeBad(const QString &folder, BadKind kind, const QString &goodPicture)
-{
+QString writeBad(const QString &folder, BadKind kind, const QString &goodPicture) {
     switch (kind) {
     case BadKind::ZeroBytes:
         writeFile(folder + "/a_empty.png", {});
@@ -75,12 +69,11 @@ const Road fullTurn{"full", false, false, "24", nullptr, 24, true};
 
 class BadInput : public ScanRoad {};
 
-TEST_F(BadInput, BrokenAndForeignFilesAmongThePhotographsAreSkippedAndCounted)
-{
+TEST_F(BadInput, BrokenAndForeignFilesAmongThePhotographsAreSkippedAndCounted) {
     const QString segments = dir.filePath("segments");
     const QString good = segments + "/seg0000.png";
-    for (BadKind kind : {BadKind::ZeroBytes, BadKind::Truncated, BadKind::TextNamedJpg,
-                         BadKind::HugeHeader})
+    for (BadKind kind :
+         {BadKind::ZeroBytes, BadKind::Truncated, BadKind::TextNamedJpg, BadKind::HugeHeader})
         writeBad(segments, kind, good);
     QImage small(100, 80, QImage::Format_RGB32);
     small.fill(Qt::black);
@@ -110,8 +103,7 @@ struct CalibrationCase {
 class BadCalibrationPicture : public ScanRoad,
                               public ::testing::WithParamInterface<CalibrationCase> {};
 
-TEST_P(BadCalibrationPicture, IsRefusedWithAMessageAndTheEarlierPictureKept)
-{
+TEST_P(BadCalibrationPicture, IsRefusedWithAMessageAndTheEarlierPictureKept) {
     const CalibrationCase &c = GetParam();
     centreAndHeight(dir.path());
     dialogs.files.push_back(dir.filePath("edge.png"));
@@ -151,13 +143,11 @@ class ReadOnlyOutput : public ScanRoad {
     QString outputFile() const override { return dir.filePath("locked/scanned object.obj"); }
 };
 
-TEST_F(ReadOnlyOutput, AModelThatCannotBeWrittenIsReportedAndTheEarlierFileKept)
-{
+TEST_F(ReadOnlyOutput, AModelThatCannotBeWrittenIsReportedAndTheEarlierFileKept) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
     const QByteArray earlier = "# an earlier model\nv 1.0 2.0 3.0\n";
     writeFile(outputFile(), earlier);
-    ASSERT_TRUE(QFile::setPermissions(dir.filePath("locked"),
-                                      QFile::ReadOwner | QFile::ExeOwner));
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner));
     {
         FilePermissionsEnforced asAUser;
         walk(fullTurn);
@@ -165,7 +155,8 @@ TEST_F(ReadOnlyOutput, AModelThatCannotBeWrittenIsReportedAndTheEarlierFileKept)
     QFile::setPermissions(dir.filePath("locked"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].contains("could not be saved")) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains("could not be saved"))
+        << dialogs.messages[0].toStdString();
     EXPECT_NE(wStatus::instance()->stStatus->text(), "Complete");
     EXPECT_EQ(fileBytes(outputFile()), earlier);
 }

@@ -9,8 +9,7 @@ namespace {
 
 class MainRoad : public ScanRoad, public ::testing::WithParamInterface<Road> {};
 
-TEST_P(MainRoad, StartTurnsTheFolderIntoAModelOfTheRightShape)
-{
+TEST_P(MainRoad, StartTurnsTheFolderIntoAModelOfTheRightShape) {
     const Road &road = GetParam();
     walk(road);
     ASSERT_EQ(dialogs.messages, QStringList{});
@@ -33,7 +32,8 @@ TEST_P(MainRoad, StartTurnsTheFolderIntoAModelOfTheRightShape)
     EXPECT_NEAR(rings, expectedRings, 2);
     const int facesPerRow = road.closed ? road.ringSize : road.ringSize - 1;
     EXPECT_EQ(model.faces.size(), qsizetype(rings - 1) * facesPerRow);
-    EXPECT_EQ(model.faces.first(), QString("f 1 %1 %2 2").arg(road.ringSize + 1).arg(road.ringSize + 2));
+    EXPECT_EQ(model.faces.first(),
+              QString("f 1 %1 %2 2").arg(road.ringSize + 1).arg(road.ringSize + 2));
 
     // Every vertex lies at the known radius of its height, within 1%; heights fall ring by ring.
     const double metresPerRow = scan.objectHeightMetres / (scan.objectBottom - scan.objectTop);
@@ -56,11 +56,10 @@ TEST_P(MainRoad, StartTurnsTheFolderIntoAModelOfTheRightShape)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Roads, MainRoad,
-    ::testing::Values(Road{"full", false, false, "24", nullptr, 24, true},
-                      Road{"incomplete", true, false, "12", "10", 12, false},
-                      Road{"lathe", true, true, "1", "10", 36, true}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Roads, MainRoad,
+                         ::testing::Values(Road{"full", false, false, "24", nullptr, 24, true},
+                                           Road{"incomplete", true, false, "12", "10", 12, false},
+                                           Road{"lathe", true, true, "1", "10", 36, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

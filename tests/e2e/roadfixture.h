@@ -42,8 +42,7 @@ struct ModelFile {
     QStringList faces;
 };
 
-inline ModelFile readModel(const QString &path)
-{
+inline ModelFile readModel(const QString &path) {
     ModelFile model;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -53,7 +52,8 @@ inline ModelFile readModel(const QString &path)
     for (const QString &line : model.lines) {
         if (line.startsWith("v ")) {
             const QStringList parts = line.split(' ');
-            model.vertices.push_back({parts[1].toDouble(), parts[2].toDouble(), parts[3].toDouble()});
+            model.vertices.push_back(
+                {parts[1].toDouble(), parts[2].toDouble(), parts[3].toDouble()});
         } else if (line.startsWith("f ")) {
             model.faces << line;
         }
@@ -78,8 +78,7 @@ class ScanRoad : public ::testing::Test {
     SyntheticScan scan;
     wTolvex *main = nullptr;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         scan.width = 640;
         scan.pixelsPerMetre = 4000.0;
         scan.axisTopX = 470.0;
@@ -92,8 +91,7 @@ class ScanRoad : public ::testing::Test {
     virtual QString outputFile() const { return dir.filePath("scanned object.obj"); }
 
     // Where the laser line of a kind of picture crosses image row `row`.
-    double laserX(int kind, int row) const
-    {
+    double laserX(int kind, int row) const {
         if (kind == ProcessCentre)
             return scan.axisX(row);
         if (kind == ProcessEdge)
@@ -103,8 +101,7 @@ class ScanRoad : public ::testing::Test {
 
     // The recognition of the open area-selection window's kind set up through its own
     // controls, as a user does it, then Done.
-    void leaveAreaSelection()
-    {
+    void leaveAreaSelection() {
         wAreaSelect *area = wAreaSelect::instance();
         ASSERT_TRUE(area->isVisible());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(area));
@@ -210,8 +207,7 @@ class ScanRoad : public ::testing::Test {
     }
 
     // Steps 1 and 2 on the centre image of `folder`.
-    void centreAndHeight(const QString &folder)
-    {
+    void centreAndHeight(const QString &folder) {
         dialogs.files.push_back(folder + "/centre.png");
         main->pbCentre->click();
         leaveAreaSelection();
@@ -230,8 +226,7 @@ class ScanRoad : public ::testing::Test {
 
     void walk(const Road &road) { walk(road, dir.path(), dir.path() + "/segments"); }
 
-    void walk(const Road &road, const QString &folder, const QString &segments)
-    {
+    void walk(const Road &road, const QString &folder, const QString &segments) {
         centreAndHeight(folder);
         main->efCalDistance->setText(QString::number(scan.edgeDistance));
         dialogs.files.push_back(folder + "/edge.png");
@@ -254,4 +249,3 @@ class ScanRoad : public ::testing::Test {
         main->pbStart->click();
     }
 };
-

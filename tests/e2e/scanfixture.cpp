@@ -15,8 +15,7 @@
 
 namespace {
 
-SyntheticScan walkScan()
-{
+SyntheticScan walkScan() {
     SyntheticScan scan;
     scan.width = 640;
     scan.pixelsPerMetre = 4000.0;
@@ -28,14 +27,12 @@ SyntheticScan walkScan()
 constexpr int segments = 24;
 constexpr int verticalDivisions = 200; // what every start puts into "Vertical Segments"
 
-int fail(const QString &why)
-{
+int fail(const QString &why) {
     std::fprintf(stderr, "%s\n", qPrintable(why));
     return 1;
 }
 
-int check(const QString &path)
-{
+int check(const QString &path) {
     const SyntheticScan scan = walkScan();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -57,7 +54,8 @@ int check(const QString &path)
     if (lines.value(0) != "# Object created by Tolvex")
         return fail("the model file does not begin with its header");
     if (vertices.empty() || vertices.size() % segments != 0)
-        return fail(QString("%1 vertices do not make rings of %2").arg(vertices.size()).arg(segments));
+        return fail(
+            QString("%1 vertices do not make rings of %2").arg(vertices.size()).arg(segments));
     const int rings = int(vertices.size()) / segments;
     if (faces != (rings - 1) * segments)
         return fail(QString("%1 faces for %2 rings").arg(faces).arg(rings));
@@ -74,7 +72,10 @@ int check(const QString &path)
             const double radius = std::hypot(v.x, v.z);
             if (std::abs(radius - expected) > expected * 0.01)
                 return fail(QString("ring %1 vertex %2: radius %3, expected %4")
-                                .arg(ring).arg(s).arg(radius).arg(expected));
+                                .arg(ring)
+                                .arg(s)
+                                .arg(radius)
+                                .arg(expected));
             ++checked;
         }
     }
@@ -84,8 +85,7 @@ int check(const QString &path)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const SyntheticScan scan = walkScan();

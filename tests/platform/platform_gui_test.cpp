@@ -15,8 +15,7 @@
 
 namespace {
 
-TEST(Yield, ManyCallsInATightLoopPumpTheEventLoopRarely)
-{
+TEST(Yield, ManyCallsInATightLoopPumpTheEventLoopRarely) {
     yieldNow();
     const long before = yieldPumpCount();
     for (int i = 0; i < 100000; ++i)
@@ -25,8 +24,7 @@ TEST(Yield, ManyCallsInATightLoopPumpTheEventLoopRarely)
     EXPECT_LT(yieldPumpCount() - before, 1000);
 }
 
-TEST(Yield, PendingEventsRunDuringTheYieldOfALongLoop)
-{
+TEST(Yield, PendingEventsRunDuringTheYieldOfALongLoop) {
     bool ran = false;
     QTimer::singleShot(0, [&] { ran = true; });
     for (int i = 0; !ran && i < 50'000'000; ++i)
@@ -34,8 +32,7 @@ TEST(Yield, PendingEventsRunDuringTheYieldOfALongLoop)
     EXPECT_TRUE(ran);
 }
 
-TEST(CancelKey, EscapeIsLatchedUntilAsked)
-{
+TEST(CancelKey, EscapeIsLatchedUntilAsked) {
     installCancelKeyFilter();
     setCancelLatch(false);
     QLineEdit field;
@@ -49,8 +46,7 @@ TEST(CancelKey, EscapeIsLatchedUntilAsked)
     EXPECT_TRUE(UserCancelled());
 }
 
-TEST(BusyGuard, OnlyTheOutermostLongOperationRuns)
-{
+TEST(BusyGuard, OnlyTheOutermostLongOperationRuns) {
     EXPECT_FALSE(BusyGuard::busy());
     {
         BusyGuard outer;
@@ -68,16 +64,14 @@ class ImageLoader : public ::testing::Test {
   protected:
     QTemporaryDir dir;
     QString path(const char *name) const { return dir.filePath(name); }
-    void writeBytes(const char *name, const QByteArray &bytes) const
-    {
+    void writeBytes(const char *name, const QByteArray &bytes) const {
         QFile f(path(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
 };
 
-TEST_F(ImageLoader, OpensAPictureAs32BitRgb)
-{
+TEST_F(ImageLoader, OpensAPictureAs32BitRgb) {
     QImage source(7, 5, QImage::Format_RGB888);
     source.fill(QColor(200, 40, 10));
     ASSERT_TRUE(source.save(path("a.png")));
@@ -88,8 +82,7 @@ TEST_F(ImageLoader, OpensAPictureAs32BitRgb)
     EXPECT_EQ(loaded.pixel(3, 2), qRgb(200, 40, 10));
 }
 
-TEST_F(ImageLoader, AppliesTheExifOrientation)
-{
+TEST_F(ImageLoader, AppliesTheExifOrientation) {
     QImage source(40, 20, QImage::Format_RGB32);
     source.fill(Qt::black);
     source.setPixel(0, 0, qRgb(255, 255, 255));
@@ -102,8 +95,7 @@ TEST_F(ImageLoader, AppliesTheExifOrientation)
     EXPECT_EQ(loaded.size(), QSize(20, 40));
 }
 
-TEST_F(ImageLoader, FilesThatDoNotDecodeAreNotPictures)
-{
+TEST_F(ImageLoader, FilesThatDoNotDecodeAreNotPictures) {
     writeBytes("empty.png", {});
     writeBytes("text.jpg", "not a picture at all\n");
     QImage good(10, 10, QImage::Format_RGB32);
@@ -116,8 +108,7 @@ TEST_F(ImageLoader, FilesThatDoNotDecodeAreNotPictures)
         EXPECT_TRUE(loadPicture(path(name)).isNull()) << name;
 }
 
-TEST_F(ImageLoader, AHeaderClaimingAHugePictureIsRefused)
-{
+TEST_F(ImageLoader, AHeaderClaimingAHugePictureIsRefused) {
     // A PNG signature and IHDR chunk that claim 100000 x 100000 pixels, and no data.
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
     QByteArray ihdr("IHDR");
@@ -141,8 +132,7 @@ TEST_F(ImageLoader, AHeaderClaimingAHugePictureIsRefused)
     EXPECT_TRUE(loadPicture(path("huge.png")).isNull());
 }
 
-TEST(PreferencesFolder, LivesInTheTestLocationUnderTestMode)
-{
+TEST(PreferencesFolder, LivesInTheTestLocationUnderTestMode) {
     ASSERT_TRUE(QStandardPaths::isTestModeEnabled());
     EXPECT_TRUE(preferencesFolder().endsWith("/Tolvex"));
     EXPECT_TRUE(preferencesFilePath().endsWith("/Tolvex/TVXPrefs"));

@@ -59,8 +59,7 @@ const Expected layout[] = {
     {"BevelButton2", "GroupBox2", 31, 234, 20, 20, "?", true},
 };
 
-QString captionOf(const QWidget *w)
-{
+QString captionOf(const QWidget *w) {
     if (auto *b = qobject_cast<const QAbstractButton *>(w))
         return b->text();
     if (auto *l = qobject_cast<const QLabel *>(w))
@@ -74,8 +73,7 @@ QString captionOf(const QWidget *w)
 
 class MainWindowLayout : public ::testing::TestWithParam<Expected> {};
 
-TEST_P(MainWindowLayout, ControlStandsWhereTheLayoutPutsIt)
-{
+TEST_P(MainWindowLayout, ControlStandsWhereTheLayoutPutsIt) {
     const Expected &e = GetParam();
     wTolvex *window = wTolvex::instance();
     auto *control = window->centralWidget()->findChild<QWidget *>(e.name);
@@ -93,8 +91,7 @@ TEST_P(MainWindowLayout, ControlStandsWhereTheLayoutPutsIt)
 INSTANTIATE_TEST_SUITE_P(AllControls, MainWindowLayout, ::testing::ValuesIn(layout),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(MainWindowLayout, HoldsExactlyTheLaidOutControls)
-{
+TEST(MainWindowLayout, HoldsExactlyTheLaidOutControls) {
     QStringList named;
     for (QWidget *child : wTolvex::instance()->centralWidget()->findChildren<QWidget *>())
         if (!child->objectName().isEmpty() && !child->objectName().startsWith("qt_"))
@@ -102,8 +99,7 @@ TEST(MainWindowLayout, HoldsExactlyTheLaidOutControls)
     EXPECT_EQ(named.size(), static_cast<qsizetype>(std::size(layout)));
 }
 
-TEST(MainWindowLayout, OnlyTheFirstStepIsBoldAndDefault)
-{
+TEST(MainWindowLayout, OnlyTheFirstStepIsBoldAndDefault) {
     wTolvex *w = wTolvex::instance();
     EXPECT_TRUE(w->pbCentre->isDefault());
     for (QPushButton *b : {w->pbHeight, w->pbEdge, w->pbFolder, w->pbOutput, w->pbStart})
@@ -118,8 +114,7 @@ TEST(MainWindowLayout, OnlyTheFirstStepIsBoldAndDefault)
     EXPECT_EQ(w->ProgFile->maximum(), 100);
 }
 
-TEST(MainWindowLayout, WindowIsTitledAndFixedInSize)
-{
+TEST(MainWindowLayout, WindowIsTitledAndFixedInSize) {
     wTolvex *w = wTolvex::instance();
     EXPECT_EQ(w->windowTitle(), "Tolvex");
     EXPECT_EQ(w->centralWidget()->size(), QSize(360, 600));
@@ -127,8 +122,7 @@ TEST(MainWindowLayout, WindowIsTitledAndFixedInSize)
     EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
 }
 
-TEST(MainWindowLayout, HelpButtonsDoNotTakeTheFocus)
-{
+TEST(MainWindowLayout, HelpButtonsDoNotTakeTheFocus) {
     wTolvex *w = wTolvex::instance();
     for (QPushButton *b : {w->BevelButton1, w->BevelButton2, w->BevelButton3})
         EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);

@@ -4,8 +4,7 @@
 
 namespace {
 
-RunInputs ready()
-{
+RunInputs ready() {
     RunInputs in;
     in.segmentsText = "24";
     in.verticalText = "200";
@@ -112,8 +111,7 @@ const Case cases[] = {
 
 class RunChecks : public ::testing::TestWithParam<Case> {};
 
-TEST_P(RunChecks, RefusesWithItsMessageOrLetsTheRunStart)
-{
+TEST_P(RunChecks, RefusesWithItsMessageOrLetsTheRunStart) {
     RunInputs in = ready();
     GetParam().change(in);
     const std::optional<std::string> refusal = refuseRun(in);

@@ -25,16 +25,14 @@ class Workflow : public ::testing::Test {
     QTemporaryDir dir;
     wTolvex *main = nullptr;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         for (QWidget *w : QApplication::topLevelWidgets())
             w->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main = wTolvex::instance();
     }
 
-    QString picture(const char *name, QSize size = QSize(60, 40)) const
-    {
+    QString picture(const char *name, QSize size = QSize(60, 40)) const {
         QImage image(size, QImage::Format_RGB32);
         image.fill(QColor(10, 10, 10));
         const QString path = dir.filePath(name);
@@ -42,8 +40,7 @@ class Workflow : public ::testing::Test {
         return path;
     }
 
-    QString textFile(const char *name) const
-    {
+    QString textFile(const char *name) const {
         const QString path = dir.filePath(name);
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -52,8 +49,7 @@ class Workflow : public ::testing::Test {
     }
 
     // A folder of `files` small pictures, plus the extras that must not count.
-    QString segmentFolder(const char *name, int files, bool withSubFolderAndDotFile = false)
-    {
+    QString segmentFolder(const char *name, int files, bool withSubFolderAndDotFile = false) {
         QDir(dir.path()).mkdir(name);
         const QString folder = dir.filePath(name);
         for (int i = 0; i < files; ++i) {
@@ -69,8 +65,7 @@ class Workflow : public ::testing::Test {
         return folder;
     }
 
-    void closeSetUpWindows()
-    {
+    void closeSetUpWindows() {
         if (wAreaSelect *area = wAreaSelect::instance(); area->isVisible())
             area->close();
         main->show();
@@ -82,8 +77,7 @@ class Workflow : public ::testing::Test {
         int next;
         bool operator==(const StepState &) const = default;
     };
-    StepState steps() const
-    {
+    StepState steps() const {
         const QPushButton *buttons[] = {main->pbCentre, main->pbHeight, main->pbEdge,
                                         main->pbFolder, main->pbOutput, main->pbStart};
         const QLabel *numbers[] = {main->st1, main->st2, main->st3,
@@ -108,39 +102,33 @@ class Workflow : public ::testing::Test {
         return {enabled, next};
     }
 
-    void centre(const QString &file)
-    {
+    void centre(const QString &file) {
         dialogs.files.push_back(file);
         main->pbCentre->click();
         closeSetUpWindows();
     }
-    void edge(const QString &file)
-    {
+    void edge(const QString &file) {
         dialogs.files.push_back(file);
         main->pbEdge->click();
         closeSetUpWindows();
     }
-    void setHeight()
-    {
+    void setHeight() {
         main->pbHeight->click();
         wPreview::instance()->close();
         main->show();
     }
-    void folder(const QString &path)
-    {
+    void folder(const QString &path) {
         dialogs.folders.push_back(path);
         main->pbFolder->click();
         closeSetUpWindows();
     }
-    void output(const QString &path)
-    {
+    void output(const QString &path) {
         dialogs.files.push_back(path);
         main->pbOutput->click();
     }
 };
 
-TEST_F(Workflow, EachSuccessEnablesTheNextStepAndMakesItTheDefault)
-{
+TEST_F(Workflow, EachSuccessEnablesTheNextStepAndMakesItTheDefault) {
     EXPECT_EQ(steps(), (StepState{1, 1}));
     centre(picture("centre.png"));
     EXPECT_EQ(steps(), (StepState{2, 2}));
@@ -185,8 +173,7 @@ struct PictureCase {
 
 class CalibrationPicture : public Workflow, public ::testing::WithParamInterface<PictureCase> {};
 
-TEST_P(CalibrationPicture, CancelAndNonPicturesKeepTheEarlierChoice)
-{
+TEST_P(CalibrationPicture, CancelAndNonPicturesKeepTheEarlierChoice) {
     const PictureCase &c = GetParam();
     centre(picture("first.png", QSize(30, 20)));
     setHeight();
@@ -213,20 +200,18 @@ TEST_P(CalibrationPicture, CancelAndNonPicturesKeepTheEarlierChoice)
         }
         EXPECT_FALSE(main->Cancelled);
     }
-    const QStringList expected =
-        c.message ? QStringList{c.message, c.message} : QStringList{};
+    const QStringList expected = c.message ? QStringList{c.message, c.message} : QStringList{};
     EXPECT_EQ(dialogs.messages, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, CalibrationPicture,
-    ::testing::Values(PictureCase{"cancel", 0, false, nullptr},
-                      PictureCase{"not a picture", 1, false, "Unable to open image"},
-                      PictureCase{"picture", 2, true, nullptr}),
-    [](const auto &info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Outcomes, CalibrationPicture,
+                         ::testing::Values(PictureCase{"cancel", 0, false, nullptr},
+                                           PictureCase{"not a picture", 1, false,
+                                                       "Unable to open image"},
+                                           PictureCase{"picture", 2, true, nullptr}),
+                         [](const auto &info) { return std::to_string(info.index); });
 
-TEST_F(Workflow, APictureOpensTheAreaSelectionInItsKind)
-{
+TEST_F(Workflow, APictureOpensTheAreaSelectionInItsKind) {
     dialogs.files.push_back(picture("centre.png"));
     main->pbCentre->click();
     wAreaSelect *area = wAreaSelect::instance();
@@ -244,8 +229,7 @@ struct FolderCase {
 
 class SegmentFolder : public Workflow, public ::testing::WithParamInterface<FolderCase> {};
 
-TEST_P(SegmentFolder, TheFolderMustHoldAsManyImagesAsTheSegmentCount)
-{
+TEST_P(SegmentFolder, TheFolderMustHoldAsManyImagesAsTheSegmentCount) {
     const FolderCase &c = GetParam();
     centre(picture("c.png"));
     setHeight();
@@ -273,8 +257,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, SegmentFolder,
                                            FolderCase{"", 3, false, false}),
                          [](const auto &info) { return std::to_string(info.index); });
 
-TEST_F(Workflow, AGoodFolderWritesTheImageCountIntoTheStatusWindow)
-{
+TEST_F(Workflow, AGoodFolderWritesTheImageCountIntoTheStatusWindow) {
     main->pbFolder->setEnabled(true);
     main->efSegments->setText("4");
     dialogs.folders.push_back(segmentFolder("four", 4));
@@ -284,8 +267,7 @@ TEST_F(Workflow, AGoodFolderWritesTheImageCountIntoTheStatusWindow)
     closeSetUpWindows();
 }
 
-TEST_F(Workflow, ACancelledFolderOrSaveDialogKeepsTheEarlierChoice)
-{
+TEST_F(Workflow, ACancelledFolderOrSaveDialogKeepsTheEarlierChoice) {
     main->pbFolder->setEnabled(true);
     main->pbOutput->setEnabled(true);
     const QString good = segmentFolder("good", 24);
@@ -299,8 +281,7 @@ TEST_F(Workflow, ACancelledFolderOrSaveDialogKeepsTheEarlierChoice)
     EXPECT_EQ(main->stOutput->text(), "first.obj");
 }
 
-TEST_F(Workflow, SetHeightIsRefusedWithoutACentrePicture)
-{
+TEST_F(Workflow, SetHeightIsRefusedWithoutACentrePicture) {
     main->pbHeight->setEnabled(true);
     main->pbHeight->click();
     EXPECT_EQ(dialogs.messages.size(), 1);
@@ -310,8 +291,7 @@ TEST_F(Workflow, SetHeightIsRefusedWithoutACentrePicture)
     EXPECT_EQ(steps().next, 1);
 }
 
-TEST_F(Workflow, SetHeightTracesInHeightModeAndOpensThePreviewWindow)
-{
+TEST_F(Workflow, SetHeightTracesInHeightModeAndOpensThePreviewWindow) {
     centre(picture("centre.png"));
     main->efHeight->setText("0.35");
     main->Cancelled = true; // left over from an earlier trace
@@ -332,8 +312,7 @@ TEST_F(Workflow, SetHeightTracesInHeightModeAndOpensThePreviewWindow)
     preview->close();
 }
 
-TEST_F(Workflow, TheStatusWindowStandsBesideTheMainWindowAndComesBackFreshAfterAClose)
-{
+TEST_F(Workflow, TheStatusWindowStandsBesideTheMainWindowAndComesBackFreshAfterAClose) {
     wStatus *status = wStatus::instance();
     status->placeBesideMainWindow();
     EXPECT_EQ(status->pos(), QPoint(main->x() + main->frameGeometry().width() + 20, main->y()));

@@ -5,8 +5,7 @@
 
 // Window tests run offscreen and never touch the user's real preferences; each test program
 // gets a home of its own, so programs running side by side never share a preferences file.
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;

@@ -15,28 +15,26 @@
 struct SyntheticScan {
     int width = 480;
     int height = 360;
-    double axisTopX = 300.0;   // rotation axis x at image row 0
-    double axisShift = 0.04;   // axis x pixels per image row (tilt)
-    int objectTop = 40;        // first and last image rows of the object
+    double axisTopX = 300.0; // rotation axis x at image row 0
+    double axisShift = 0.04; // axis x pixels per image row (tilt)
+    int objectTop = 40;      // first and last image rows of the object
     int objectBottom = 320;
     double pixelsPerMetre = 2000.0;
     double edgeDistance = 0.06; // metres from the axis to the edge line
     double objectHeightMetres = 0.14;
     // Radius in metres at a height fraction t (0 at the top row, 1 at the bottom row).
     std::function<double(double)> radius = [](double t) { return 0.05 + 0.02 * std::sin(t * 3.0); };
-    double lineSigma = 1.6;    // half width of the soft laser line, in pixels
+    double lineSigma = 1.6; // half width of the soft laser line, in pixels
     unsigned seed = 7;
 
     double axisX(double row) const { return axisTopX + axisShift * row; }
-    double heightFraction(int row) const
-    {
+    double heightFraction(int row) const {
         return double(row - objectTop) / double(objectBottom - objectTop);
     }
     double radiusAtRow(int row) const { return radius(heightFraction(row)); }
 
     // A picture with the laser at x = lineX(row) on the rows from `top` to `bottom`.
-    QImage draw(const std::function<double(int)> &lineX, int top, int bottom, unsigned salt) const
-    {
+    QImage draw(const std::function<double(int)> &lineX, int top, int bottom, unsigned salt) const {
         QImage image(width, height, QImage::Format_RGB32);
         std::mt19937 random(seed * 7919u + salt);
         std::uniform_int_distribution<int> noise(0, 45);
@@ -56,28 +54,25 @@ struct SyntheticScan {
         return image;
     }
 
-    QImage centreImage() const
-    {
+    QImage centreImage() const {
         return draw([this](int y) { return axisX(y); }, objectTop, objectBottom, 1);
     }
-    QImage edgeImage() const
-    {
+    QImage edgeImage() const {
         return draw([this](int y) { return axisX(y) - edgeDistance * pixelsPerMetre; }, 10,
                     height - 10, 2);
     }
-    QImage segmentImage(int index) const
-    {
-        return draw([this](int y) { return axisX(y) - radiusAtRow(y) * pixelsPerMetre; },
-                    objectTop, objectBottom, 100u + unsigned(index));
+    QImage segmentImage(int index) const {
+        return draw([this](int y) { return axisX(y) - radiusAtRow(y) * pixelsPerMetre; }, objectTop,
+                    objectBottom, 100u + unsigned(index));
     }
 
     // Writes centre.png, edge.png and `segments` images into segments/ under `folder`.
-    void writeTo(const QString &folder, int segments) const
-    {
+    void writeTo(const QString &folder, int segments) const {
         QDir(folder).mkpath("segments");
         centreImage().save(folder + "/centre.png");
         edgeImage().save(folder + "/edge.png");
         for (int i = 0; i < segments; ++i)
-            segmentImage(i).save(QString("%1/segments/seg%2.png").arg(folder).arg(i, 4, 10, QChar('0')));
+            segmentImage(i).save(
+                QString("%1/segments/seg%2.png").arg(folder).arg(i, 4, 10, QChar('0')));
     }
 };

@@ -23,24 +23,20 @@ class ScriptedDialogs : public Dialogs {
     QStringList suggestedNames; // what each save dialog suggested
 
     std::optional<QString> openFile(QWidget *, const QString &) override { return next(files); }
-    std::optional<QString> chooseFolder(QWidget *, const QString &) override
-    {
+    std::optional<QString> chooseFolder(QWidget *, const QString &) override {
         return next(folders);
     }
-    std::optional<QString> saveFile(QWidget *, const QString &, const QString &name) override
-    {
+    std::optional<QString> saveFile(QWidget *, const QString &, const QString &name) override {
         suggestedNames << name;
         return next(files);
     }
     void message(QWidget *, const QString &text) override { messages << text; }
-    std::optional<QColor> chooseColour(QWidget *, const QColor &, const QString &) override
-    {
+    std::optional<QColor> chooseColour(QWidget *, const QColor &, const QString &) override {
         return next(colours);
     }
 
   private:
-    template <typename T> static std::optional<T> next(std::deque<std::optional<T>> &queue)
-    {
+    template <typename T> static std::optional<T> next(std::deque<std::optional<T>> &queue) {
         std::optional<T> answer;
         if (!queue.empty()) {
             answer.swap(queue.front());
