@@ -16,15 +16,15 @@
 
 namespace {
 
-QWidget *makeControl(const ControlSpec &spec, QWidget *parent) {
-    const QString caption = QString::fromUtf8(spec.caption);
-    switch (spec.kind) {
+QWidget *makeControl(const ControlSpec &entry, QWidget *parent) {
+    const QString caption = QString::fromUtf8(entry.caption);
+    switch (entry.kind) {
     case ControlKind::GroupBox:
         return new QGroupBox(caption, parent);
     case ControlKind::PushButton: {
         auto *button = new QPushButton(caption, parent);
         button->setAutoDefault(false);
-        button->setDefault(spec.flags.isDefault);
+        button->setDefault(entry.flags.isDefault);
         return button;
     }
     case ControlKind::HelpButton: {
@@ -35,7 +35,7 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *parent) {
     }
     case ControlKind::ProgressBar: {
         auto *bar = new QProgressBar(parent);
-        bar->setRange(0, spec.flags.maximum);
+        bar->setRange(0, entry.flags.maximum);
         bar->setValue(0);
         bar->setTextVisible(false);
         return bar;
@@ -54,27 +54,27 @@ QWidget *makeControl(const ControlSpec &spec, QWidget *parent) {
     }
     case ControlKind::CheckBox: {
         auto *box = new QCheckBox(caption, parent);
-        box->setChecked(spec.flags.checked);
+        box->setChecked(entry.flags.checked);
         return box;
     }
     case ControlKind::RadioButton: {
         auto *radio = new QRadioButton(caption, parent);
-        radio->setChecked(spec.flags.checked);
+        radio->setChecked(entry.flags.checked);
         return radio;
     }
     case ControlKind::PopupMenu:
         return new QComboBox(parent);
     case ControlKind::Slider: {
         auto *slider = new QSlider(Qt::Horizontal, parent);
-        slider->setRange(spec.flags.minimum, spec.flags.maximum);
-        slider->setValue(spec.flags.value);
-        if (spec.flags.pageStep > 0)
-            slider->setPageStep(spec.flags.pageStep);
+        slider->setRange(entry.flags.minimum, entry.flags.maximum);
+        slider->setValue(entry.flags.value);
+        if (entry.flags.pageStep > 0)
+            slider->setPageStep(entry.flags.pageStep);
         return slider;
     }
     case ControlKind::Separator: {
         auto *line = new QFrame(parent);
-        line->setFrameShape(spec.width >= spec.height ? QFrame::HLine : QFrame::VLine);
+        line->setFrameShape(entry.width >= entry.height ? QFrame::HLine : QFrame::VLine);
         line->setFrameShadow(QFrame::Sunken);
         return line;
     }
@@ -95,23 +95,23 @@ void applyControlFont(QWidget *control, bool bold) {
     control->setFont(font);
 }
 
-ControlMap createControls(QWidget *window, std::span<const ControlSpec> specs) {
+ControlMap createControls(QWidget *window, std::span<const ControlSpec> entries) {
     ControlMap made;
-    for (const ControlSpec &spec : specs) {
+    for (const ControlSpec &entry : entries) {
         QWidget *parent = window;
         QPoint origin(0, 0);
-        if (spec.parent[0] != '\0') {
-            parent = made.at(QString::fromUtf8(spec.parent));
+        if (entry.parent[0] != '\0') {
+            parent = made.at(QString::fromUtf8(entry.parent));
             origin = parent->mapTo(window, QPoint(0, 0));
         }
-        QWidget *control = makeControl(spec, parent);
-        control->setObjectName(QString::fromUtf8(spec.name));
-        control->setGeometry(spec.left - origin.x(), spec.top - origin.y(), spec.width,
-                             spec.height);
-        if (spec.kind != ControlKind::GroupBox)
-            applyControlFont(control, spec.flags.bold);
-        control->setEnabled(!spec.flags.disabled);
-        control->setVisible(!spec.flags.hidden);
+        QWidget *control = makeControl(entry, parent);
+        control->setObjectName(QString::fromUtf8(entry.name));
+        control->setGeometry(entry.left - origin.x(), entry.top - origin.y(), entry.width,
+                             entry.height);
+        if (entry.kind != ControlKind::GroupBox)
+            applyControlFont(control, entry.flags.bold);
+        control->setEnabled(!entry.flags.disabled);
+        control->setVisible(!entry.flags.hidden);
         made[control->objectName()] = control;
     }
     return made;

@@ -49,7 +49,7 @@ using ControlMap = std::map<QString, QWidget *>;
 
 // Creates each control on `window` (inside its group box where it names one), gives it its
 // object name, geometry, caption and state, and returns them by name.
-ControlMap createControls(QWidget *window, std::span<const ControlSpec> specs);
+ControlMap createControls(QWidget *window, std::span<const ControlSpec> entries);
 
 // The font every control uses: the system font at 12 pixels.
 void applyControlFont(QWidget *control, bool bold = false);
