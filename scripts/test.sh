@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tolvex with its tests and benchmarks, and runs every test;
-# then runs the core and window tests again under AddressSanitizer and UBSan, and each fuzz
-# target for a short while.
+# Installs what is missing, builds Tolvex with its tests and benchmarks, runs the core and window
+# tests under AddressSanitizer and UBSan and each fuzz target for a short while, and last runs
+# every test of the Release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-test -j"$(nproc)"
-ctest --test-dir build-test --output-on-failure -j"$(nproc)"
 
 # Checked build: any memory fault, leak or undefined behaviour in our code fails its test.
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVEX_SANITIZE=ON \
@@ -18,3 +17,6 @@ ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_stack_use_after_
   ctest --test-dir build-sanitize -L 'core|gui' --output-on-failure -j"$(nproc)"
 
 bash scripts/fuzz.sh 20
+
+# Every test of the Release build last, so its summary closes the run.
+ctest --test-dir build-test --output-on-failure -j"$(nproc)"
