@@ -9,6 +9,8 @@ SelectAllField::SelectAllField(QWidget *parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (hasFocus())
             EnableMenuItems();
+        else
+            setCursorPosition(0); // a narrow field written by the program shows where it begins
     });
 }
 

@@ -53,6 +53,17 @@ TEST(NumberOnly, LettersReachTheTextAndFireTheChange) {
     EXPECT_EQ(changes.count(), 1);
 }
 
+// A converted or restored length is longer than the narrow length fields: the user must see
+// where the number begins, not its last digits.
+TEST(NumberOnly, AProgramWriteShowsTheStartOfALongNumber) {
+    NumberOnly field;
+    field.resize(47, 21);
+    writeText(&field, QString("7.874016"));
+    EXPECT_EQ(field.cursorPosition(), 0);
+    writeText(&field, QString("7.874016"));
+    EXPECT_EQ(field.cursorPosition(), 0);
+}
+
 TEST(ProgramWrite, UnchangedTextStillFiresItsHandlerOnce) {
     NumberOnly field;
     field.setText("0.2");
