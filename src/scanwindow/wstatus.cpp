@@ -52,6 +52,11 @@ wStatus::wStatus() {
     TempCounter->setFont(small);
     TempCounter->setWordWrap(true);
     TempCounter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A stage text longer than the line ("Complete, but no surface was found") goes on a second
+    // line instead of being cut off.
+    stStatus->setWordWrap(true);
+    stStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    stStatus->resize(stStatus->width(), 2 * stStatus->fontMetrics().lineSpacing() + 2);
     // The canvas is created between the group box and the texts, as the layout orders them.
     Canvas1 = new StatusCanvas(this);
     Canvas1->setObjectName("Canvas1");

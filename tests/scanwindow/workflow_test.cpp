@@ -323,4 +323,19 @@ TEST_F(Workflow, TheStatusWindowStandsBesideTheMainWindowAndComesBackFreshAfterA
     EXPECT_EQ(fresh->stStatus->text(), "");
 }
 
+// Every stage text the steps and the run write is read whole: none is cut off at the edge of
+// the status text.
+TEST_F(Workflow, EveryStageTextFitsTheStatusWindow) {
+    const QLabel *stage = wStatus::instance()->stStatus;
+    const QRect room = stage->contentsRect();
+    for (const char *text : {"24 Images", "Analyzing Image", "Locating Edge", "Processing Images",
+                             "Image 240 of 240", "Analyzing segments", "Building 3D model",
+                             "Complete", "Complete, but no surface was found"}) {
+        const QRect needed = stage->fontMetrics().boundingRect(
+            QRect(0, 0, room.width(), 1000), Qt::AlignLeft | Qt::TextWordWrap, text);
+        EXPECT_LE(needed.width(), room.width()) << text;
+        EXPECT_LE(needed.height(), room.height()) << text;
+    }
+}
+
 } // namespace
