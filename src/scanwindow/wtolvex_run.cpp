@@ -55,6 +55,8 @@ void wTolvex::pbStart_Action() {
             wStatus::instance()->setStage("Processing Images");
             yieldNow();
             outcome = CreateModel();
+        } else {
+            EmptyMemory(); // a run without a scale still ends with its working data dropped
         }
         if (Cancelled) {
             wStatus::instance()->setStage("");

@@ -138,6 +138,28 @@ INSTANTIATE_TEST_SUITE_P(
                       CalibrationCase{"edge_huge", BadKind::HugeHeader, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(BadInput, AnEdgeImageWithoutALineStopsTheRunWithAMessageAndKeepsTheScale) {
+    walk(fullTurn);
+    ASSERT_EQ(wStatus::instance()->stStatus->text(), "Complete");
+    const double scale = App::instance()->Unit;
+    QFile::remove(dir.filePath("scanned object.obj"));
+    dialogs.messages.clear();
+
+    QImage dark(scan.width, scan.height, QImage::Format_RGB32);
+    dark.fill(QColor(12, 12, 12));
+    main->EdgePic = dark;
+    main->pbStart->click();
+
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("No laser line was found in the edge image"))
+        << dialogs.messages[0].toStdString();
+    EXPECT_EQ(App::instance()->Unit, scale);
+    EXPECT_EQ(wStatus::instance()->stStatus->text(), "");
+    EXPECT_FALSE(QFile::exists(dir.filePath("scanned object.obj")));
+    EXPECT_TRUE(main->Line.empty()) << "the run's working data is dropped";
+    EXPECT_FALSE(main->Cancelled);
+}
+
 class ReadOnlyOutput : public ScanRoad {
   protected:
     QString outputFile() const override { return dir.filePath("locked/scanned object.obj"); }
