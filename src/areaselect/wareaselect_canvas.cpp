@@ -78,6 +78,10 @@ void wAreaSelect::LoadZoom() {
         const ZoomWindow window = zoomWindowAt(LastBitX, LastBitY, full.width(), full.height());
         PointX = window.pointX;
         PointY = window.pointY;
+        // The slider may have moved since the last zoom click: keep this preview too, so that
+        // the restore after Select Color or a test scan undoes this zoom and not another's.
+        if (LastPicture.isNull() || LastPictureSlot != k)
+            keepShownPreview();
         showZoomWindow(full, k);
     }
     TempCounter->setText("");

@@ -2,6 +2,7 @@
 
 #include "areaselectfixture.h"
 
+#include "app/numberonly.h"
 #include "platform/cancelkey.h"
 #include "platform/canvascontrol.h"
 #include "tracing/wpreview.h"
@@ -39,6 +40,15 @@ class AreaWindowTest : public AreaSelectTest {
         area->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(area));
         area->LoadPreviews();
+    }
+    // The folder holding the pictures as a.png, b.png, ..., one segment image each.
+    void openOnSegments(std::initializer_list<QImage> pictures) {
+        char name = 'a';
+        for (const QImage &picture : pictures)
+            save(QString("%1.png").arg(QChar(name++)), picture);
+        main->ImageFolder = dir.path();
+        main->efSegments->setText(QString::number(pictures.size()));
+        openOn(ProcessSegments);
     }
     void openOnCentre(const QImage &picture) {
         main->CentreImage = save("centre.png", picture);

@@ -88,11 +88,7 @@ TEST_F(TestScan, TracesTheWholeShownImageAndReturnsToTheZoomStage) {
 }
 
 TEST_F(TestScan, SegmentKindTracesTheImageTheSliderShowsReadAgain) {
-    save("a.png", linePicture(200, 100, 60));
-    save("b.png", linePicture(200, 100, 150));
-    main->ImageFolder = dir.path();
-    main->efSegments->setText("2");
-    openOn(ProcessSegments);
+    openOnSegments({linePicture(200, 100, 60), linePicture(200, 100, 150)});
     ASSERT_EQ(wPreview::instance()->ThePicture.pixel(150, 0), 0xffff0000); // the last loaded
     drawRectangle({2, 2}, {398, 398});
     pickColour({120, 200}, {203, 203});
@@ -105,6 +101,21 @@ TEST_F(TestScan, SegmentKindTracesTheImageTheSliderShowsReadAgain) {
     main->Line.assign(1, 0.0);
     QTest::keyClick(area, Qt::Key_Return);
     EXPECT_TRUE(everySampleAt(150.0));
+}
+
+TEST_F(TestScan, UndoesItsZoomAlsoOfAnImageOtherThanTheOneLastZoomed) {
+    openOnSegments({linePicture(200, 100, 60), linePicture(200, 100, 150)});
+    drawRectangle({2, 2}, {398, 398});
+    pickColour({120, 200}, {203, 203}); // the zoom on the first image
+    click(area->pbArea);                // back to the area: the first image's preview again
+    QTest::keyClick(area->Slider1, Qt::Key_Right);
+    ASSERT_EQ(area->Slider1->value(), 2);
+    const QImage second = area->SmallPreviews[2];
+    scan();
+    EXPECT_TRUE(everySampleAt(150.0));
+    EXPECT_EQ(area->SmallPreviews[2], second);
+    move({100, 300});
+    EXPECT_EQ(colourAt(area->Canvas1->grab().toImage(), 300, 300), 0xFF0000u);
 }
 
 TEST_F(TestScan, UsesTheRectangleLastConfirmedWithSelect) {

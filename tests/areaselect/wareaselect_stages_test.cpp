@@ -159,6 +159,21 @@ TEST_P(StageSequence, AreaZoomColourAndBack) {
 INSTANTIATE_TEST_SUITE_P(Kinds, StageSequence,
                          ::testing::Values(ProcessCentre, ProcessEdge, ProcessSegments));
 
+TEST_F(AreaStages, SelectColorOnAnotherImageIsUndoneWhenGoingBack) {
+    openOnSegments({linePicture(400, 400, 300), linePicture(400, 400, 100)});
+    pickColour({300, 200}, {200, 203}); // the zoom on the first image
+    click(area->pbArea);
+    QTest::keyClick(area->Slider1, Qt::Key_Right);
+    ASSERT_EQ(area->Slider1->value(), 2);
+    const QImage second = area->SmallPreviews[2];
+    click(area->pbColour); // zooms into the second image where the first was zoomed
+    EXPECT_NE(area->SmallPreviews[2], second);
+    clickCanvas({200, 203});
+    ASSERT_TRUE(area->ColourRange);
+    click(area->pbZoom);
+    EXPECT_EQ(area->SmallPreviews[2], second);
+}
+
 class SelectWithoutARectangle : public AreaStages,
                                 public ::testing::WithParamInterface<Rectangle> {};
 
