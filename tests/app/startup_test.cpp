@@ -49,14 +49,19 @@ TEST(Startup, FirstActivationGivesEveryKindTheWholeImageOnce) {
     main->StartX[3] = 0.0f;
 }
 
-TEST(Startup, ActivationDuringTheFirstActivationsYieldsReturnsAtOnce) {
-    // Activations queued while the first one runs find it begun and do nothing more; the
-    // rectangles are still written once.
+TEST(Startup, QueuedActivationsAfterTheFirstChangeNothing) {
+    // Qt may report activation late or twice; those reports find the work done.
     App *app = App::instance();
-    EXPECT_TRUE(app->FirstTime);
+    ASSERT_TRUE(app->FirstTime);
+    wTolvex *main = wTolvex::instance();
+    main->FinishY[2] = 0.5f;
+    const QString unit = app->UnitText;
+    QTimer::singleShot(0, app, &App::Activate);
     QTimer::singleShot(0, app, &App::Activate);
     QApplication::processEvents();
-    EXPECT_TRUE(app->FirstTime);
+    EXPECT_EQ(main->FinishY[2], 0.5f);
+    EXPECT_EQ(app->UnitText, unit);
+    main->FinishY[2] = 1.0f;
 }
 
 TEST(Accessors, TwoReferencesReturnOneInstance) {

@@ -4,33 +4,11 @@
 
 #include "e2e/roadfixture.h"
 #include "support/filepermissions.h"
+#include "support/hugepng.h"
 
 #include <QDir>
 
 namespace {
-
-QByteArray be32(quint32 v) {
-    return QByteArray(1, char(v >> 24)) + char(v >> 16) + char(v >> 8) + char(v);
-}
-
-QByteArray crc32(const QByteArray &bytes) {
-    quint32 crc = 0xffffffffu;
-    for (char byte : bytes) {
-        crc ^= static_cast<quint8>(byte);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return be32(~crc);
-}
-
-// A PNG whose header claims 100000 x 100000 pixels.
-QByteArray hugePng() {
-    const QByteArray ihdr =
-        QByteArray("IHDR") + be32(100000) + be32(100000) + QByteArray("\x08\x02\x00\x00\x00", 5);
-    const QByteArray idat("IDAT");
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + ihdr + crc32(ihdr) + be32(0) + idat +
-           crc32(idat);
-}
 
 void writeFile(const QString &path, const QByteArray &bytes) {
     QFile file(path);
@@ -59,7 +37,7 @@ QString writeBad(const QString &folder, BadKind kind, const QString &goodPicture
         writeFile(folder + "/c_notes.jpg", "these are notes, not a photograph\n");
         return folder + "/c_notes.jpg";
     case BadKind::HugeHeader:
-        writeFile(folder + "/d_huge.png", hugePng());
+        writeFile(folder + "/d_huge.png", hugePngHeader());
         return folder + "/d_huge.png";
     }
     return {};

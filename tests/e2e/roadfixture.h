@@ -11,6 +11,7 @@
 #include "platform/imageview.h"
 #include "scanwindow/wstatus.h"
 #include "scanwindow/wtolvex.h"
+#include "support/modelfile.h"
 #include "support/scangenerator.h"
 #include "support/scripteddialogs.h"
 #include "tracing/wpreview.h"
@@ -31,35 +32,6 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
-
-struct Vertex {
-    double x, y, z;
-};
-
-struct ModelFile {
-    QStringList lines;
-    std::vector<Vertex> vertices;
-    QStringList faces;
-};
-
-inline ModelFile readModel(const QString &path) {
-    ModelFile model;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return model;
-    const QString text = QString::fromUtf8(file.readAll());
-    model.lines = text.split('\n');
-    for (const QString &line : model.lines) {
-        if (line.startsWith("v ")) {
-            const QStringList parts = line.split(' ');
-            model.vertices.push_back(
-                {parts[1].toDouble(), parts[2].toDouble(), parts[3].toDouble()});
-        } else if (line.startsWith("f ")) {
-            model.faces << line;
-        }
-    }
-    return model;
-}
 
 struct Road {
     const char *name;

@@ -4,6 +4,7 @@
 //   scanfixture layout                  the numbers the walk needs to find the line on screen
 
 #include "platform/numbertext.h"
+#include "support/modelfile.h"
 #include "support/scangenerator.h"
 #include "tracing/heightgrid.h"
 
@@ -34,24 +35,12 @@ int fail(const QString &why) {
 
 int check(const QString &path) {
     const SyntheticScan scan = walkScan();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const ModelFile model = readModel(path);
+    if (model.lines.size() < 2)
         return fail("no model file at " + path);
-    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
-    struct V {
-        double x, y, z;
-    };
-    std::vector<V> vertices;
-    int faces = 0;
-    for (const QString &line : lines) {
-        const QStringList parts = line.split(' ');
-        if (parts[0] == "v" && parts.size() == 4)
-            vertices.push_back({Val(parts[1].toStdString()), Val(parts[2].toStdString()),
-                                Val(parts[3].toStdString())});
-        else if (parts[0] == "f")
-            ++faces;
-    }
-    if (lines.value(0) != "# Object created by Tolvex")
+    const std::vector<Vertex> &vertices = model.vertices;
+    const int faces = int(model.faces.size());
+    if (model.lines.value(0) != "# Object created by Tolvex")
         return fail("the model file does not begin with its header");
     if (vertices.empty() || vertices.size() % segments != 0)
         return fail(
@@ -68,7 +57,7 @@ int check(const QString &path) {
         const long gridRow = std::lround(grid.heightGrid + 1 - y / (metresPerRow * grid.gap));
         const double expected = scan.radiusAtRow(int(gridRow * grid.gap));
         for (int s = 0; s < segments; ++s) {
-            const V &v = vertices[std::size_t(ring * segments + s)];
+            const Vertex &v = vertices[std::size_t(ring * segments + s)];
             const double radius = std::hypot(v.x, v.z);
             if (std::abs(radius - expected) > expected * 0.01)
                 return fail(QString("ring %1 vertex %2: radius %3, expected %4")

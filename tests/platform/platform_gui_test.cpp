@@ -3,6 +3,7 @@
 #include "platform/imageloader.h"
 #include "platform/prefsfolder.h"
 #include "platform/yield.h"
+#include "support/hugepng.h"
 
 #include <QFile>
 #include <QImageWriter>
@@ -109,26 +110,7 @@ TEST_F(ImageLoader, FilesThatDoNotDecodeAreNotPictures) {
 }
 
 TEST_F(ImageLoader, AHeaderClaimingAHugePictureIsRefused) {
-    // A PNG signature and IHDR chunk that claim 100000 x 100000 pixels, and no data.
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    QByteArray ihdr("IHDR");
-    auto be32 = [](quint32 v) {
-        return QByteArray(1, char(v >> 24)) + char(v >> 16) + char(v >> 8) + char(v);
-    };
-    ihdr += be32(100000) + be32(100000) + QByteArray("\x08\x02\x00\x00\x00", 5);
-    auto crc32 = [](const QByteArray &bytes) {
-        quint32 crc = 0xffffffffu;
-        for (char byte : bytes) {
-            crc ^= static_cast<quint8>(byte);
-            for (int k = 0; k < 8; ++k)
-                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-        }
-        return ~crc;
-    };
-    png += be32(13) + ihdr + be32(crc32(ihdr));
-    const QByteArray idat("IDAT");
-    png += be32(0) + idat + be32(crc32(idat));
-    writeBytes("huge.png", png);
+    writeBytes("huge.png", hugePngHeader());
     EXPECT_TRUE(loadPicture(path("huge.png")).isNull());
 }
 
