@@ -5,9 +5,9 @@
 
 #include "app/app.h"
 #include "app/menubar1.h"
-#include "platform/dialogs.h"
 #include "platform/prefsfolder.h"
 #include "support/filepermissions.h"
+#include "support/scripteddialogs.h"
 
 #include <QAction>
 #include <QByteArray>
@@ -16,26 +16,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-// Every message is recorded; every other dialog is cancelled. In force for its lifetime.
-class RecordingDialogs : public Dialogs {
-  public:
-    RecordingDialogs() { Dialogs::replace(this); }
-    ~RecordingDialogs() override { Dialogs::replace(nullptr); }
-    RecordingDialogs(const RecordingDialogs &) = delete;
-    RecordingDialogs &operator=(const RecordingDialogs &) = delete;
-
-    QStringList messages;
-
-    void message(QWidget *, const QString &text) override { messages << text; }
-    std::optional<QString> openFile(QWidget *, const QString &) override { return {}; }
-    std::optional<QString> chooseFolder(QWidget *, const QString &) override { return {}; }
-    std::optional<QString> saveFile(QWidget *, const QString &, const QString &) override {
-        return {};
-    }
-    std::optional<QColor> chooseColour(QWidget *, const QColor &, const QString &) override {
-        return {};
-    }
-};
+// Every message is recorded; every other dialog is cancelled (nothing is queued).
+using RecordingDialogs = ScriptedDialogs;
 
 // Test mode puts the preferences under $HOME/.qttest; each test program takes a fresh home, so
 // programs running side by side never share a preferences file.
