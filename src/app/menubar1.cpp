@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/numberonly.h"
+#include "platform/windowclosing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,8 +19,7 @@ MenuBar1::MenuBar1() {
     QMenu *file = addMenu("FileMenu", "&File");
     QAction *quit = addItem(file, "FileQuit", "Quit", "Ctrl+Q");
     quit->setMenuRole(QAction::QuitRole);
-    connect(quit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
-    connect(quit, &QAction::triggered, qApp, &QApplication::quit, Qt::QueuedConnection);
+    connect(quit, &QAction::triggered, qApp, [] { quitProgram(); });
 
     QMenu *edit = addMenu("EditMenu", "&Edit");
     addItem(edit, "EditUndo", "&Undo", "Ctrl+Z");

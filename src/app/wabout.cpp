@@ -158,6 +158,7 @@ void wAbout::hideEvent(QHideEvent *event) {
 }
 
 void wAbout::closeEvent(QCloseEvent *event) {
-    WindowRegistry<wAbout>::forget();
+    if (!WindowRegistry<wAbout>::closing(this, event))
+        return;
     QWidget::closeEvent(event);
 }

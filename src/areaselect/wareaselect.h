@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QString>
 #include <functional>
-#include <memory>
 #include <vector>
 
 class CanvasControl;
@@ -199,21 +198,6 @@ class wAreaSelect : public QDialog {
     void pan(int movedX, int movedY);
     void testScan();
 
-    // A preview load or a test scan of this window is running. Done, the close box and Quit
-    // then only stop it; the window closes once it has returned, never under it.
-    class LongOperation {
-      public:
-        explicit LongOperation(wAreaSelect &window);
-        ~LongOperation();
-        LongOperation(const LongOperation &) = delete;
-        LongOperation &operator=(const LongOperation &) = delete;
-
-      private:
-        wAreaSelect &window_;
-        std::unique_ptr<QObject> quitWatch_;
-    };
-    void requestClose();
-    void closeAfterOperation();
     // Done's way out: the main window again, and a fresh hidden instance for the next opening.
     static void returnToMainWindow();
 
@@ -225,9 +209,6 @@ class wAreaSelect : public QDialog {
     QWidget *content_ = nullptr;
     // What the canvas shows: the composition, or the line finder's traced picture.
     bool showingTrace_ = false;
-    int operations_ = 0;
-    bool closeRequested_ = false;
-    bool quitRequested_ = false;
     // Canvas pixels of the current drag not yet turned into a pan.
     int panCarryX_ = 0;
     int panCarryY_ = 0;

@@ -42,7 +42,6 @@ void wAreaSelect::LoadPreviews() {
     BusyGuard guard;
     if (!guard.acquired())
         return;
-    const LongOperation operation(*this);
     // The copy kept for undoing a zoom belongs to the previews being replaced.
     LastPicture = QImage();
     LastPictureSlot = 0;
@@ -81,7 +80,7 @@ void wAreaSelect::LoadPreviews() {
         ProgFile->setVisible(true);
         const int toLoad = std::min(count, positions);
         for (int j = 1; j <= toLoad; ++j) {
-            if (closeRequested_ || UserCancelled())
+            if (UserCancelled())
                 break;
             ProgFile->setValue(j);
             if (j <= ubound(Filenames)) {

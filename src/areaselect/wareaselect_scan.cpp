@@ -3,11 +3,11 @@
 #include "app/numberonly.h"
 #include "areaselect/pictureviews.h"
 #include "platform/busyguard.h"
-#include "platform/cancelkey.h"
 #include "platform/dialogs.h"
 #include "platform/doubletoint.h"
 #include "platform/handlerguard.h"
 #include "platform/numbertext.h"
+#include "platform/windowclosing.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/wpreview.h"
 
@@ -17,16 +17,17 @@ void wAreaSelect::pbScan_Action() {
     BusyGuard guard;
     if (!guard.acquired())
         return;
-    const LongOperation operation(*this);
     guardHandler([this] { testScan(); });
+    // Stopped by a close of this window: nothing of that stop is left for the next trace.
+    if (closeWaiting(this))
+        wTolvex::instance()->Cancelled = false;
 }
 
 // The real line finder once over the whole image shown, with the kind's settings as they stand.
 void wAreaSelect::testScan() {
     wTolvex *main = wTolvex::instance();
-    // A cancel left from an earlier trace, or a stray press of the key, would stop this one.
+    // A cancel left from an earlier trace would stop this one.
     main->Cancelled = false;
-    setCancelLatch(false);
     if (toInteger(Val(main->efVertical->text().toStdString())) < 1) {
         MsgBox("Vertical Segments must be at least 1 for a test scan");
         return;

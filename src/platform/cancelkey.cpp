@@ -1,6 +1,9 @@
 #include "platform/cancelkey.h"
 
-#include <QCoreApplication>
+#include "platform/busyguard.h"
+#include "platform/windowclosing.h"
+
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QObject>
@@ -15,7 +18,8 @@ class CancelKeyFilter : public QObject {
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && BusyGuard::busy() &&
+            QApplication::activeModalWidget() == nullptr)
             latched = true;
         return QObject::eventFilter(watched, event);
     }
@@ -33,7 +37,7 @@ void installCancelKeyFilter() {
 bool UserCancelled() {
     const bool was = latched;
     latched = false;
-    return was;
+    return was || stopRequested();
 }
 
 void setCancelLatch(bool pressed) { latched = pressed; }

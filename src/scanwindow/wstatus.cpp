@@ -81,6 +81,7 @@ void wStatus::setTimeRemaining(const QString &text) {
 }
 
 void wStatus::closeEvent(QCloseEvent *event) {
-    WindowRegistry<wStatus>::forget();
+    if (!WindowRegistry<wStatus>::closing(this, event))
+        return;
     QWidget::closeEvent(event);
 }

@@ -238,8 +238,12 @@ void wTolvex::keyPressEvent(QKeyEvent *event) {
     QMainWindow::keyPressEvent(event);
 }
 
-// The main window has no close box; it closes only when the program quits.
+// Closing the main window, also by the window manager, quits the program as Quit does.
 void wTolvex::closeEvent(QCloseEvent *event) {
+    if (!closeNowOrAfterWork(this, event))
+        return;
+    if (!quitting())
+        quitProgram();
     WindowRegistry<wTolvex>::forget();
     QMainWindow::closeEvent(event);
 }

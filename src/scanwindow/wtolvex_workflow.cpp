@@ -3,7 +3,6 @@
 #include "app/numberonly.h"
 #include "areaselect/wareaselect.h"
 #include "platform/busyguard.h"
-#include "platform/cancelkey.h"
 #include "platform/dialogs.h"
 #include "platform/folderlisting.h"
 #include "platform/handlerguard.h"
@@ -126,7 +125,6 @@ void wTolvex::pbHeight_Action() {
     guardHandler([this] {
         // A cancel left over from an earlier operation must not stop this trace.
         Cancelled = false;
-        setCancelLatch(false);
         stepAdvance(3);
         wPreview *preview = wPreview::instance();
         for (const char *name : {"stTop", "stBottom", "stHeight", "efHeight", "pmTop", "pmBottom"})

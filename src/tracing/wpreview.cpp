@@ -271,6 +271,8 @@ void wPreview::changeEvent(QEvent *event) {
 
 // Every close ends height mode; only in height mode does it hand back the object's height.
 void wPreview::closeEvent(QCloseEvent *event) {
+    if (!WindowRegistry<wPreview>::closing(this, event))
+        return;
     wTolvex *scan = wTolvex::instance();
     scan->show();
     for (QWidget *control :
@@ -286,6 +288,5 @@ void wPreview::closeEvent(QCloseEvent *event) {
             scan->ObjectHeight = static_cast<double>(markers[b].row) - markers[t].row;
     }
     scan->GetHeight = false;
-    WindowRegistry<wPreview>::forget();
     QWidget::closeEvent(event);
 }

@@ -4,9 +4,11 @@
 #include "platform/programwrite.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,11 +48,16 @@ TEST(NumberOnly, SelectAllSelectsTheWholeTextFromTheStart) {
 
 TEST(NumberOnly, LettersReachTheTextAndFireTheChange) {
     NumberOnly field;
+    field.show();
+    QApplication::setActiveWindow(&field);
+    field.setFocus();
     QSignalSpy changes(&field, &QLineEdit::textChanged);
-    field.insert("1a,");
+    // Typed key by key, as the user does: no key is filtered out.
+    QTest::keyClicks(&field, "1a,x-");
     EXPECT_FALSE(field.KeyDown("a"));
-    EXPECT_EQ(field.text(), "1a,");
-    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(field.text(), "1a,x-");
+    ASSERT_EQ(changes.count(), 5);
+    EXPECT_EQ(changes.at(1).at(0).toString(), "1a");
 }
 
 // A converted or restored length is longer than the narrow length fields: the user must see

@@ -19,13 +19,12 @@ namespace {
 TEST(Startup, RadIsZeroUntilTheFirstActivationSetsPi) {
     // Runs first in this executable: nothing has activated the application yet.
     App *app = App::instance();
-    if (!app->FirstTime) {
-        EXPECT_EQ(app->Rad(180.0f), 0.0);
-    }
+    ASSERT_FALSE(app->FirstTime);
+    EXPECT_EQ(app->Rad(51.43f), 0.0);
     app->Activate();
     EXPECT_EQ(app->pi, 3.141592653589793);
-    EXPECT_EQ(app->Rad(180.0f), 3.141592653589793);
-    EXPECT_DOUBLE_EQ(app->Rad(90.0f), 3.141592653589793 / 2);
+    // The step of a seven-segment scan; the angle arrives in single precision (51.4300003).
+    EXPECT_NEAR(app->Rad(51.43f), 0.89762283962700, 1e-14);
 }
 
 TEST(Startup, FirstActivationGivesEveryKindTheWholeImageOnce) {
@@ -106,10 +105,28 @@ TEST(Accessors, AHiddenWindowRecreatedAfterCloseStaysHidden) {
 }
 
 TEST(MainWindow, FirstActivationPlacesTheStatusWindowOnce) {
-    wTolvex *main = wTolvex::instance();
-    ASSERT_TRUE(main->FirstTime);
-    wStatus *status = wStatus::instance();
+    // A main window not yet activated: the one before is closed, which quits as Quit does.
+    const QPointer<wTolvex> earlier(wTolvex::instance());
+    earlier->close();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(earlier.isNull());
+    QPointer<wStatus> status(wStatus::instance());
     status->move(5, 5);
+
+    wTolvex *main = wTolvex::instance(); // shown as it is created: its first activation
+    ASSERT_TRUE(main->FirstTime);
+    ASSERT_FALSE(status.isNull());
+    EXPECT_TRUE(status->isVisible());
+    // 20 pixels right of the main window, tops aligned (the frames may still be settling).
+    const QRect frame = main->frameGeometry();
+    EXPECT_NEAR(status->x(), frame.right() + 1 + 20, 4);
+    EXPECT_NEAR(status->y(), frame.top(), 4);
+
+    // Later activations leave it where the user put it.
+    status->move(5, 5);
+    main->hide();
+    main->show();
     main->Activate();
     EXPECT_EQ(status->pos(), QPoint(5, 5));
 }

@@ -1,9 +1,12 @@
 #include "areawindowfixture.h"
 
+#include "app/app.h"
+#include "app/menubar1.h"
 #include "app/numberonly.h"
 #include "platform/arrays.h"
 #include "platform/busyguard.h"
 
+#include <QAction>
 #include <QPointer>
 #include <QProgressBar>
 #include <algorithm>
@@ -57,10 +60,14 @@ class ClosingDuringAnOperation : public AreaWindowTest {
                          });
     }
 
-    // The window has gone once the operation returned, and the main window is back.
+    // The window is still there when the operation has returned; it goes from the event loop,
+    // and the main window is back.
     void expectClosedAfterwards() {
         EXPECT_TRUE(aliveAfterTheRequest);
         EXPECT_TRUE(openAfterTheRequest);
+        ASSERT_FALSE(window.isNull());
+        EXPECT_TRUE(window->isVisible());
+        QCoreApplication::sendPostedEvents();
         EXPECT_TRUE(main->isVisible());
         ASSERT_FALSE(window.isNull());
         EXPECT_FALSE(window->isVisible());
@@ -136,17 +143,13 @@ TEST_F(ClosingDuringAnOperation, QuitDuringAScanQuitsOnceTheScanHasReturned) {
     openTestImage(linePicture(200, 300, 120));
     drawRectangle({2, 2}, {398, 398});
     pickColour({240, 200}, {203, 203});
-    // The menu's Quit closes every window, then asks the application to quit.
-    whenTheBarPasses(0, [] {
-        QApplication::closeAllWindows();
-        QEvent quit(QEvent::Quit);
-        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
-    });
+    whenTheBarPasses(0, [] { App::instance()->MenuBar->item("FileQuit")->trigger(); });
     click(area->pbScan);
     EXPECT_TRUE(aliveAfterTheRequest);
     EXPECT_TRUE(openAfterTheRequest);
     EXPECT_TRUE(std::all_of(main->Line.begin(), main->Line.end(), [](double v) { return v == 0; }));
     // Once the scan is over the quit goes on: no window is left open.
+    QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(main->isVisible());
     EXPECT_NE(wAreaSelect::instance(), window.data());

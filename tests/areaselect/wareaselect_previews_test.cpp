@@ -13,8 +13,32 @@
 #include <QProgressBar>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace {
+
+// Runs `action` when `watched` receives an event of `type`.
+class OnEvent : public QObject {
+  public:
+    OnEvent(QObject *watched, QEvent::Type type, std::function<void()> action)
+        : type_(type), action_(std::move(action)) {
+        watched->installEventFilter(this);
+    }
+    bool seen = false;
+
+  protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == type_) {
+            seen = true;
+            action_();
+        }
+        return false;
+    }
+
+  private:
+    QEvent::Type type_;
+    std::function<void()> action_;
+};
 
 class PreviewLoading : public AreaSelectTest {
   protected:
@@ -142,8 +166,10 @@ TEST_F(PreviewLoading, CancelKeyStopsBeforeTheNextFile) {
 
 TEST_F(PreviewLoading, CancelBeforeTheFirstFileLoadsNothing) {
     picture("a.png", 0x0000A0);
-    setCancelLatch(true);
+    // The key is pressed once the loading has begun (its bar shows), before the first file.
+    OnEvent pressed(area->ProgFile, QEvent::ShowToParent, [] { setCancelLatch(true); });
     loadSegments("1");
+    EXPECT_TRUE(pressed.seen);
     EXPECT_EQ(previewColours(), (std::vector<Color>{0}));
     EXPECT_EQ(listedNames(), QStringList{"a.png"});
     EXPECT_FALSE(area->CanvasPic.isNull());

@@ -1,6 +1,7 @@
 #include "areawindowfixture.h"
 
 #include "app/numberonly.h"
+#include "platform/busyguard.h"
 #include "platform/rectanglecontrol.h"
 
 #include <QCloseEvent>
@@ -340,10 +341,16 @@ TEST_F(AreaStages, ReturnReachesTheStagesDefaultWhateverHasTheFocus) {
 TEST_F(AreaStages, EscapeIsTheCancelKeyAndLeavesTheWindowOpen) {
     installCancelKeyFilter();
     openOnLine(ProcessCentre);
+    // Between operations it cancels nothing to come.
     QTest::keyClick(area, Qt::Key_Escape);
+    EXPECT_FALSE(UserCancelled());
+    {
+        const BusyGuard operation; // as while a test scan or a preview load runs
+        QTest::keyClick(area, Qt::Key_Escape);
+        EXPECT_TRUE(UserCancelled());
+    }
     EXPECT_TRUE(area->isVisible());
     EXPECT_EQ(wAreaSelect::instance(), area);
-    EXPECT_TRUE(UserCancelled());
 }
 
 TEST_F(AreaStages, DoneLeavesAFreshHiddenWindowAndShowsTheMainWindow) {

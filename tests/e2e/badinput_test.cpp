@@ -3,23 +3,13 @@
 // chosen or written is lost, and the user is told.
 
 #include "e2e/roadfixture.h"
+#include "support/filebytes.h"
 #include "support/filepermissions.h"
 #include "support/hugepng.h"
 
 #include <QDir>
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray fileBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 enum class BadKind { ZeroBytes, Truncated, TextNamedJpg, HugeHeader };
 

@@ -74,6 +74,17 @@ class ScanRoad : public ::testing::Test {
     // The recognition of the open area-selection window's kind set up through its own
     // controls, as a user does it, then Done.
     void leaveAreaSelection() {
+        tuneAreaSelection();
+        wAreaSelect *area = wAreaSelect::instance();
+        const QPointer<wAreaSelect> window(area);
+        QTest::mouseClick(area->pbClose, Qt::LeftButton);
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_NE(wAreaSelect::instance(), window.data());
+    }
+
+    // The area, laser colour and recognition of the open area-selection window's kind; the
+    // centre image also gets a test scan (by Return).
+    void tuneAreaSelection() {
         wAreaSelect *area = wAreaSelect::instance();
         ASSERT_TRUE(area->isVisible());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(area));
@@ -171,11 +182,6 @@ class ScanRoad : public ::testing::Test {
                 }
             EXPECT_GT(found, (scan.objectBottom - scan.objectTop) / main->Gap - 2);
         }
-
-        const QPointer<wAreaSelect> window(area);
-        QTest::mouseClick(area->pbClose, Qt::LeftButton);
-        EXPECT_TRUE(main->isVisible());
-        EXPECT_NE(wAreaSelect::instance(), window.data());
     }
 
     // Steps 1 and 2 on the centre image of `folder`.
@@ -198,7 +204,7 @@ class ScanRoad : public ::testing::Test {
 
     void walk(const Road &road) { walk(road, dir.path(), dir.path() + "/segments"); }
 
-    void walk(const Road &road, const QString &folder, const QString &segments) {
+    void walk(const Road &road, const QString &folder, const QString &segments, bool start = true) {
         centreAndHeight(folder);
         main->efCalDistance->setText(QString::number(scan.edgeDistance));
         dialogs.files.push_back(folder + "/edge.png");
@@ -218,6 +224,10 @@ class ScanRoad : public ::testing::Test {
         dialogs.files.push_back(outputFile());
         main->pbOutput->click();
         ASSERT_TRUE(main->pbStart->isEnabled());
-        main->pbStart->click();
+        if (start)
+            main->pbStart->click();
     }
+
+    // Steps 1 to 5 of `road`, up to Start.
+    void walkToStart(const Road &road) { walk(road, dir.path(), dir.path() + "/segments", false); }
 };

@@ -10,6 +10,7 @@
 #include "platform/cancelkey.h"
 #include "platform/ticks.h"
 #include "scanwindow/wtolvex.h"
+#include "support/filebytes.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -36,17 +37,6 @@ inline QImage segmentPicture(int lineX, int width = scanWidth, int height = scan
         for (int x = lineX - 1; x <= lineX + 1; ++x)
             picture.setPixel(x, y, qRgb(250, 40, 30));
     return picture;
-}
-
-inline QByteArray fileBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 // Every value the main window's ProgTotal takes during a run.

@@ -8,11 +8,14 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -33,17 +36,57 @@ TEST(Yield, PendingEventsRunDuringTheYieldOfALongLoop) {
     EXPECT_TRUE(ran);
 }
 
-TEST(CancelKey, EscapeIsLatchedUntilAsked) {
+// Where an Escape is pressed, and whether it is the cancel key there.
+struct EscapeCase {
+    const char *name;
+    bool duringOperation;
+    bool intoModalDialog;
+    bool latched;
+};
+
+class CancelKey : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(CancelKey, EscapeIsLatchedOnlyWhileAnOperationRunsAndNoDialogTakesIt) {
+    const EscapeCase &c = GetParam();
     installCancelKeyFilter();
     setCancelLatch(false);
     QLineEdit field;
     field.show();
-    QTest::keyClick(&field, Qt::Key_A);
+    QMessageBox message(QMessageBox::NoIcon, "Tolvex", "A message", QMessageBox::Ok);
+    std::optional<BusyGuard> operation;
+    if (c.duringOperation)
+        operation.emplace();
+    QWidget *target = &field;
+    if (c.intoModalDialog) {
+        message.setWindowModality(Qt::ApplicationModal);
+        message.show();
+        target = &message;
+    }
+    QTest::keyClick(target, Qt::Key_A);
     EXPECT_FALSE(UserCancelled());
-    QTest::keyClick(&field, Qt::Key_Escape);
-    EXPECT_TRUE(UserCancelled());
-    EXPECT_FALSE(UserCancelled());
+    QTest::keyClick(target, Qt::Key_Escape);
+    EXPECT_EQ(UserCancelled(), c.latched);
+    EXPECT_FALSE(UserCancelled()) << "asking clears the latch";
+    if (c.intoModalDialog) {
+        EXPECT_FALSE(message.isVisible()) << "the Escape closed the message";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CancelKey,
+                         ::testing::Values(EscapeCase{"between_operations", false, false, false},
+                                           EscapeCase{"closing_a_message", false, true, false},
+                                           EscapeCase{"during_an_operation", true, false, true},
+                                           EscapeCase{"closing_a_message_during_an_operation", true,
+                                                      true, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CancelKeyLatch, EveryOperationStartsWithItClear) {
     setCancelLatch(true);
+    BusyGuard operation;
+    EXPECT_FALSE(UserCancelled());
+    setCancelLatch(true);    // the key pressed during the operation
+    const BusyGuard refused; // a second operation does not start, nor clear the press
+    EXPECT_FALSE(refused.acquired());
     EXPECT_TRUE(UserCancelled());
 }
 

@@ -1,3 +1,5 @@
+#include "app/app.h"
+#include "app/menubar1.h"
 #include "app/numberonly.h"
 #include "areaselect/wareaselect.h"
 #include "platform/cancelkey.h"
@@ -6,12 +8,14 @@
 #include "support/scripteddialogs.h"
 #include "tracing/wpreview.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -313,14 +317,21 @@ TEST_F(Workflow, SetHeightTracesInHeightModeAndOpensThePreviewWindow) {
 }
 
 TEST_F(Workflow, TheStatusWindowStandsBesideTheMainWindowAndComesBackFreshAfterAClose) {
+    main->move(120, 90);
     wStatus *status = wStatus::instance();
-    status->placeBesideMainWindow();
-    EXPECT_EQ(status->pos(), QPoint(main->x() + main->frameGeometry().width() + 20, main->y()));
+    status->move(700, 500);
     status->setStage("Complete");
+    const QPointer<wStatus> closed(status);
     status->close();
+    EXPECT_FALSE(status->isVisible());
+    // Window > Status: a fresh window, 20 pixels right of the main window, tops aligned.
+    App::instance()->MenuBar->item("WindowStatus")->trigger();
     wStatus *fresh = wStatus::instance();
-    EXPECT_NE(fresh, status);
+    ASSERT_FALSE(closed.isNull()); // its deferred delete has not run: the old one is not reused
+    EXPECT_NE(fresh, closed.data());
+    EXPECT_TRUE(fresh->isVisible());
     EXPECT_EQ(fresh->stStatus->text(), "");
+    EXPECT_EQ(fresh->pos(), QPoint(120 + main->frameGeometry().width() + 20, 90));
 }
 
 // Every stage text the steps and the run write is read whole: none is cut off at the edge of
