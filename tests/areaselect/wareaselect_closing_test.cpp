@@ -7,8 +7,10 @@
 #include "platform/busyguard.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QPointer>
 #include <QProgressBar>
+#include <QtTest/qtestspontaneevent.h>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -16,7 +18,7 @@
 namespace {
 
 // Ways the window is asked to close while one of its long operations runs.
-enum class Way { Done, ProgramClose, QuitClosingAllWindows };
+enum class Way { Done, ProgramClose, WindowSystemClose };
 
 struct WayCase {
     const char *name;
@@ -31,9 +33,12 @@ void askToClose(wAreaSelect *area, Way way) {
     case Way::ProgramClose:
         area->close();
         break;
-    case Way::QuitClosingAllWindows:
-        QApplication::closeAllWindows();
+    case Way::WindowSystemClose: {
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        QApplication::instance()->notify(area, &close);
         break;
+    }
     }
 }
 
@@ -102,7 +107,8 @@ TEST_P(CloseDuringAScan, StopsTheTraceAndClosesWhenItHasReturned) {
 INSTANTIATE_TEST_SUITE_P(Ways, CloseDuringAScan,
                          ::testing::Values(WayCase{"done", Way::Done},
                                            WayCase{"closed_by_the_program", Way::ProgramClose},
-                                           WayCase{"quit", Way::QuitClosingAllWindows}),
+                                           WayCase{"closed_by_the_window_system",
+                                                   Way::WindowSystemClose}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ClosingDuringAnOperation, DonePressedWhileThePreviewsLoad) {
