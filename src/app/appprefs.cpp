@@ -5,6 +5,7 @@
 #include "app/prefsformat.h"
 #include "app/units.h"
 #include "platform/dialogs.h"
+#include "platform/numbertext.h"
 #include "platform/prefsfolder.h"
 #include "platform/programwrite.h"
 #include "scanwindow/wtolvex.h"
@@ -119,8 +120,9 @@ void App::writePreferencesFile() {
 
     Preferences prefs;
     prefs.UnitText = UnitText.toStdString();
-    prefs.HeightText = textOf(main->efHeight);
-    prefs.CalDistanceText = textOf(main->efCalDistance);
+    // A length typed with a decimal comma is kept with a point: the file reads the same anywhere.
+    prefs.HeightText = pointedLength(textOf(main->efHeight));
+    prefs.CalDistanceText = pointedLength(textOf(main->efCalDistance));
     giveRecognitionValues(main, prefs);
     prefs.SegmentsText = segmentsToKeep_.toStdString();
     const QByteArray text = QByteArray::fromStdString(preferencesText(prefs));

@@ -55,7 +55,7 @@ const LengthUnit *findLengthUnit(std::string_view code) {
 
 std::string convertLengthText(std::string_view text, std::string_view fromCode,
                               std::string_view toCode) {
-    const float value = single(Val(text));
+    const float value = single(readLength(text));
     return Str(fromMetres(toMetres(value, fromCode), toCode));
 }
 

@@ -20,7 +20,8 @@ const std::array<LengthUnit, 3> &lengthUnits();
 // The row of a unit code, letter case ignored; none for any other text.
 const LengthUnit *findLengthUnit(std::string_view code);
 
-// FieldChanger's conversion of one length field: the text read with Val and rounded to single
+// FieldChanger's conversion of one length field: the text read as a typed length (a comma is a
+// decimal mark) and rounded to single
 // precision, into metres by the former code and out of metres by the new code (a code that is
 // not in the table counts as metres), each step rounded to single precision; the result is the
 // single-precision value's Str. "0.2" from "m" to "mm" gives "200".

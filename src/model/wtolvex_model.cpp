@@ -29,35 +29,12 @@
 
 namespace {
 
-// What a run takes from the windows, read once at its start: a control changed during the
-// run's yields does not change the run.
+// What the model run works from: the settings taken when Start was pressed, and the scale the
+// edge calibration has just set.
 struct ModelInputs {
-    ScanSettings settings;
-    double realHeight = 0.0;       // the object's height in display units
-    double objectHeightRows = 0.0; // the same height in image rows
-    QString folder;
-    QString output;
-    QSize centreSize; // segment images of another size are left out
+    const RunSettings &run;
     double unit = 0.0;
-    double unitMultiply = 0.0;
 };
-
-ModelInputs readInputs(const wTolvex &main) {
-    const App *app = App::instance();
-    ModelInputs in;
-    in.settings.segmentsField = CDbl(main.efSegments->text().toStdString());
-    in.settings.degreesField = CDbl(main.efDegrees->text().toStdString());
-    in.settings.lathe = main.cbLathe->isChecked();
-    in.settings.incomplete = main.cbIncomplete->isChecked();
-    in.realHeight = Val(main.efHeight->text().toStdString());
-    in.objectHeightRows = main.ObjectHeight;
-    in.folder = main.ImageFolder;
-    in.output = main.OutputLocation;
-    in.centreSize = main.CentrePic.size();
-    in.unit = app->Unit;
-    in.unitMultiply = app->UnitMultiply;
-    return in;
-}
 
 QString qText(const std::string &text) { return QString::fromStdString(text); }
 
@@ -98,8 +75,8 @@ class ModelRun {
   private:
     // Traces the images in name order up to the segment count; returns the image span.
     double imagePass() {
-        const std::vector<std::string> files = listSegmentFiles(in_.folder.toStdString());
-        const QDir folder(in_.folder);
+        const std::vector<std::string> files = listSegmentFiles(in_.run.folder.toStdString());
+        const QDir folder(in_.run.folder);
         if (!folder.exists("Output"))
             folder.mkdir("Output");
         main_.ProgTotal->setMaximum(plan_.progressMaximum);
@@ -148,8 +125,8 @@ class ModelRun {
     // from the centre image's (its rows would not match the calibrated grid); both are counted
     // while the pass still takes images. The model file itself is no segment image to count.
     bool usable(const QImage &picture, const QString &path, int imagesTaken) {
-        const bool otherSize =
-            !picture.isNull() && !in_.centreSize.isEmpty() && picture.size() != in_.centreSize;
+        const QSize centre = in_.run.centreSize;
+        const bool otherSize = !picture.isNull() && !centre.isEmpty() && picture.size() != centre;
         if (!picture.isNull() && !otherSize)
             return true;
         if (plan_.endsPassAt(imagesTaken + 1) || isOutputFile(path))
@@ -162,7 +139,7 @@ class ModelRun {
     }
 
     bool isOutputFile(const QString &path) const {
-        const QString output = QFileInfo(in_.output).canonicalFilePath();
+        const QString output = QFileInfo(in_.run.output).canonicalFilePath();
         return !output.isEmpty() && QFileInfo(path).canonicalFilePath() == output;
     }
 
@@ -170,7 +147,7 @@ class ModelRun {
         wStatus::instance()->setStage(qText(imageStatusText(j, main_.Segments)));
         // The loader gives 32-bit pictures already: no copy.
         main_.ThePicture = std::move(picture);
-        main_.FindLine(j, ProcessSegments);
+        main_.FindLine(j, in_.run.segments);
         storeTracedLine(App::instance()->Cloud, j, main_.Line, main_.HeightGrid);
         main_.TheCurrentFrame = j;
         wStatus::instance()->Canvas1->update();
@@ -179,7 +156,7 @@ class ModelRun {
     }
 
     wTolvex::RunOutcome buildAndWrite(double span) {
-        const ScanSettings &s = in_.settings;
+        const ScanSettings &s = in_.run.scan;
         if (s.lathe)
             main_.Segments = modelSegments(s);
         wStatus::instance()->setStage("Analyzing segments");
@@ -191,18 +168,19 @@ class ModelRun {
         p.lathe = s.lathe;
         p.step = stepDegrees(s, main_.Segments);
         p.unit = in_.unit;
-        p.metresPerUnit = in_.unitMultiply;
-        p.heightScale = heightScale(in_.realHeight, in_.objectHeightRows, main_.Gap);
+        p.metresPerUnit = in_.run.unitMultiply;
+        p.heightScale = heightScale(in_.run.realHeight, in_.run.objectHeightRows, main_.Gap);
         p.imageSpan = span;
         OutlineShower shower(main_);
         const App *app = App::instance();
         const KeptModel kept = buildVertexRings(app->Cloud, app->CentreCal, p, &shower);
 
-        if (in_.output.isEmpty())
+        const QString &output = in_.run.output;
+        if (output.isEmpty())
             return wTolvex::RunOutcome::Failed;
         const ModelFileText file = modelFileText(kept, isClosedScan(s.lathe, s.incomplete));
-        if (const std::optional<QString> failure = saveModelFile(in_.output, file.text)) {
-            MsgBox("The model could not be saved as \"" + QDir::toNativeSeparators(in_.output) +
+        if (const std::optional<QString> failure = saveModelFile(output, file.text)) {
+            MsgBox("The model could not be saved as \"" + QDir::toNativeSeparators(output) +
                    "\":\n" + *failure);
             return wTolvex::RunOutcome::Failed;
         }
@@ -218,10 +196,14 @@ class ModelRun {
 
 } // namespace
 
-wTolvex::RunOutcome wTolvex::CreateModel() {
+wTolvex::RunOutcome wTolvex::CreateModel() { return CreateModel(runSettings()); }
+
+wTolvex::RunOutcome wTolvex::CreateModel(const RunSettings &run) {
     Process = ProcessSegments;
-    const ModelInputs in = readInputs(*this);
-    const RunPlan plan = planRun(in.settings, HeightGrid);
+    const ModelInputs in{run, App::instance()->Unit};
+    // The cloud has the rows of the centre picture's grid, whatever picture was traced last.
+    FindHeightGrid(run);
+    const RunPlan plan = planRun(run.scan, HeightGrid);
     RunOutcome outcome = RunOutcome::Failed;
     SkippedImages skipped;
     try {
@@ -237,7 +219,7 @@ wTolvex::RunOutcome wTolvex::CreateModel() {
             redim(app->PointsX, plan.capacity);
             redim(app->PointsZ, plan.capacity);
             app->Cloud.redim(plan.capacity, HeightGrid);
-            if (!Cancelled && !in.folder.isEmpty()) {
+            if (!Cancelled && !run.folder.isEmpty()) {
                 ModelRun run(*this, in, plan);
                 outcome = run.run();
                 skipped = run.skipped();

@@ -13,3 +13,14 @@ QImage loadPicture(const QString &path) {
         image = image.convertToFormat(QImage::Format_RGB32);
     return image;
 }
+
+QSize pictureSize(const QString &path) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (!stored.isValid() || !reader.canRead())
+        return {};
+    return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90)
+               ? stored.transposed()
+               : stored;
+}

@@ -10,3 +10,7 @@ QImage loadPicture(const QString &path);
 
 // The largest decoded picture accepted, in megabytes.
 constexpr int pictureAllocationLimitMb = 1024;
+
+// The size loadPicture would give the file, from its header alone (the EXIF orientation
+// applied); an empty size when it is no picture that can be read.
+QSize pictureSize(const QString &path);

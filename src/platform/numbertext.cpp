@@ -231,6 +231,14 @@ double Val(std::string_view text) { return leadingNumber(text); }
 
 double CDbl(std::string_view text) { return leadingNumber(withDecimalComma(text)); }
 
+std::string pointedLength(std::string_view text) {
+    std::string pointed(text);
+    std::replace(pointed.begin(), pointed.end(), ',', '.');
+    return pointed;
+}
+
+double readLength(std::string_view text) { return Val(pointedLength(text)); }
+
 bool isNumberText(std::string_view text) {
     const std::string pointed = withDecimalComma(text);
     const NumberSpan span = scanNumber(pointed);

@@ -36,5 +36,12 @@ double Val(std::string_view text);
 // its commas count as decimal points, so a user who types "0,5" is understood.
 double CDbl(std::string_view text);
 
+// A length the user typed (object height, calibration distance): a comma is a decimal mark
+// exactly where a point would be, so "0,12" and "0.12" are the same length everywhere it is read.
+double readLength(std::string_view text);
+
+// The same length text with every comma made a point, as the preferences file holds it.
+std::string pointedLength(std::string_view text);
+
 // True when the text, blanks around it allowed, is exactly one number as CDbl reads it.
 bool isNumberText(std::string_view text);

@@ -3,6 +3,15 @@
 #include <optional>
 #include <string>
 
+// The width and height of a picture in pixels; 0 x 0 when it is not known.
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+
+    bool known() const { return width > 0 && height > 0; }
+    bool operator==(const PictureSize &) const = default;
+};
+
 // What Start checks before it traces anything.
 struct RunInputs {
     std::string segmentsText, verticalText, degreesText, heightText, calDistanceText;
@@ -14,6 +23,9 @@ struct RunInputs {
     bool hasEdgePicture = false;
     bool hasImageFolder = false;
     bool hasOutputFile = false;
+    // The calibration pictures and the first segment image that opens (unknown when none does):
+    // the centre line, the scale and the traced rows only match on pictures of one size.
+    PictureSize centreSize, edgeSize, segmentSize;
 };
 
 // The most segments one run may build.

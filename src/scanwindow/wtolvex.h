@@ -2,6 +2,7 @@
 
 #include "platform/arrays.h"
 #include "platform/imageview.h"
+#include "scanwindow/runsettings.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -107,6 +108,11 @@ class wTolvex : public QMainWindow {
     };
     KindSettings settingsOfKind(int kind) const;
 
+    // What a trace of one image kind reads, as the settings stand now.
+    TraceSettings traceSettingsOf(int kind) const;
+    // Everything a run reads, as the settings stand now; Start takes it once and passes it on.
+    RunSettings runSettings() const;
+
     // Controls, in creation order.
     QGroupBox *GroupBox4 = nullptr;
     QGroupBox *GroupBox3 = nullptr;
@@ -171,18 +177,25 @@ class wTolvex : public QMainWindow {
     void BevelButton3_Action();
     void ChangeFigures();
 
-    // Line tracing and calibration.
+    // Line tracing and calibration. The forms without settings read them as they stand.
     void FindLine(int frame, int process);
+    void FindLine(int frame, const TraceSettings &settings);
+    // The run's grid: on the centre picture, whatever was traced last.
     void FindHeightGrid();
+    void FindHeightGrid(const RunSettings &run);
     void CentreCalibrate();
+    // The centre line on the rows the segment area samples on the centre picture.
     void NewCentreCalib();
+    void NewCentreCalib(const RunSettings &run);
     // False when no scale could be taken from the edge image (the user has been told).
     bool EdgeCalibrate();
+    bool EdgeCalibrate(const RunSettings &run);
 
     // The model building run. Cancelled tells a cancelled run; otherwise the outcome says whether
     // the model was written, had no surface, or could not be written (the user has been told).
     enum class RunOutcome { Written, WrittenWithoutSurface, Failed };
     RunOutcome CreateModel();
+    RunOutcome CreateModel(const RunSettings &run);
     void AnimateEdge();
     QString FuckOffCommas(const QString &text) const;
     void EmptyMemory();
@@ -204,4 +217,6 @@ class wTolvex : public QMainWindow {
     void takeCalibrationPicture(int kind);
     // Opens the area-selection window on one image kind and loads its previews.
     void openAreaSelection(int kind);
+    // The grid of `divisions` on a picture `pictureHeight` rows high.
+    void layGrid(int divisions, int pictureHeight);
 };

@@ -87,9 +87,15 @@ void wTolvex::efDegrees_TextChange() {
     }
 }
 
-void wTolvex::efVertical_TextChange() { App::instance()->SavePrefs(); }
+void wTolvex::efVertical_TextChange() {
+    if (putBackWhileBusy(efVertical))
+        return;
+    App::instance()->SavePrefs();
+}
 
 void wTolvex::efHeight_TextChange() {
+    if (putBackWhileBusy(efHeight))
+        return;
     // The preferences loader's own write is not saved back.
     if (ComputerControlled) {
         ComputerControlled = false;
@@ -99,6 +105,8 @@ void wTolvex::efHeight_TextChange() {
 }
 
 void wTolvex::efCalDistance_TextChange() {
+    if (putBackWhileBusy(efCalDistance))
+        return;
     if (ComputerControlled) {
         ComputerControlled = false;
         return;
@@ -113,9 +121,10 @@ void wTolvex::cbIncomplete_Action() {
     stDegrees->setEnabled(incomplete);
     efDegrees->setEnabled(incomplete);
     cbLathe->setEnabled(incomplete);
-    if (incomplete)
-        writeChecked(cbLathe, false);
-    else
+    // Lathe is offered only beside an incomplete scan; left ticked while greyed out it would
+    // stay in force where the user can neither see why nor change it.
+    writeChecked(cbLathe, false);
+    if (!incomplete)
         writeText(efDegrees, correctionFor(fieldNumber(efSegments)));
 }
 

@@ -5,7 +5,9 @@
 #include "areaselect/wareaselect.h"
 #include "platform/busyguard.h"
 #include "platform/dialogs.h"
+#include "platform/folderlisting.h"
 #include "platform/handlerguard.h"
+#include "platform/imageloader.h"
 #include "platform/numbertext.h"
 #include "platform/ticks.h"
 #include "platform/yield.h"
@@ -16,8 +18,45 @@
 #include <QLabel>
 #include <QProgressBar>
 
-// Start: check the settings, then lay the height grid, take the rotation axis and the scale,
-// and build the model; report "Complete" or clear the status after a cancel.
+namespace {
+
+PictureSize sizeOf(const QSize &size) { return {size.width(), size.height()}; }
+
+// The size of the first segment image whose header can be read; unknown when none can.
+PictureSize firstSegmentSize(const QString &folder) {
+    for (const std::string &file : listSegmentFiles(folder.toStdString()))
+        if (const QSize size = pictureSize(QString::fromStdString(file)); size.isValid())
+            return sizeOf(size);
+    return {};
+}
+
+} // namespace
+
+RunSettings wTolvex::runSettings() const {
+    const App *app = App::instance();
+    RunSettings run;
+    run.scan.segmentsField = CDbl(efSegments->text().toStdString());
+    run.scan.degreesField = CDbl(efDegrees->text().toStdString());
+    run.scan.lathe = cbLathe->isChecked();
+    run.scan.incomplete = cbIncomplete->isChecked();
+    run.realHeight = readLength(efHeight->text().toStdString());
+    run.calDistance = readLength(efCalDistance->text().toStdString());
+    run.objectHeightRows = ObjectHeight;
+    run.axis = {TopMark, Shift};
+    run.edge = traceSettingsOf(ProcessEdge);
+    run.segments = traceSettingsOf(ProcessSegments);
+    run.verticalDivisions = run.segments.verticalDivisions;
+    run.centreSize = CentrePic.size();
+    run.edgePicture = EdgePic;
+    run.folder = ImageFolder;
+    run.output = OutputLocation;
+    run.unitMultiply = app->UnitMultiply;
+    return run;
+}
+
+// Start: check the settings and take them once, then lay the height grid and the rotation axis
+// on the centre picture, take the scale and build the model; report "Complete" or clear the
+// status after a cancel.
 void wTolvex::pbStart_Action() {
     BusyGuard guard;
     if (!guard.acquired())
@@ -37,24 +76,31 @@ void wTolvex::pbStart_Action() {
         inputs.hasEdgePicture = !EdgePic.isNull();
         inputs.hasImageFolder = !ImageFolder.isEmpty();
         inputs.hasOutputFile = !OutputLocation.isEmpty();
+        inputs.centreSize = sizeOf(CentrePic.size());
+        inputs.edgeSize = sizeOf(EdgePic.size());
+        if (!ImageFolder.isEmpty())
+            inputs.segmentSize = firstSegmentSize(ImageFolder);
         if (const std::optional<std::string> refusal = refuseRun(inputs)) {
             MsgBox(QString::fromStdString(*refusal));
             return;
         }
+        // Read once, before the first yield: what is typed or chosen during the run is not
+        // this run's.
+        const RunSettings run = runSettings();
         Cancelled = false;
         StartTime = Ticks();
-        FindHeightGrid();
-        NewCentreCalib();
+        FindHeightGrid(run);
+        NewCentreCalib(run);
         wStatus::instance()->setStage("Locating Edge");
         yieldNow();
         // A cancel during the edge trace still goes through the run, which then only empties
         // its working data.
-        const bool scaled = EdgeCalibrate();
+        const bool scaled = EdgeCalibrate(run);
         RunOutcome outcome = RunOutcome::Failed;
         if (scaled) {
             wStatus::instance()->setStage("Processing Images");
             yieldNow();
-            outcome = CreateModel();
+            outcome = CreateModel(run);
         } else {
             EmptyMemory(); // a run without a scale still ends with its working data dropped
         }

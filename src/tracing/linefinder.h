@@ -22,6 +22,14 @@ struct RecognitionSettings {
     LitTest litTest() const { return {laserColour, colourRange, red, green, blue}; }
 };
 
+// Everything one trace reads besides the picture: the kind's recognition settings, its selected
+// area and the vertical divisions of the height grid.
+struct TraceSettings {
+    RecognitionSettings recognition;
+    SelectionRect rect;
+    int verticalDivisions = 0;
+};
+
 // The laser line's raw position in one row: the midpoint of the first lit pixel from the left
 // and the first from the right among `columns`; 0 when either is missing or at column 0.
 double rowPosition(const std::uint32_t *row, IndexRange columns, const LitTest &lit);

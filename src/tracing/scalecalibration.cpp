@@ -25,7 +25,11 @@ ScaleResult calibrateScale(std::span<const double> line, int heightGrid,
         result.failure = ScaleFailure::NoDistance;
     else {
         const int edgeX = toInteger(line[sample]);
-        result.unit = (axis.xAt(edgeSampleRows[sample - 1]) - edgeX) / distance;
+        const double unit = (axis.xAt(edgeSampleRows[sample - 1]) - edgeX) / distance;
+        if (unit > 0.0 && std::isfinite(unit))
+            result.unit = unit;
+        else
+            result.failure = ScaleFailure::NotLeftOfAxis;
     }
     return result;
 }

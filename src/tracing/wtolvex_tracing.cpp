@@ -65,6 +65,11 @@ QString scaleFailureMessage(ScaleFailure failure) {
                "size.";
     case ScaleFailure::NoDistance:
         return "The calibration distance beside \"Edge Location:\" cannot be 0.";
+    case ScaleFailure::NotLeftOfAxis:
+        return "The edge line lies on or right of the centre line, so no scale can be taken and "
+               "no model was built. The laser line must appear left of the centre line in the "
+               "photographs, on the laser's side: check the edge image and its area (step 3). "
+               "Photographs taken the other way round can be mirrored first.";
     case ScaleFailure::None:
         break;
     }
@@ -73,15 +78,38 @@ QString scaleFailureMessage(ScaleFailure failure) {
 
 } // namespace
 
-void wTolvex::FindHeightGrid() {
-    const HeightGridLayout grid =
-        layHeightGrid(toInteger(Val(efVertical->text().toStdString())), ThePicture.height());
+void wTolvex::layGrid(int divisions, int pictureHeight) {
+    const HeightGridLayout grid = layHeightGrid(divisions, pictureHeight);
     HeightGrid = grid.heightGrid;
     Gap = grid.gap;
     SingleGap = grid.singleGap;
 }
 
-void wTolvex::FindLine(int frame, int process) {
+void wTolvex::FindHeightGrid() { FindHeightGrid(runSettings()); }
+
+void wTolvex::FindHeightGrid(const RunSettings &run) {
+    layGrid(run.verticalDivisions, run.centreSize.height());
+}
+
+TraceSettings wTolvex::traceSettingsOf(int kind) const {
+    const KindSettings settings = settingsOfKind(kind);
+    TraceSettings trace;
+    trace.recognition.laserColour = settings.laserColour;
+    trace.recognition.colourRange = settings.colourRange;
+    trace.recognition.gapValue = settings.gapValue;
+    trace.recognition.smoothing = settings.smoothing;
+    trace.recognition.red = RedRecog;
+    trace.recognition.green = GreenRecog;
+    trace.recognition.blue = BlueRecog;
+    const auto k = static_cast<std::size_t>(kind);
+    trace.rect = {StartX.at(k), StartY.at(k), FinishX.at(k), FinishY.at(k)};
+    trace.verticalDivisions = toInteger(Val(efVertical->text().toStdString()));
+    return trace;
+}
+
+void wTolvex::FindLine(int frame, int process) { FindLine(frame, traceSettingsOf(process)); }
+
+void wTolvex::FindLine(int frame, const TraceSettings &settings) {
     if (ThePicture.isNull())
         throw MissingObject("no picture to trace");
     if (Cancelled || traceRunning)
@@ -91,7 +119,7 @@ void wTolvex::FindLine(int frame, int process) {
     FileBars bars(ProgFile);
     bars.setMaximum(0);
     TotalHeights = 0;
-    FindHeightGrid();
+    layGrid(settings.verticalDivisions, ThePicture.height());
     Line.assign(static_cast<std::size_t>(HeightGrid) + 2, 0.0);
 
     // A copy of its own keeps the pixels alive whatever replaces ThePicture during a yield.
@@ -105,21 +133,11 @@ void wTolvex::FindLine(int frame, int process) {
     bars.setMaximum(picture.height());
     bars.setValue(0);
 
-    const KindSettings kind = settingsOfKind(process);
-    RecognitionSettings settings;
-    settings.laserColour = kind.laserColour;
-    settings.colourRange = kind.colourRange;
-    settings.gapValue = kind.gapValue;
-    settings.smoothing = kind.smoothing;
-    settings.red = RedRecog;
-    settings.green = GreenRecog;
-    settings.blue = BlueRecog;
-    const auto k = static_cast<std::size_t>(process);
-    const SelectionRect rect{StartX.at(k), StartY.at(k), FinishX.at(k), FinishY.at(k)};
     const HeightGridLayout grid{HeightGrid, Gap, SingleGap};
 
     WindowTraceObserver observer(*this, view, bars, GetHeight);
-    const LineTrace trace = traceLine(view, settings, rect, grid, GetHeight, observer);
+    const LineTrace trace =
+        traceLine(view, settings.recognition, settings.rect, grid, GetHeight, observer);
 
     Line = trace.line;
     if (trace.cancelled())
@@ -144,28 +162,32 @@ void wTolvex::CentreCalibrate() {
     resetFileBars(ProgFile);
 }
 
-void wTolvex::NewCentreCalib() {
-    if (CentrePic.isNull())
+void wTolvex::NewCentreCalib() { NewCentreCalib(runSettings()); }
+
+void wTolvex::NewCentreCalib(const RunSettings &run) {
+    if (run.centreSize.isEmpty())
         return;
-    const std::vector<int> rows = sampledRows(ThePicture.height(), Gap, StartY.at(ProcessSegments),
-                                              FinishY.at(ProcessSegments));
-    App::instance()->CentreCal = centreCalibration({TopMark, Shift}, HeightGrid, rows);
+    const std::vector<int> rows = sampledRows(run.centreSize.height(), Gap,
+                                              run.segments.rect.startY, run.segments.rect.finishY);
+    App::instance()->CentreCal = centreCalibration(run.axis, HeightGrid, rows);
 }
 
-bool wTolvex::EdgeCalibrate() {
+bool wTolvex::EdgeCalibrate() { return EdgeCalibrate(runSettings()); }
+
+bool wTolvex::EdgeCalibrate(const RunSettings &run) {
     bool scaled = true;
-    if (!EdgePic.isNull()) {
-        ThePicture = asRgb32(EdgePic);
+    if (!run.edgePicture.isNull()) {
+        ThePicture = asRgb32(run.edgePicture);
         Process = ProcessEdge;
-        FindLine(0, ProcessEdge);
+        FindLine(0, run.edge);
         // A cancelled edge trace is no failure: the run ends as cancelled.
         if (!Cancelled) {
             App *app = App::instance();
-            const std::vector<int> rows = sampledRows(
-                ThePicture.height(), Gap, StartY.at(ProcessEdge), FinishY.at(ProcessEdge));
-            const ScaleResult scale = calibrateScale(Line, HeightGrid, rows, {TopMark, Shift},
-                                                     static_cast<int>(app->CentreCal.size()) - 1,
-                                                     Val(efCalDistance->text().toStdString()));
+            const std::vector<int> rows = sampledRows(ThePicture.height(), Gap,
+                                                      run.edge.rect.startY, run.edge.rect.finishY);
+            const ScaleResult scale =
+                calibrateScale(Line, HeightGrid, rows, run.axis,
+                               static_cast<int>(app->CentreCal.size()) - 1, run.calDistance);
             if (scale.ok()) {
                 app->Unit = scale.unit;
                 app->UpdateUnitDisplay();

@@ -97,12 +97,13 @@ class PreferencesRoundTrip : public Preferences, public ::testing::WithParamInte
 TEST_P(PreferencesRoundTrip, RestoresEverySavedSettingWithoutSavingItBack) {
     app->UnitText = GetParam().code;
     main->efHeight->setText("12.5");
-    main->efCalDistance->setText("7,5"); // kept as typed
+    main->efCalDistance->setText("7,5"); // a decimal comma is saved as a point
     main->efSegments->setText("30");
     setRecognition(main, {{11, 12, 13}, {14, 15, 16}, {17, 18, 19}, 0x00ff00});
     app->SavePrefs();
     const QStringList saved = prefsFileLines();
     ASSERT_EQ(saved.size(), 17);
+    EXPECT_EQ(saved.mid(2, 2), (QStringList{"12.5", "7.5"}));
     EXPECT_EQ(saved.mid(13), (QStringList{"30", "0", "255", "0"}));
 
     scramble();
@@ -114,7 +115,7 @@ TEST_P(PreferencesRoundTrip, RestoresEverySavedSettingWithoutSavingItBack) {
     EXPECT_EQ(app->UnitMultiply, GetParam().metresPerUnit);
     EXPECT_EQ(checkedUnitItems(), QStringList{GetParam().item});
     EXPECT_EQ(main->efHeight->text(), "12.5");
-    EXPECT_EQ(main->efCalDistance->text(), "7,5");
+    EXPECT_EQ(main->efCalDistance->text(), "7.5");
     EXPECT_EQ(main->TotalSegments, 30);
     EXPECT_EQ(recognitionOf(main),
               (Recognition{{11, 12, 13}, {14, 15, 16}, {17, 18, 19}, 0x00ff00}));

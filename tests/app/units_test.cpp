@@ -65,7 +65,8 @@ const ConversionCase conversionCases[] = {
     {"", "m", "mm", "0"},
     {"abc", "mm", "inch", "0"},
     {"-0", "m", "mm", "0"},
-    {"0,5", "m", "mm", "0"}, // Val reads no decimal comma
+    {"0,5", "m", "mm", "500"}, // a comma is the decimal mark of a typed length
+    {"1,5", "m", "mm", "1500"},
     {"12abc", "mm", "m", "0.012"},
     {"-3", "m", "mm", "-3000"},
     {"0.20000001", "m", "m", "0.2"}, // rounded to single precision

@@ -270,6 +270,30 @@ const ReadCase cdblCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Texts, CDblTest, ::testing::ValuesIn(cdblCases));
 
+class ReadLengthTest : public ::testing::TestWithParam<ReadCase> {};
+
+// A typed length reads a comma wherever it would read a point, whatever else the text holds.
+TEST_P(ReadLengthTest, ReadsACommaAsAPoint) {
+    const ReadCase &c = GetParam();
+    EXPECT_EQ(readLength(c.text), c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(readLength(pointedLength(c.text)), c.expected) << '"' << c.text << '"';
+}
+
+const ReadCase lengthCases[] = {
+    {"0,12", 0.12}, {"0.12", 0.12}, {"1,5", 1.5},   {",5", 0.5},  {"-0,3", -0.3},
+    {"1.5,2", 1.5}, {"1,2.5", 1.2}, {"150", 150},   {"", 0},      {"abc", 0},
+    {"1,5e2", 150}, {"inf", 0},     {" 2,25 m", 2.25}, {",", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReadLengthTest, ::testing::ValuesIn(lengthCases));
+
+TEST(PointedLength, MakesEveryCommaAPointAndKeepsTheRest) {
+    EXPECT_EQ(pointedLength("0,12"), "0.12");
+    EXPECT_EQ(pointedLength("1,2,3"), "1.2.3");
+    EXPECT_EQ(pointedLength("0.2"), "0.2");
+    EXPECT_EQ(pointedLength("tall"), "tall");
+}
+
 struct NumberTextCase {
     const char *text;
     bool isNumber;

@@ -17,6 +17,7 @@ RunInputs ready() {
     in.hasEdgePicture = true;
     in.hasImageFolder = true;
     in.hasOutputFile = true;
+    in.centreSize = in.edgeSize = in.segmentSize = {640, 1000};
     return in;
 }
 
@@ -100,6 +101,31 @@ const Case cases[] = {
     {"3600 segments", [](RunInputs &in) { in.segmentsText = "3600"; }, nullptr},
     {"3601 segments", [](RunInputs &in) { in.segmentsText = "3601"; },
      "A model can have at most 3600 segments."},
+    {"object height with a decimal comma", [](RunInputs &in) { in.heightText = "0,12"; },
+     nullptr},
+    {"edge distance with a decimal comma", [](RunInputs &in) { in.calDistanceText = "0,05"; },
+     nullptr},
+    {"object height of a comma only", [](RunInputs &in) { in.heightText = ","; },
+     "The object height must be a number greater than 0."},
+    {"edge picture shorter",
+     [](RunInputs &in) { in.edgeSize = {640, 900}; },
+     "The centre image (640 x 1000 pixels), the edge image (640 x 900 pixels) and the segment "
+     "images (640 x 1000 pixels) must all be the same size. Take them with the same camera "
+     "settings."},
+    {"segment images narrower",
+     [](RunInputs &in) { in.segmentSize = {480, 1000}; },
+     "The centre image (640 x 1000 pixels), the edge image (640 x 1000 pixels) and the segment "
+     "images (480 x 1000 pixels) must all be the same size. Take them with the same camera "
+     "settings."},
+    {"no segment image opens: only the calibration pictures are compared",
+     [](RunInputs &in) { in.segmentSize = {}; }, nullptr},
+    {"edge picture of another size, segment size unknown",
+     [](RunInputs &in) {
+         in.segmentSize = {};
+         in.edgeSize = {1000, 640};
+     },
+     "The centre image (640 x 1000 pixels) and the edge image (1000 x 640 pixels) must be the "
+     "same size. Take them with the same camera settings."},
     {"lathe at 0.05 degrees",
      [](RunInputs &in) {
          in.incomplete = in.lathe = true;
@@ -107,6 +133,62 @@ const Case cases[] = {
          in.degreesText = "0.05";
      },
      "A model can have at most 3600 segments."},
+};
+
+// A lathe scan traces one image: a count below 1 traces none, and a sweep of a whole turn or more
+// in one step lays every vertex of a ring on one spot.
+const Case latheCases[] = {
+    {"lathe, half a segment",
+     [](RunInputs &in) {
+         in.incomplete = in.lathe = true;
+         in.segmentsText = "0.5";
+         in.degreesText = "10";
+     },
+     "You must have at least 1 segment."},
+    {"lathe, no segment",
+     [](RunInputs &in) {
+         in.incomplete = in.lathe = true;
+         in.segmentsText = "0";
+         in.degreesText = "10";
+     },
+     "You must have at least 1 segment."},
+    {"lathe, negative segments",
+     [](RunInputs &in) {
+         in.incomplete = in.lathe = true;
+         in.segmentsText = "-3";
+         in.degreesText = "10";
+     },
+     "You must have at least 1 segment."},
+    {"lathe, 360 degrees in one step",
+     [](RunInputs &in) {
+         in.lathe = true; // in force although Incomplete Scan is not ticked
+         in.segmentsText = "1";
+         in.degreesText = "360.0";
+     },
+     "In a lathe scan Degrees/Segment must be less than 360: one step of a whole turn or more "
+     "sweeps the profile into no surface."},
+    {"lathe, 400 degrees in one step",
+     [](RunInputs &in) {
+         in.incomplete = in.lathe = true;
+         in.segmentsText = "1";
+         in.degreesText = "400";
+     },
+     "In a lathe scan Degrees/Segment must be less than 360: one step of a whole turn or more "
+     "sweeps the profile into no surface."},
+    {"lathe, 359.99 degrees",
+     [](RunInputs &in) {
+         in.incomplete = in.lathe = true;
+         in.segmentsText = "1";
+         in.degreesText = "359,99";
+     },
+     nullptr},
+    {"incomplete scan, no segment",
+     [](RunInputs &in) {
+         in.incomplete = true;
+         in.segmentsText = "0";
+         in.degreesText = "10";
+     },
+     "You must have at least 1 segment."},
 };
 
 class RunChecks : public ::testing::TestWithParam<Case> {};
@@ -124,6 +206,8 @@ TEST_P(RunChecks, RefusesWithItsMessageOrLetsTheRunStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RunChecks, ::testing::ValuesIn(cases),
+                         [](const auto &info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Lathe, RunChecks, ::testing::ValuesIn(latheCases),
                          [](const auto &info) { return "case" + std::to_string(info.index); });
 
 } // namespace

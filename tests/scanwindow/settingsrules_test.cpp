@@ -143,20 +143,20 @@ TEST_F(SettingsRules, LatheHoldsOneSegmentAndSavesNoSegmentChange) {
     EXPECT_FALSE(savedSinceLastLook());
 }
 
-TEST_F(SettingsRules, UntickingIncompleteLeavesLatheInForce) {
+TEST_F(SettingsRules, UntickingIncompleteUnticksLathe) {
     writeChecked(main->cbIncomplete, true);
     writeChecked(main->cbLathe, true);
-    writeChecked(main->cbIncomplete, false);
-    EXPECT_TRUE(main->cbLathe->isChecked());
+    ASSERT_EQ(main->efSegments->text(), "1");
+    main->cbIncomplete->click();
+    EXPECT_FALSE(main->cbLathe->isChecked());
     EXPECT_FALSE(main->cbLathe->isEnabled());
     EXPECT_EQ(main->efDegrees->text(), "360.0");
 
-    type(main->efSegments, "3");
-    EXPECT_EQ(dialogs.messages, QStringList{latheMessage});
-    EXPECT_EQ(main->efSegments->text(), "1");
-
-    writeChecked(main->cbIncomplete, true);
-    EXPECT_FALSE(main->cbLathe->isChecked());
+    // Out of lathe mode the count is the user's again.
+    type(main->efSegments, "12");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(main->efSegments->text(), "12");
+    EXPECT_EQ(main->efDegrees->text(), "30.0");
 }
 
 TEST_F(SettingsRules, SavesInLatheModeKeepTheCountChosenBefore) {
@@ -253,5 +253,40 @@ TEST_F(SettingsRules, ChangesDuringALongOperationArePutBack) {
     EXPECT_EQ(main->efDegrees->text(), "9.0");
     EXPECT_TRUE(savedSinceLastLook());
 }
+
+// Every field a run reads: typed over while a long operation runs, it keeps its text and
+// nothing is saved; afterwards the same edit stands and is saved.
+struct PutBackCase {
+    const char *field;
+    const char *before;
+    const char *typed;
+};
+
+class PutBackWhileBusy : public SettingsRules, public ::testing::WithParamInterface<PutBackCase> {};
+
+TEST_P(PutBackWhileBusy, KeepsTheFieldAsItWasAndSavesNothing) {
+    const PutBackCase &c = GetParam();
+    NumberOnly *field = main->findChild<NumberOnly *>(c.field);
+    ASSERT_NE(field, nullptr);
+    type(field, c.before);
+    savedSinceLastLook();
+    {
+        BusyGuard run;
+        ASSERT_TRUE(run.acquired());
+        type(field, c.typed);
+        EXPECT_EQ(field->text(), c.before);
+        EXPECT_FALSE(savedSinceLastLook());
+    }
+    type(field, c.typed);
+    EXPECT_EQ(field->text(), c.typed);
+    EXPECT_TRUE(savedSinceLastLook());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, PutBackWhileBusy,
+                         ::testing::Values(PutBackCase{"efVertical", "200", "60"},
+                                           PutBackCase{"efHeight", "0.12", "0"},
+                                           PutBackCase{"efCalDistance", "0.05", "0,5"}),
+                         [](const auto &info) { return std::string(info.param.field); });
 
 } // namespace

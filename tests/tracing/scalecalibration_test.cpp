@@ -17,13 +17,6 @@ TEST(ScaleCalibration, UsesTheFirstSampleWithALine) {
     EXPECT_NEAR(scale.unit, 2000.0, 1e-9);
 }
 
-TEST(ScaleCalibration, EdgeRightOfTheAxisGivesANegativeScale) {
-    const std::vector<double> line = {0, 800, 100};
-    const ScaleResult scale = calibrateScale(line, 2, fullRows, RotationAxis{500, 0.0f}, 200, 0.15);
-    ASSERT_TRUE(scale.ok());
-    EXPECT_NEAR(scale.unit, -2000.0, 1e-9);
-}
-
 TEST(ScaleCalibration, TiltedAxisIsTakenAtTheEdgeSamplesOwnRow) {
     // The edge rectangle starts half way down and the first line is in sample 3, at row 515,
     // where the axis stands at 400 + 51.5. Pairing by grid index would have used row 10.
@@ -63,6 +56,11 @@ const FailureCase failureCases[] = {
     {"first line past the axis rows", {0, 0, 0, 420}, 3, 2, 0.15, ScaleFailure::EdgeOutsideAxis},
     {"no axis at all", {0, 420}, 1, 0, 0.15, ScaleFailure::EdgeOutsideAxis},
     {"distance 0", {0, 420}, 1, 200, 0.0, ScaleFailure::NoDistance},
+    // A mirrored set-up: the laser line right of the axis.
+    {"edge right of the axis", {0, 800, 100}, 2, 200, 0.15, ScaleFailure::NotLeftOfAxis},
+    {"edge on the axis", {0, 500}, 1, 200, 0.15, ScaleFailure::NotLeftOfAxis},
+    {"negative distance", {0, 420}, 1, 200, -0.15, ScaleFailure::NotLeftOfAxis},
+    {"a distance too small to divide by", {0, 420}, 1, 200, 1e-320, ScaleFailure::NotLeftOfAxis},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScaleFailures, ::testing::ValuesIn(failureCases));
