@@ -4,10 +4,14 @@
 #include "app/settingstestsupport.h"
 #include "platform/busyguard.h"
 #include "platform/programwrite.h"
+#include "scanwindow/wstatus.h"
 #include "scanwindow/wtolvex.h"
+#include "tracing/tracewindowfixtures.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,13 +104,40 @@ TEST_F(UnitCommands, TheReadoutShowsTheScaleInTheUnitInForce) {
     EXPECT_EQ(main->stUnit->text(), "1 Metre = 12500.00 Pixels");
 }
 
+// Start with every step taken, cancelled with the key while it traces the edge image.
 TEST_F(UnitCommands, AfterACancelledRunTheReadoutShowsTheUnitInForceUncalibrated) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
     choose("UnitsInches");
+    const QImage picture = laserPicture(80, 60, [](int) { return 40; });
+    freshScan();
+    main->CentrePic = main->EdgePic = main->ThePicture = picture;
+    main->ObjectHeight = 50;
+    main->TopMark = 60;
+    main->Shift = 0.0f;
+    main->ImageFolder = folder.path();
+    main->OutputLocation = folder.filePath("scanned object.obj");
+    main->efVertical->setText("10");
+    main->efSegments->setText("4");
     app->Unit = 40.0;
     app->UpdateUnitDisplay();
-    app->showUncalibratedReadout();
+    ASSERT_EQ(main->stUnit->text(), "1 Inch = 40.00 Pixels");
+    main->stCentre->setText("Centre Location: 40");
+    dialogs.messages.clear();
+    const QMetaObject::Connection press = QObject::connect(
+        main->ProgFile, &QProgressBar::valueChanged, [](int) { setCancelLatch(true); });
+
+    main->pbStart_Action();
+    QObject::disconnect(press);
+    setCancelLatch(false);
+
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(" | ").toStdString();
     EXPECT_EQ(main->stUnit->text(), "1 Inch = ? Pixels");
     EXPECT_EQ(app->Unit, 40.0);
+    EXPECT_EQ(main->stCentre->text(), "Centre Location:");
+    EXPECT_EQ(wStatus::instance()->stStatus->text(), "");
+    EXPECT_FALSE(main->Cancelled);
+    EXPECT_FALSE(QFile::exists(folder.filePath("scanned object.obj")));
 }
 
 TEST_F(UnitCommands, AreRefusedWhileALongOperationRuns) {

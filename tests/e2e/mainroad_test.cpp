@@ -35,25 +35,7 @@ TEST_P(MainRoad, StartTurnsTheFolderIntoAModelOfTheRightShape) {
     EXPECT_EQ(model.faces.first(),
               QString("f 1 %1 %2 2").arg(road.ringSize + 1).arg(road.ringSize + 2));
 
-    // Every vertex lies at the known radius of its height, within 1%; heights fall ring by ring.
-    const double metresPerRow = scan.objectHeightMetres / (scan.objectBottom - scan.objectTop);
-    double previousY = 1e9;
-    for (int ring = 0; ring < rings; ++ring) {
-        const Vertex &first = model.vertices[std::size_t(ring * road.ringSize)];
-        EXPECT_LT(first.y, previousY) << "ring " << ring;
-        previousY = first.y;
-        // y counts grid rows up from the bottom of the picture's grid.
-        const int gridRow = int(std::lround(main->HeightGrid + 1 - first.y / (metresPerRow * gap)));
-        const int imageRow = gridRow * gap;
-        const double expected = scan.radiusAtRow(imageRow);
-        for (int s = 0; s < road.ringSize; ++s) {
-            const Vertex &v = model.vertices[std::size_t(ring * road.ringSize + s)];
-            EXPECT_DOUBLE_EQ(v.y, first.y);
-            const double radius = std::hypot(v.x, v.z);
-            EXPECT_NEAR(radius, expected, expected * 0.01)
-                << "ring " << ring << " (image row " << imageRow << ") vertex " << s;
-        }
-    }
+    expectRadiiOfTheScan(model, road.ringSize, rings);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, MainRoad,

@@ -202,6 +202,32 @@ class ScanRoad : public ::testing::Test {
         EXPECT_FALSE(main->GetHeight);
     }
 
+    // Every vertex lies at the scan's radius for its height, within 1 %; heights fall ring by
+    // ring. The grid is read from the run's centre picture.
+    void expectRadiiOfTheScan(const ModelFile &model, int ringSize, int rings) const {
+        const int gap = main->Gap;
+        const double metresPerRow =
+            scan.objectHeightMetres / (scan.objectBottom - scan.objectTop);
+        double previousY = 1e9;
+        for (int ring = 0; ring < rings; ++ring) {
+            const Vertex &first = model.vertices[std::size_t(ring * ringSize)];
+            EXPECT_LT(first.y, previousY) << "ring " << ring;
+            previousY = first.y;
+            // y counts grid rows up from the bottom of the picture's grid.
+            const int gridRow =
+                int(std::lround(main->HeightGrid + 1 - first.y / (metresPerRow * gap)));
+            const int imageRow = gridRow * gap;
+            const double expected = scan.radiusAtRow(imageRow);
+            for (int s = 0; s < ringSize; ++s) {
+                const Vertex &v = model.vertices[std::size_t(ring * ringSize + s)];
+                EXPECT_DOUBLE_EQ(v.y, first.y);
+                const double radius = std::hypot(v.x, v.z);
+                EXPECT_NEAR(radius, expected, expected * 0.01)
+                    << "ring " << ring << " (image row " << imageRow << ") vertex " << s;
+            }
+        }
+    }
+
     void walk(const Road &road) { walk(road, dir.path(), dir.path() + "/segments"); }
 
     void walk(const Road &road, const QString &folder, const QString &segments, bool start = true) {

@@ -1,5 +1,6 @@
 #include "model/runfixture.h"
 
+#include "platform/busyguard.h"
 #include "scanwindow/wstatus.h"
 
 #include <QFileInfo>
@@ -75,22 +76,36 @@ TEST_F(ModelRunTest, ImagesPastTheSegmentCountAreNotTraced) {
         expectTopRingVertex(model.vertices[std::size_t(s - 1)], s, (axisX - 30 - s) * 0.001, 90);
 }
 
+// Under the busy guard a run holds, as Start's does: the fields are put back, and what lives
+// outside them (the areas, colours, channels, the height in rows, folder and file) is read once.
 TEST_F(ModelRunTest, SettingsChangedDuringTheRunDoNotChangeIt) {
     for (int i = 1; i <= 5; ++i)
         addImage(QString("seg%1.png").arg(i), 40);
+    BusyGuard running;
+    ASSERT_TRUE(running.acquired());
     AtFileIndex edit(main->ProgTotal, 1, [this] {
         main->efSegments->setText("2");
         main->efHeight->setText("120");
+        main->efVertical->setText("30");
         main->cbIncomplete->setChecked(true);
         main->efDegrees->setText("10");
         main->ImageFolder.clear();
         main->OutputLocation = dir.filePath("elsewhere.obj");
+        main->ObjectHeight = scanHeight / 2;
+        main->StartX[ProcessSegments] = 0.9f; // the line would lie outside the area
+        main->SegmentsColourRange = 0;
+        main->RedRecog = false;
+        main->GreenRecog = true;
     });
 
     const Outcome outcome = main->CreateModel();
 
     EXPECT_EQ(outcome, Outcome::Written);
     EXPECT_EQ(main->Segments, 4); // as the run began
+    EXPECT_EQ(main->efSegments->text(), "4");
+    EXPECT_EQ(main->efHeight->text(), "60");
+    EXPECT_EQ(main->efVertical->text(), QString::number(gridRows));
+    EXPECT_FALSE(main->cbIncomplete->isChecked());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("elsewhere.obj")));
     const ModelFile model = readModelFile(output);
     ASSERT_EQ(model.vertices.size(), 36u);

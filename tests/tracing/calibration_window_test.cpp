@@ -72,13 +72,15 @@ TEST_F(Calibration, WithoutACentreImageOnlyTheBarsAreReset) {
     expectBarsEmpty();
 }
 
-// A tilted axis, x = 100 + 0.5 y, on a picture 1000 rows high with 200 divisions (gap 5).
+// A tilted axis, x = 100 + 0.5 y, on a centre picture 1000 rows high with 200 divisions
+// (gap 5). The picture traced last is another one, 720 rows high, as a test scan leaves it: the
+// grid and the centre line are still the centre picture's.
 class CentreLine : public Calibration {
   protected:
     void SetUp() override {
         Calibration::SetUp();
         scan->CentrePic = QImage(10, 1000, QImage::Format_RGB32);
-        scan->ThePicture = scan->CentrePic;
+        scan->ThePicture = QImage(10, 720, QImage::Format_RGB32);
         setVerticalDivisions(scan, "200");
         scan->TopMark = 100;
         scan->Shift = 0.5f;
@@ -88,6 +90,9 @@ class CentreLine : public Calibration {
 TEST_F(CentreLine, IsTakenAtTheRowOfEachSegmentSample) {
     scan->FindHeightGrid();
     scan->NewCentreCalib();
+
+    EXPECT_EQ(scan->HeightGrid, 200);
+    EXPECT_EQ(scan->Gap, 5);
 
     const std::vector<double> &centre = app->CentreCal;
     ASSERT_EQ(centre.size(), 201u);
@@ -185,6 +190,35 @@ TEST_F(EdgeScale, IsTheAxisLessTheEdgeAtTheFirstEdgeSamplesRowPerUnitOfDistance)
     EXPECT_FALSE(scan->Cancelled);
     expectBarsEmpty();
 }
+
+TEST_F(EdgeScale, ADistanceWithADecimalCommaIsTheSameLength) {
+    scan->efCalDistance->setText("0,15");
+
+    EXPECT_TRUE(scan->EdgeCalibrate());
+
+    EXPECT_DOUBLE_EQ(app->Unit, (300 - 200 + 0.25 * 10) / 0.15);
+}
+
+// The laser line right of the axis (a mirrored set-up) or on it gives no scale above 0.
+class EdgeNotLeftOfTheAxis : public EdgeScale, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EdgeNotLeftOfTheAxis, IsToldWhatToCheckAndKeepsTheScale) {
+    const int edgeX = GetParam();
+    scan->EdgePic = laserPicture(600, 400, [edgeX](int y) { return edgeX + y / 4; });
+
+    EXPECT_FALSE(scan->EdgeCalibrate());
+
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("The edge line lies on or right of the centre line"))
+        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains("must appear left of the centre line"));
+    EXPECT_EQ(app->Unit, 5.0);
+    EXPECT_EQ(scan->stUnit->text(), "1 Metre = 5.00 Pixels");
+    expectBarsEmpty();
+}
+
+// Half a pixel and 100 pixels right of the axis (x 300 + y / 4; 302.5 at the first sample).
+INSTANTIATE_TEST_SUITE_P(Columns, EdgeNotLeftOfTheAxis, ::testing::Values(301, 400));
 
 TEST_F(EdgeScale, NoEdgeLineIsToldAndKeepsTheScale) {
     scan->EdgePic = laserPicture(600, 400, [](int) { return 0; });
