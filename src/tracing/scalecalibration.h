@@ -23,8 +23,8 @@ struct ScaleResult {
 // the edge x (as an Integer) at its own image row edgeSampleRows[i - 1]; the scale is the axis
 // x at that row less the edge x, divided by the calibration distance. Positive when the edge
 // lies left of the axis; a scale that is not a finite number above 0 is a failure, since every
-// radius would come out negative or without bound. `axisGridRows` is the number of grid rows the axis was sampled for
-// (0 when it never was). On failure the caller keeps its scale.
+// radius would come out negative or without bound. `axisGridRows` is the number of grid rows the
+// axis was sampled for (0 when it never was). On failure the caller keeps its scale.
 ScaleResult calibrateScale(std::span<const double> line, int heightGrid,
                            std::span<const int> edgeSampleRows, const RotationAxis &axis,
                            int axisGridRows, double distance);

@@ -183,8 +183,8 @@ bool wTolvex::EdgeCalibrate(const RunSettings &run) {
         // A cancelled edge trace is no failure: the run ends as cancelled.
         if (!Cancelled) {
             App *app = App::instance();
-            const std::vector<int> rows = sampledRows(ThePicture.height(), Gap,
-                                                      run.edge.rect.startY, run.edge.rect.finishY);
+            const std::vector<int> rows =
+                sampledRows(ThePicture.height(), Gap, run.edge.rect.startY, run.edge.rect.finishY);
             const ScaleResult scale =
                 calibrateScale(Line, HeightGrid, rows, run.axis,
                                static_cast<int>(app->CentreCal.size()) - 1, run.calDistance);

@@ -71,6 +71,13 @@ class ScanRoad : public ::testing::Test {
         return scan.axisX(row) - scan.radiusAtRow(row) * scan.pixelsPerMetre;
     }
 
+    // Types over a field's whole text, as a user does.
+    static void type(NumberOnly *field, const QString &text) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    }
+
     // The recognition of the open area-selection window's kind set up through its own
     // controls, as a user does it, then Done.
     void leaveAreaSelection() {
@@ -153,11 +160,6 @@ class ScanRoad : public ::testing::Test {
         EXPECT_EQ(int(picked >> 16), brightestRed);
 
         // The range typed so that a channel counts as lit above 140; gap join and smoothing.
-        auto type = [](NumberOnly *field, const QString &text) {
-            field->setFocus();
-            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(field, text);
-        };
         type(area->efRedRange, QString::number(brightestRed - 140));
         type(area->efGap, "10");
         type(area->efSmoothing, "2");
@@ -206,8 +208,7 @@ class ScanRoad : public ::testing::Test {
     // ring. The grid is read from the run's centre picture.
     void expectRadiiOfTheScan(const ModelFile &model, int ringSize, int rings) const {
         const int gap = main->Gap;
-        const double metresPerRow =
-            scan.objectHeightMetres / (scan.objectBottom - scan.objectTop);
+        const double metresPerRow = scan.objectHeightMetres / (scan.objectBottom - scan.objectTop);
         double previousY = 1e9;
         for (int ring = 0; ring < rings; ++ring) {
             const Vertex &first = model.vertices[std::size_t(ring * ringSize)];

@@ -3,6 +3,7 @@
 // with a decimal comma. Either the model is right or the run is refused with nothing written.
 
 #include "e2e/roadfixture.h"
+#include "support/filebytes.h"
 
 #include <QTest>
 
@@ -10,27 +11,9 @@ namespace {
 
 const Road fullTurn{"full", false, false, "24", nullptr, 24, true};
 
-QByteArray fileBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 class StartChecks : public ScanRoad {
   protected:
     QString model() const { return dir.filePath("scanned object.obj"); }
-
-    // Types over a field's whole text, as a user does.
-    static void type(NumberOnly *field, const QString &text) {
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, text);
-    }
 };
 
 // Calibrate's test scan on a photograph twice as tall leaves that picture traced last; the run

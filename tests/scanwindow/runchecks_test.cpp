@@ -101,19 +101,22 @@ const Case cases[] = {
     {"3600 segments", [](RunInputs &in) { in.segmentsText = "3600"; }, nullptr},
     {"3601 segments", [](RunInputs &in) { in.segmentsText = "3601"; },
      "A model can have at most 3600 segments."},
-    {"object height with a decimal comma", [](RunInputs &in) { in.heightText = "0,12"; },
-     nullptr},
+    {"object height with a decimal comma", [](RunInputs &in) { in.heightText = "0,12"; }, nullptr},
     {"edge distance with a decimal comma", [](RunInputs &in) { in.calDistanceText = "0,05"; },
      nullptr},
     {"object height of a comma only", [](RunInputs &in) { in.heightText = ","; },
      "The object height must be a number greater than 0."},
     {"edge picture shorter",
-     [](RunInputs &in) { in.edgeSize = {640, 900}; },
+     [](RunInputs &in) {
+         in.edgeSize = {640, 900};
+     },
      "The centre image (640 x 1000 pixels), the edge image (640 x 900 pixels) and the segment "
      "images (640 x 1000 pixels) must all be the same size. Take them with the same camera "
      "settings."},
     {"segment images narrower",
-     [](RunInputs &in) { in.segmentSize = {480, 1000}; },
+     [](RunInputs &in) {
+         in.segmentSize = {480, 1000};
+     },
      "The centre image (640 x 1000 pixels), the edge image (640 x 1000 pixels) and the segment "
      "images (480 x 1000 pixels) must all be the same size. Take them with the same camera "
      "settings."},
