@@ -116,10 +116,10 @@ class ModelRun {
             main_.ProgTotal->setValue(std::min(k, plan_.progressMaximum));
             showTimeRemaining(k);
 
-            // The last traced picture's marked copy is not needed for the next one.
-            main_.BigBuffer = QImage();
+            // Photographs of one size are decoded into the last one's pixels, and the marked
+            // copy is kept for the next trace: no fresh full-size allocation per photograph.
             const QString path = qText(files[index]);
-            QImage picture = loadPicture(path);
+            QImage picture = loadPicture(path, main_.ThePicture);
             if (!usable(picture, path, j)) {
                 yieldToEvents();
                 continue;

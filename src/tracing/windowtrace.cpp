@@ -7,6 +7,7 @@
 #include "platform/yield.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/linefinder.h"
+#include "tracing/thumbnail.h"
 #include "tracing/tracedots.h"
 #include "tracing/wpreview.h"
 
@@ -54,6 +55,28 @@ void finishCopies() {
 void showTraceOnAreaCanvas() { wAreaSelect::instance()->showTrace(); }
 
 } // namespace
+
+// The traced copy scaled down to a thumbnail, averaging several pixels into each: a large
+// picture is sampled down to two pixels per thumbnail pixel each way (a trace dot is about one
+// thumbnail pixel wide, so none is missed), and each 2 x 2 block of samples averaged. Done in
+// one pass over the samples, this gives the pixels of sampling with QImage::scaled and then
+// smoothing it at a fraction of the cost; a picture smaller than the samples takes that way.
+QImage thumbnailOf(const QImage &traced) {
+    constexpr int samples = 2 * ThumbnailSize;
+    if (traced.format() == QImage::Format_RGB32 && traced.width() >= samples &&
+        traced.height() >= samples) {
+        QImage thumbnail(ThumbnailSize, ThumbnailSize, QImage::Format_RGB32);
+        shrinkToThumbnail(viewOf(traced), mutableViewOf(thumbnail));
+        return thumbnail;
+    }
+    const QImage sampled =
+        traced.width() > samples || traced.height() > samples
+            ? traced.scaled(std::min(traced.width(), samples), std::min(traced.height(), samples),
+                            Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            : traced;
+    return asRgb32(sampled.scaled(ThumbnailSize, ThumbnailSize, Qt::IgnoreAspectRatio,
+                                  Qt::SmoothTransformation));
+}
 
 FileBars::FileBars(QProgressBar *main)
     : bars_{main, controlNamed<QProgressBar>(wAreaSelect::instance(), "ProgFile")} {}

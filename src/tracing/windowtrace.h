@@ -10,6 +10,9 @@
 class QProgressBar;
 class wTolvex;
 
+// The traced copy as the Status window's thumbnail, ThumbnailSize pixels square.
+QImage thumbnailOf(const QImage &traced);
+
 // The two file progress bars a trace drives: the main window's first, then the
 // area-selection window's. Either window may go away during a yield.
 class FileBars {
