@@ -21,28 +21,27 @@
 
 namespace {
 
-// A progress bar repaints itself at once when its value changes; a trace leaves that to the
-// next pump of the event loop, so the rows between cost nothing.
-void setQuietly(QProgressBar *bar, int value) {
-    bar->setUpdatesEnabled(false);
-    bar->setValue(value);
-    bar->setUpdatesEnabled(true);
-}
+// A large copy is written once and not read again until the dots go in: streaming stores keep
+// it from first fetching every line it overwrites, which is most of its cost. A copy that fits
+// in the cache is written normally, so the thumbnail made from it right after reads it there.
+constexpr std::int64_t streamedCopyBytes = 8 << 20;
 
-// The copy is written once and not read again until the dots go in: streaming stores keep it
-// from first fetching every line it overwrites, which is most of a copy's cost.
-void copyRow(const std::uint32_t *from, int count, std::uint32_t *to) {
+void copyRow(const std::uint32_t *from, int count, std::uint32_t *to, bool stream) {
 #if defined(__SSE2__)
-    int i = 0;
-    for (; i < count && (reinterpret_cast<std::uintptr_t>(to + i) & 15) != 0; ++i)
-        to[i] = from[i];
-    for (; i + 4 <= count; i += 4)
-        _mm_stream_si128(reinterpret_cast<__m128i *>(to + i),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i)));
-    std::copy(from + i, from + count, to + i);
+    if (stream) {
+        int i = 0;
+        for (; i < count && (reinterpret_cast<std::uintptr_t>(to + i) & 15) != 0; ++i)
+            to[i] = from[i];
+        for (; i + 4 <= count; i += 4)
+            _mm_stream_si128(reinterpret_cast<__m128i *>(to + i),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i)));
+        std::copy(from + i, from + count, to + i);
+        return;
+    }
 #else
-    std::copy_n(from, count, to);
+    (void)stream;
 #endif
+    std::copy_n(from, count, to);
 }
 
 // Makes the streamed rows visible to every later read.
@@ -55,6 +54,14 @@ void finishCopies() {
 void showTraceOnAreaCanvas() { wAreaSelect::instance()->showTrace(); }
 
 } // namespace
+
+// A progress bar repaints itself at once when its value changes; this leaves that to the next
+// pump of the event loop, so the steps between cost nothing.
+void setBarValueQuietly(QProgressBar *bar, int value) {
+    bar->setUpdatesEnabled(false);
+    bar->setValue(value);
+    bar->setUpdatesEnabled(true);
+}
 
 // The traced copy scaled down to a thumbnail, averaging several pixels into each: a large
 // picture is sampled down to two pixels per thumbnail pixel each way (a trace dot is about one
@@ -92,13 +99,13 @@ void FileBars::setMaximum(int maximum) {
 void FileBars::setValue(int value) {
     for (QProgressBar *bar : bars_)
         if (bar != nullptr)
-            setQuietly(bar, value);
+            setBarValueQuietly(bar, value);
 }
 
 void FileBars::fill() {
     for (QProgressBar *bar : bars_)
         if (bar != nullptr)
-            setQuietly(bar, bar->maximum());
+            setBarValueQuietly(bar, bar->maximum());
 }
 
 void FileBars::refresh() {
@@ -109,7 +116,8 @@ void FileBars::refresh() {
 
 WindowTraceObserver::WindowTraceObserver(wTolvex &scan, const ImageView &picture, FileBars &bars,
                                          bool heightMode)
-    : scan_(scan), picture_(picture), bars_(bars), heightMode_(heightMode) {}
+    : scan_(scan), picture_(picture), bars_(bars), heightMode_(heightMode),
+      streamCopy_(std::int64_t{4} * picture.width * picture.height > streamedCopyBytes) {}
 
 bool WindowTraceObserver::cancelRequested() { return UserCancelled(); }
 
@@ -140,7 +148,7 @@ void WindowTraceObserver::copyRowsUpTo(int last) {
         return;
     }
     for (; copiedRows_ <= last; ++copiedRows_)
-        copyRow(picture_.row(copiedRows_), picture_.width, copy.row(copiedRows_));
+        copyRow(picture_.row(copiedRows_), picture_.width, copy.row(copiedRows_), streamCopy_);
     finishCopies();
 }
 
