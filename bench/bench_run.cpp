@@ -1,7 +1,9 @@
 // Times the whole model run over a folder of segment photographs against only decoding them, and
 // reports the peak memory of the process.
 //
-//   bench_run [images=100] [width=1600] [height=1200]
+//   bench_run [images=100] [width=1600] [height=1200] [png|jpeg]
+//
+// The photographs are written as PNG (the default) or as JPEG, as cameras give them.
 //
 // The last line reads "run/decode=<run time over decode time> peak_rss_mb=<peak resident MB>".
 
@@ -30,6 +32,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,6 +120,14 @@ int argument(int argc, char **argv, int index, int fallback) {
     return argc > index ? std::max(1, std::atoi(argv[index])) : fallback;
 }
 
+// "png" or "jpeg" from the fourth argument; nothing for any other word.
+std::optional<std::string> pictureFormat(int argc, char **argv) {
+    const std::string format = argc > 4 ? argv[4] : "png";
+    if (format == "png" || format == "jpeg")
+        return format;
+    return std::nullopt;
+}
+
 // The main window as Start leaves it right before the model run: calibrated grid, axis and
 // scale, the folder and the output file, the recognition settings of the segment images.
 void prepareRun(wTolvex &main, const Scan &scan, int count, const QString &folder,
@@ -178,6 +189,12 @@ int main(int argc, char **argv) {
     Dialogs::replace(&dialogs);
 
     const int count = argument(argc, argv, 1, 100);
+    const std::optional<std::string> format = pictureFormat(argc, argv);
+    if (!format) {
+        std::fprintf(stderr, "the format is png or jpeg\n");
+        return 1;
+    }
+    const bool jpeg = *format == "jpeg";
     Scan scan;
     scan.width = argument(argc, argv, 2, 1600);
     scan.height = argument(argc, argv, 3, 1200);
@@ -186,8 +203,9 @@ int main(int argc, char **argv) {
     const QString folder = work.filePath("segments");
     QDir().mkpath(folder);
     for (int i = 0; i < count; ++i) {
-        const QString name = QString("%1/seg%2.png").arg(folder).arg(i, 4, 10, QChar('0'));
-        if (!scan.picture(i, count).save(name, "PNG")) {
+        const QString name =
+            QString("%1/seg%2.%3").arg(folder).arg(i, 4, 10, QChar('0')).arg(jpeg ? "jpg" : "png");
+        if (!scan.picture(i, count).save(name, jpeg ? "JPEG" : "PNG")) {
             std::fprintf(stderr, "could not write %s\n", qPrintable(name));
             return 1;
         }
@@ -215,8 +233,8 @@ int main(int argc, char **argv) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const long peakMb = usage.ru_maxrss / 1024;
-    std::printf("images=%d size=%dx%d decode_s=%.3f run_s=%.3f vertices=%d\n", count, scan.width,
-                scan.height, decode, run, countVertices(output));
+    std::printf("images=%d size=%dx%d format=%s decode_s=%.3f run_s=%.3f vertices=%d\n", count,
+                scan.width, scan.height, format->c_str(), decode, run, countVertices(output));
     std::printf("run/decode=%.2f peak_rss_mb=%ld\n", run / decode, peakMb);
     return 0;
 }

@@ -19,6 +19,7 @@
 #include "platform/ticks.h"
 #include "platform/yield.h"
 #include "scanwindow/wstatus.h"
+#include "tracing/windowtrace.h"
 #include "tracing/wpreview.h"
 
 #include <QCheckBox>
@@ -90,13 +91,13 @@ class ModelRun {
                 break;
             }
             // Files that take no segment can carry k past the maximum: the bar stays full.
-            main_.ProgTotal->setValue(std::min(k, plan_.progressMaximum));
+            setBarValueQuietly(main_.ProgTotal, std::min(k, plan_.progressMaximum));
             showTimeRemaining(k);
 
-            // The last traced picture's marked copy is not needed for the next one.
-            main_.BigBuffer = QImage();
+            // Photographs of one size are decoded into the last one's pixels, and the marked
+            // copy is kept for the next trace: no fresh full-size allocation per photograph.
             const QString path = qText(files[index]);
-            QImage picture = loadPicture(path);
+            QImage picture = loadPicture(path, main_.ThePicture);
             if (!usable(picture, path, j)) {
                 yieldToEvents();
                 continue;
@@ -151,8 +152,9 @@ class ModelRun {
         storeTracedLine(App::instance()->Cloud, j, main_.Line, main_.HeightGrid);
         main_.TheCurrentFrame = j;
         wStatus::instance()->Canvas1->update();
-        main_.ProgFile->setValue(0);
-        controlNamed<QProgressBar>(wAreaSelect::instance(), "ProgFile")->setValue(0);
+        // The bars are painted at the next pump, not once more for every photograph.
+        setBarValueQuietly(main_.ProgFile, 0);
+        setBarValueQuietly(controlNamed<QProgressBar>(wAreaSelect::instance(), "ProgFile"), 0);
     }
 
     wTolvex::RunOutcome buildAndWrite(double span) {

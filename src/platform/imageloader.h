@@ -8,6 +8,14 @@
 // refuses absurd headers); a file that does not decode gives a null image: "not a picture".
 QImage loadPicture(const QString &path);
 
+// The same, for a series of photographs of one size: a picture with the size of `reuse` that
+// needs no turning is decoded straight into reuse's pixels when nothing else shares them, which
+// spares a fresh allocation (and the page faults of first touching it) for every photograph.
+// Any other picture is decoded into a new image and `reuse` is left as it was. The result
+// shares reuse's pixels when they were used; a file that does not decode gives a null image and
+// may have overwritten part of `reuse`.
+QImage loadPicture(const QString &path, QImage &reuse);
+
 // The largest decoded picture accepted, in megabytes.
 constexpr int pictureAllocationLimitMb = 1024;
 

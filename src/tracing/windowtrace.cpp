@@ -7,6 +7,7 @@
 #include "platform/yield.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/linefinder.h"
+#include "tracing/thumbnail.h"
 #include "tracing/tracedots.h"
 #include "tracing/wpreview.h"
 
@@ -20,28 +21,27 @@
 
 namespace {
 
-// A progress bar repaints itself at once when its value changes; a trace leaves that to the
-// next pump of the event loop, so the rows between cost nothing.
-void setQuietly(QProgressBar *bar, int value) {
-    bar->setUpdatesEnabled(false);
-    bar->setValue(value);
-    bar->setUpdatesEnabled(true);
-}
+// A large copy is written once and not read again until the dots go in: streaming stores keep
+// it from first fetching every line it overwrites, which is most of its cost. A copy that fits
+// in the cache is written normally, so the thumbnail made from it right after reads it there.
+constexpr std::int64_t streamedCopyBytes = 8 << 20;
 
-// The copy is written once and not read again until the dots go in: streaming stores keep it
-// from first fetching every line it overwrites, which is most of a copy's cost.
-void copyRow(const std::uint32_t *from, int count, std::uint32_t *to) {
+void copyRow(const std::uint32_t *from, int count, std::uint32_t *to, bool stream) {
 #if defined(__SSE2__)
-    int i = 0;
-    for (; i < count && (reinterpret_cast<std::uintptr_t>(to + i) & 15) != 0; ++i)
-        to[i] = from[i];
-    for (; i + 4 <= count; i += 4)
-        _mm_stream_si128(reinterpret_cast<__m128i *>(to + i),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i)));
-    std::copy(from + i, from + count, to + i);
+    if (stream) {
+        int i = 0;
+        for (; i < count && (reinterpret_cast<std::uintptr_t>(to + i) & 15) != 0; ++i)
+            to[i] = from[i];
+        for (; i + 4 <= count; i += 4)
+            _mm_stream_si128(reinterpret_cast<__m128i *>(to + i),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i)));
+        std::copy(from + i, from + count, to + i);
+        return;
+    }
 #else
-    std::copy_n(from, count, to);
+    (void)stream;
 #endif
+    std::copy_n(from, count, to);
 }
 
 // Makes the streamed rows visible to every later read.
@@ -54,6 +54,36 @@ void finishCopies() {
 void showTraceOnAreaCanvas() { wAreaSelect::instance()->showTrace(); }
 
 } // namespace
+
+// A progress bar repaints itself at once when its value changes; this leaves that to the next
+// pump of the event loop, so the steps between cost nothing.
+void setBarValueQuietly(QProgressBar *bar, int value) {
+    bar->setUpdatesEnabled(false);
+    bar->setValue(value);
+    bar->setUpdatesEnabled(true);
+}
+
+// The traced copy scaled down to a thumbnail, averaging several pixels into each: a large
+// picture is sampled down to two pixels per thumbnail pixel each way (a trace dot is about one
+// thumbnail pixel wide, so none is missed), and each 2 x 2 block of samples averaged. Done in
+// one pass over the samples, this gives the pixels of sampling with QImage::scaled and then
+// smoothing it at a fraction of the cost; a picture smaller than the samples takes that way.
+QImage thumbnailOf(const QImage &traced) {
+    constexpr int samples = 2 * ThumbnailSize;
+    if (traced.format() == QImage::Format_RGB32 && traced.width() >= samples &&
+        traced.height() >= samples) {
+        QImage thumbnail(ThumbnailSize, ThumbnailSize, QImage::Format_RGB32);
+        shrinkToThumbnail(viewOf(traced), mutableViewOf(thumbnail));
+        return thumbnail;
+    }
+    const QImage sampled =
+        traced.width() > samples || traced.height() > samples
+            ? traced.scaled(std::min(traced.width(), samples), std::min(traced.height(), samples),
+                            Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            : traced;
+    return asRgb32(sampled.scaled(ThumbnailSize, ThumbnailSize, Qt::IgnoreAspectRatio,
+                                  Qt::SmoothTransformation));
+}
 
 FileBars::FileBars(QProgressBar *main)
     : bars_{main, controlNamed<QProgressBar>(wAreaSelect::instance(), "ProgFile")} {}
@@ -69,13 +99,13 @@ void FileBars::setMaximum(int maximum) {
 void FileBars::setValue(int value) {
     for (QProgressBar *bar : bars_)
         if (bar != nullptr)
-            setQuietly(bar, value);
+            setBarValueQuietly(bar, value);
 }
 
 void FileBars::fill() {
     for (QProgressBar *bar : bars_)
         if (bar != nullptr)
-            setQuietly(bar, bar->maximum());
+            setBarValueQuietly(bar, bar->maximum());
 }
 
 void FileBars::refresh() {
@@ -86,7 +116,8 @@ void FileBars::refresh() {
 
 WindowTraceObserver::WindowTraceObserver(wTolvex &scan, const ImageView &picture, FileBars &bars,
                                          bool heightMode)
-    : scan_(scan), picture_(picture), bars_(bars), heightMode_(heightMode) {}
+    : scan_(scan), picture_(picture), bars_(bars), heightMode_(heightMode),
+      streamCopy_(std::int64_t{4} * picture.width * picture.height > streamedCopyBytes) {}
 
 bool WindowTraceObserver::cancelRequested() { return UserCancelled(); }
 
@@ -117,7 +148,7 @@ void WindowTraceObserver::copyRowsUpTo(int last) {
         return;
     }
     for (; copiedRows_ <= last; ++copiedRows_)
-        copyRow(picture_.row(copiedRows_), picture_.width, copy.row(copiedRows_));
+        copyRow(picture_.row(copiedRows_), picture_.width, copy.row(copiedRows_), streamCopy_);
     finishCopies();
 }
 

@@ -10,6 +10,12 @@
 class QProgressBar;
 class wTolvex;
 
+// The traced copy as the Status window's thumbnail, ThumbnailSize pixels square.
+QImage thumbnailOf(const QImage &traced);
+
+// Sets a progress bar's value and has it painted at the next pump of the event loop.
+void setBarValueQuietly(QProgressBar *bar, int value);
+
 // The two file progress bars a trace drives: the main window's first, then the
 // area-selection window's. Either window may go away during a yield.
 class FileBars {
@@ -48,6 +54,7 @@ class WindowTraceObserver final : public TraceObserver {
     ImageView picture_;
     FileBars &bars_;
     bool heightMode_;
+    bool streamCopy_;
     bool detected_ = false;
     int copiedRows_ = 0;
 };

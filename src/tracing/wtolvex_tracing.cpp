@@ -34,21 +34,6 @@ class TraceRunning {
     TraceRunning &operator=(const TraceRunning &) = delete;
 };
 
-// The traced copy scaled down to a thumbnail, averaging several pixels into each: a large
-// picture is first sampled down to two pixels per thumbnail pixel each way (a trace dot is
-// about one thumbnail pixel wide, so none is missed), which costs far less than averaging
-// every pixel of it.
-QImage thumbnailOf(const QImage &traced) {
-    constexpr int samples = 2 * ThumbnailSize;
-    const QImage sampled =
-        traced.width() > samples || traced.height() > samples
-            ? traced.scaled(std::min(traced.width(), samples), std::min(traced.height(), samples),
-                            Qt::IgnoreAspectRatio, Qt::FastTransformation)
-            : traced;
-    return asRgb32(sampled.scaled(ThumbnailSize, ThumbnailSize, Qt::IgnoreAspectRatio,
-                                  Qt::SmoothTransformation));
-}
-
 void resetFileBars(QProgressBar *main) {
     main->setValue(0);
     controlNamed<QProgressBar>(wAreaSelect::instance(), "ProgFile")->setValue(0);

@@ -157,6 +157,69 @@ TEST_F(ImageLoader, AHeaderClaimingAHugePictureIsRefused) {
     EXPECT_TRUE(loadPicture(path("huge.png")).isNull());
 }
 
+// A picture with a different colour in every pixel, so any pixel out of place shows.
+QImage patternPicture(int width, int height, int shade) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y,
+                             qRgb((x * 7 + shade) & 255, (y * 5) & 255, (x + y + shade) & 255));
+    return picture;
+}
+
+TEST_F(ImageLoader, APictureOfTheSameSizeIsDecodedIntoTheGivenPixels) {
+    ASSERT_TRUE(patternPicture(12, 9, 40).save(path("next.png")));
+    QImage reuse = patternPicture(12, 9, 0);
+    const uchar *pixels = reuse.constBits();
+    const QImage loaded = loadPicture(path("next.png"), reuse);
+    EXPECT_EQ(loaded.constBits(), pixels);
+    EXPECT_EQ(loaded, loadPicture(path("next.png")));
+    EXPECT_EQ(loaded.format(), QImage::Format_RGB32);
+}
+
+// Where the given pixels cannot take the picture, it is decoded into a new image and the given
+// one keeps its pixels: shared pixels, another size, another format, a turned photograph.
+TEST_F(ImageLoader, APictureThatDoesNotFitTheGivenPixelsLeavesThemAsTheyWere) {
+    ASSERT_TRUE(patternPicture(12, 9, 40).save(path("next.png")));
+    ASSERT_TRUE(patternPicture(8, 9, 40).save(path("narrow.png")));
+    QImageWriter writer(path("turned.jpg"));
+    writer.setTransformation(QImageIOHandler::TransformationRotate90);
+    ASSERT_TRUE(writer.write(patternPicture(9, 12, 40)));
+    const QImage earlier = patternPicture(12, 9, 0);
+    struct Case {
+        const char *file;
+        QImage reuse;
+        bool shared;
+    };
+    const Case cases[] = {{"next.png", earlier.copy(), true},
+                          {"narrow.png", earlier.copy(), false},
+                          {"next.png", earlier.convertToFormat(QImage::Format_ARGB32), false},
+                          {"turned.jpg", earlier.copy(), false}};
+    for (const Case &c : cases) {
+        QImage reuse = c.reuse;
+        const QImage holder = c.shared ? reuse : QImage();
+        const QImage before = c.reuse.copy();
+        const QImage loaded = loadPicture(path(c.file), reuse);
+        EXPECT_NE(loaded.constBits(), reuse.constBits()) << c.file;
+        EXPECT_EQ(loaded, loadPicture(path(c.file))) << c.file;
+        EXPECT_EQ(reuse, before) << c.file;
+        if (c.shared) {
+            EXPECT_EQ(holder, before) << c.file;
+        }
+    }
+}
+
+TEST_F(ImageLoader, AFileThatDoesNotDecodeIntoGivenPixelsIsNotAPicture) {
+    writeBytes("text.jpg", "not a picture at all\n");
+    ASSERT_TRUE(patternPicture(12, 9, 40).save(path("whole.png")));
+    QFile whole(path("whole.png"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    writeBytes("truncated.png", whole.read(whole.size() / 2)); // a header of the right size
+    QImage reuse = patternPicture(12, 9, 0);
+    for (const char *name : {"text.jpg", "truncated.png", "missing.png"})
+        EXPECT_TRUE(loadPicture(path(name), reuse).isNull()) << name;
+}
+
 TEST(PreferencesFolder, LivesInTheTestLocationUnderTestMode) {
     ASSERT_TRUE(QStandardPaths::isTestModeEnabled());
     EXPECT_TRUE(preferencesFolder().endsWith("/Tolvex"));

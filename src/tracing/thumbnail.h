@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/imageview.h"
+
+#include <vector>
+
+// The columns (or rows) that nearest-pixel scaling of `from` pixels to `to` picks: the pixel
+// under the centre of each target pixel (the one before, when the centre falls on an edge
+// between two), in the 16.16 fixed-point steps the window layer's scaling takes, so a
+// thumbnail made here matches the one that scaling made.
+std::vector<int> nearestSamples(int from, int to);
+
+// Shrinks a picture of at least twice the thumbnail's size each way: the picture is sampled
+// to twice the thumbnail's size by nearestSamples, and each thumbnail pixel is the mean,
+// rounded down, of its 2 x 2 block of samples, channel by channel.
+void shrinkToThumbnail(const ImageView &picture, const MutableImageView &thumbnail);

@@ -1,0 +1,95 @@
+// The Status window's thumbnail of a traced picture, made in one pass, against the two scalings
+// it replaces: the same pixels, whatever the picture's size.
+
+#include "scanwindow/wtolvex.h"
+#include "tracing/thumbnail.h"
+#include "tracing/windowtrace.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+
+namespace {
+
+QImage noisePicture(int width, int height, unsigned seed) {
+    std::mt19937 random(seed);
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = 0xff000000u | (random() & 0xffffffu);
+    }
+    return picture;
+}
+
+// Nearest-pixel sampling to twice the thumbnail's size (no further than the picture's own
+// size), then smoothing down to the thumbnail.
+QImage scaledTwice(const QImage &picture) {
+    constexpr int samples = 2 * ThumbnailSize;
+    const QImage sampled = picture.width() > samples || picture.height() > samples
+                               ? picture.scaled(std::min(picture.width(), samples),
+                                                std::min(picture.height(), samples),
+                                                Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                               : picture;
+    return sampled
+        .scaled(ThumbnailSize, ThumbnailSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+class ThumbnailOfSize : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(ThumbnailOfSize, HasThePixelsOfSamplingThenSmoothing) {
+    const QSize size = GetParam();
+    const QImage picture = noisePicture(size.width(), size.height(), 7u + size.width());
+    const QImage expected = scaledTwice(picture);
+    const QImage thumbnail = thumbnailOf(picture);
+    ASSERT_EQ(thumbnail.size(), QSize(ThumbnailSize, ThumbnailSize));
+    ASSERT_EQ(thumbnail.format(), QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < ThumbnailSize; ++y)
+        for (int x = 0; x < ThumbnailSize; ++x)
+            differing += thumbnail.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+}
+
+// Webcam and camera frames, odd sizes, exactly the sample size, very wide and very tall, and
+// pictures below the sample size one way or both.
+INSTANTIATE_TEST_SUITE_P(Sizes, ThumbnailOfSize,
+                         ::testing::Values(QSize(640, 480), QSize(4000, 3000), QSize(1234, 987),
+                                           QSize(301, 599), QSize(300, 300), QSize(5000, 310),
+                                           QSize(310, 5000), QSize(1000, 120), QSize(90, 70)));
+
+TEST(NearestSamples, TakeThePixelUnderEachTargetCentre) {
+    // Halving puts each centre on the edge inside a pair: the first of the pair is taken. The
+    // same size takes every pixel.
+    EXPECT_EQ(nearestSamples(8, 4), (std::vector<int>{0, 2, 4, 6}));
+    EXPECT_EQ(nearestSamples(9, 3), (std::vector<int>{1, 4, 7}));
+    EXPECT_EQ(nearestSamples(5, 5), (std::vector<int>{0, 1, 2, 3, 4}));
+    for (const int from : {301, 640, 4000, 100000}) {
+        const std::vector<int> samples = nearestSamples(from, 300);
+        ASSERT_EQ(samples.size(), 300u);
+        EXPECT_TRUE(std::is_sorted(samples.begin(), samples.end())) << from;
+        EXPECT_GE(samples.front(), 0) << from;
+        EXPECT_LT(samples.back(), from) << from;
+    }
+}
+
+TEST(ShrinkToThumbnail, AveragesEachBlockOfSamplesRoundingDown) {
+    // A 4 x 4 picture to 2 x 2: every pixel is a sample; each quarter's mean per channel.
+    const std::uint32_t pixels[16] = {
+        0xff000000, 0xff010203, 0xffffffff, 0xffffffff, //
+        0xff000001, 0xff030201, 0xffffffff, 0xfffefefe, //
+        0xff102030, 0xff102030, 0xff800000, 0xff000080, //
+        0xff102030, 0xff102031, 0xff008000, 0xff000000, //
+    };
+    std::uint32_t out[4] = {};
+    shrinkToThumbnail({pixels, 4, 4, 4}, {out, 2, 2, 2});
+    EXPECT_EQ(out[0], 0xff010101u); // (0+1+0+3)/4, (0+2+0+2)/4, (0+3+1+1)/4
+    EXPECT_EQ(out[1], 0xfffefefeu); // 255*3 + 254 = 1019, /4 = 254
+    EXPECT_EQ(out[2], 0xff102030u); // (0x30*3 + 0x31)/4 rounds down to 0x30
+    EXPECT_EQ(out[3], 0xff202020u); // 0x80/4 in each channel
+}
+
+} // namespace
