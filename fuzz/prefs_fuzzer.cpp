@@ -1,8 +1,10 @@
 #include "app/prefsformat.h"
 #include "app/units.h"
+#include "areaselect/settingrules.h"
 #include "fuzzcheck.h"
 #include "platform/doubletoint.h"
 #include "platform/numbertext.h"
+#include "scanwindow/runchecks.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -15,18 +17,21 @@ namespace {
 struct CountField {
     int Preferences::*field;
     PrefsItem item;
+    SettingLimits limits;
+
+    bool allows(int value) const { return value >= limits.minimum && value <= limits.maximum; }
 };
 
 constexpr CountField countFields[] = {
-    {&Preferences::CentreColourRange, PrefsItem::CentreColourRange},
-    {&Preferences::EdgeColourRange, PrefsItem::EdgeColourRange},
-    {&Preferences::SegmentsColourRange, PrefsItem::SegmentsColourRange},
-    {&Preferences::CentreGapValue, PrefsItem::CentreGapValue},
-    {&Preferences::EdgeGapValue, PrefsItem::EdgeGapValue},
-    {&Preferences::SegmentsGapValue, PrefsItem::SegmentsGapValue},
-    {&Preferences::CentreSmoothing, PrefsItem::CentreSmoothing},
-    {&Preferences::EdgeSmoothing, PrefsItem::EdgeSmoothing},
-    {&Preferences::SegmentsSmoothing, PrefsItem::SegmentsSmoothing},
+    {&Preferences::CentreColourRange, PrefsItem::CentreColourRange, colourRangeLimits},
+    {&Preferences::EdgeColourRange, PrefsItem::EdgeColourRange, colourRangeLimits},
+    {&Preferences::SegmentsColourRange, PrefsItem::SegmentsColourRange, colourRangeLimits},
+    {&Preferences::CentreGapValue, PrefsItem::CentreGapValue, gapJoinLimits},
+    {&Preferences::EdgeGapValue, PrefsItem::EdgeGapValue, gapJoinLimits},
+    {&Preferences::SegmentsGapValue, PrefsItem::SegmentsGapValue, gapJoinLimits},
+    {&Preferences::CentreSmoothing, PrefsItem::CentreSmoothing, smoothingLimits},
+    {&Preferences::EdgeSmoothing, PrefsItem::EdgeSmoothing, smoothingLimits},
+    {&Preferences::SegmentsSmoothing, PrefsItem::SegmentsSmoothing, smoothingLimits},
 };
 
 struct TextField {
@@ -56,12 +61,21 @@ std::string blanked(std::string text) {
     return text;
 }
 
+bool isLength(const std::string &text) { return isNumberText(text) && CDbl(text) > 0; }
+
+bool isSegmentCount(const std::string &text) {
+    return isNumberText(text) && CDbl(text) >= 1 && CDbl(text) <= maximumRunSegments;
+}
+
 // Whatever a file holds, what the reader makes of it is written and read back unchanged.
 void anyFileReadsBackAsWritten(std::string_view fileText) {
     const PrefsReading first = readPreferences(fileText);
     for (const CountField &c : countFields)
-        FUZZ_CHECK(first.values.*c.field >= 0);
-    FUZZ_CHECK(first.TotalSegments >= 1);
+        FUZZ_CHECK(c.allows(first.values.*c.field));
+    for (const TextField &t : lengthFields)
+        FUZZ_CHECK(isLength(first.values.*t.field));
+    FUZZ_CHECK(isSegmentCount(first.values.SegmentsText));
+    FUZZ_CHECK(first.TotalSegments >= 1 && first.TotalSegments <= maximumRunSegments);
     FUZZ_CHECK(findLengthUnit(first.values.UnitText) != nullptr);
 
     const std::string written = preferencesText(first.values);
@@ -99,20 +113,20 @@ void anySettingsKeepTheLayout(FuzzedDataProvider &in) {
         FUZZ_CHECK(r.values.UnitText == defaults.UnitText);
 
     for (const TextField &t : lengthFields) {
-        if (isPrintableAscii(p.*t.field))
-            FUZZ_CHECK(r.isFromFile(t.item));
+        const bool valid = isPrintableAscii(p.*t.field) && isLength(p.*t.field);
+        FUZZ_CHECK(r.isFromFile(t.item) == valid);
         FUZZ_CHECK(r.values.*t.field ==
                    (r.isFromFile(t.item) ? blanked(p.*t.field) : defaults.*t.field));
     }
 
     for (const CountField &c : countFields) {
-        const bool valid = p.*c.field >= 0;
+        const bool valid = c.allows(p.*c.field);
         FUZZ_CHECK(r.isFromFile(c.item) == valid);
         FUZZ_CHECK(r.values.*c.field == (valid ? p.*c.field : defaults.*c.field));
     }
 
     const std::string &segments = p.SegmentsText;
-    if (isPrintableAscii(segments) && isNumberText(segments) && toInteger(CDbl(segments)) >= 1) {
+    if (isPrintableAscii(segments) && isSegmentCount(segments)) {
         FUZZ_CHECK(r.isFromFile(PrefsItem::TotalSegments));
         FUZZ_CHECK(r.TotalSegments == toInteger(CDbl(segments)));
     }

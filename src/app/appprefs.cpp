@@ -5,6 +5,7 @@
 #include "app/prefsformat.h"
 #include "app/units.h"
 #include "platform/dialogs.h"
+#include "platform/filesave.h"
 #include "platform/numbertext.h"
 #include "platform/prefsfolder.h"
 #include "platform/programwrite.h"
@@ -14,7 +15,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -52,8 +53,11 @@ void giveRecognitionValues(const wTolvex *main, Preferences &prefs) {
 
 // The whole text of the preferences file, or nothing when there is none that can be read.
 std::optional<std::string> readPreferencesFile() {
+    // Only a regular file: a link to a pipe would hold the start-up until someone writes to it.
+    if (!QFileInfo(preferencesFilePath()).isFile())
+        return std::nullopt;
     QFile file(preferencesFilePath());
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.read(largestPrefsRead).toStdString();
 }
@@ -129,11 +133,10 @@ void App::writePreferencesFile() {
 
     ensurePreferencesFolder();
     const QString path = preferencesFilePath();
-    // Written aside and renamed over the old file, which stays whole when anything fails.
-    QSaveFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
-    if (!written)
+    // A device or pipe in its place (a link to /dev/null turns the file off) is left alone
+    // without a word; anything else that fails is told.
+    const std::optional<SaveFailure> failure = saveWholeFile(path, text);
+    if (failure && failure->problem != SaveProblem::NotAFile)
         reportSaveFailure(path);
 }
 

@@ -1,9 +1,11 @@
 #include "app/prefsformat.h"
 
 #include "app/units.h"
+#include "areaselect/settingrules.h"
 #include "platform/doubletoint.h"
 #include "platform/numbertext.h"
 #include "platform/textcase.h"
+#include "scanwindow/runchecks.h"
 
 #include <algorithm>
 #include <optional>
@@ -84,12 +86,19 @@ bool isFieldText(std::string_view text) {
 
 // A number line: empty reads as 0 (older writers left 0 as an empty line); otherwise the line
 // must hold exactly one number.
-std::optional<int> integerLine(std::string_view line) {
+std::optional<double> numberLine(std::string_view line) {
     if (trimmed(line).empty())
-        return 0;
+        return 0.0;
     if (!isNumberText(line))
         return std::nullopt;
-    return toInteger(CDbl(line));
+    return CDbl(line);
+}
+
+std::optional<int> integerLine(std::string_view line) {
+    const std::optional<double> value = numberLine(line);
+    if (!value)
+        return std::nullopt;
+    return toInteger(*value);
 }
 
 // Reads the lines in order; a line past the end is missing.
@@ -117,24 +126,28 @@ class Loader {
             take(PrefsItem::UnitText, reading_.values.UnitText, std::string(unit->code));
     }
 
-    void text(std::optional<std::string_view> line, PrefsItem item, std::string &field) {
-        if (line && isFieldText(*line))
-            take(item, field, std::string(*line));
+    // A length keeps the text as typed, but only when it is a length: one number above 0.
+    void length(std::optional<std::string_view> line, PrefsItem item, std::string &field) {
+        if (!line || !isFieldText(*line) || !isNumberText(*line) || !(CDbl(*line) > 0))
+            return;
+        take(item, field, std::string(*line));
     }
 
-    void count(std::optional<std::string_view> line, PrefsItem item, int &setting) {
+    // A recognition value must be one its slider can show.
+    void count(std::optional<std::string_view> line, PrefsItem item, int &setting,
+               SettingLimits limits) {
         const std::optional<int> value = line ? integerLine(*line) : std::nullopt;
-        if (value && *value >= 0)
+        if (value && *value >= limits.minimum && *value <= limits.maximum)
             take(item, setting, *value);
     }
 
     void segments(std::optional<std::string_view> line) {
         if (!line || !isFieldText(*line))
             return;
-        const std::optional<int> value = integerLine(*line);
-        if (!value || *value < 1)
+        const std::optional<double> value = numberLine(*line);
+        if (!value || !(*value >= 1 && *value <= maximumRunSegments))
             return;
-        take(PrefsItem::TotalSegments, reading_.TotalSegments, *value);
+        take(PrefsItem::TotalSegments, reading_.TotalSegments, toInteger(*value));
         reading_.values.SegmentsText = std::string(*line);
     }
 
@@ -185,22 +198,25 @@ PrefsReading readPreferences(std::string_view fileText) {
         reading.layout = PrefsLayout::Version15;
 
     load.unit(lines.next());
-    load.text(lines.next(), PrefsItem::HeightText, v.HeightText);
-    load.text(lines.next(), PrefsItem::CalDistanceText, v.CalDistanceText);
+    load.length(lines.next(), PrefsItem::HeightText, v.HeightText);
+    load.length(lines.next(), PrefsItem::CalDistanceText, v.CalDistanceText);
     if (reading.layout == PrefsLayout::Version1) {
         for (int skipped = 0; skipped < 3; ++skipped)
             lines.next();
         load.segments(lines.next());
     } else if (reading.layout == PrefsLayout::Version16) {
-        load.count(lines.next(), PrefsItem::CentreColourRange, v.CentreColourRange);
-        load.count(lines.next(), PrefsItem::EdgeColourRange, v.EdgeColourRange);
-        load.count(lines.next(), PrefsItem::SegmentsColourRange, v.SegmentsColourRange);
-        load.count(lines.next(), PrefsItem::CentreGapValue, v.CentreGapValue);
-        load.count(lines.next(), PrefsItem::EdgeGapValue, v.EdgeGapValue);
-        load.count(lines.next(), PrefsItem::SegmentsGapValue, v.SegmentsGapValue);
-        load.count(lines.next(), PrefsItem::CentreSmoothing, v.CentreSmoothing);
-        load.count(lines.next(), PrefsItem::EdgeSmoothing, v.EdgeSmoothing);
-        load.count(lines.next(), PrefsItem::SegmentsSmoothing, v.SegmentsSmoothing);
+        load.count(lines.next(), PrefsItem::CentreColourRange, v.CentreColourRange,
+                   colourRangeLimits);
+        load.count(lines.next(), PrefsItem::EdgeColourRange, v.EdgeColourRange, colourRangeLimits);
+        load.count(lines.next(), PrefsItem::SegmentsColourRange, v.SegmentsColourRange,
+                   colourRangeLimits);
+        load.count(lines.next(), PrefsItem::CentreGapValue, v.CentreGapValue, gapJoinLimits);
+        load.count(lines.next(), PrefsItem::EdgeGapValue, v.EdgeGapValue, gapJoinLimits);
+        load.count(lines.next(), PrefsItem::SegmentsGapValue, v.SegmentsGapValue, gapJoinLimits);
+        load.count(lines.next(), PrefsItem::CentreSmoothing, v.CentreSmoothing, smoothingLimits);
+        load.count(lines.next(), PrefsItem::EdgeSmoothing, v.EdgeSmoothing, smoothingLimits);
+        load.count(lines.next(), PrefsItem::SegmentsSmoothing, v.SegmentsSmoothing,
+                   smoothingLimits);
         load.segments(lines.next());
         const auto red = lines.next();
         const auto green = lines.next();

@@ -55,7 +55,7 @@ inline constexpr int prefsItemCount = 14;
 struct PrefsReading {
     PrefsLayout layout = PrefsLayout::Version16;
     Preferences values;
-    int TotalSegments = 24;                      // the segment count of SegmentsText, at least 1
+    int TotalSegments = 24;                      // the segment count of SegmentsText
     std::array<bool, prefsItemCount> fromFile{}; // false: the setting holds its default
 
     bool isFromFile(PrefsItem item) const { return fromFile[static_cast<int>(item)]; }
@@ -64,10 +64,11 @@ struct PrefsReading {
 // Reads the whole text of a preferences file, line by line (LF, CRLF or CR). The first line
 // chooses the layout: the two older headers by name (letter case ignored), anything else is
 // read as the current layout. A setting whose line is missing or not valid for it keeps its
-// default: a unit that is not in the unit table, a text with control characters or broken
-// UTF-8, a number line that is not one number, a negative range, gap or smoothing, a segment
-// count below 1, or a colour component outside 0 to 255 (the whole trace colour then). An empty
-// number line reads as 0. The unit code is stored as the table writes it.
+// default: a unit that is not in the unit table, a length that is not one number above 0, a
+// number line that is not one number, a range, gap or smoothing that its slider cannot show, a
+// segment count below 1 or above the most a run may build, or a colour component outside 0 to
+// 255 (the whole trace colour then). An empty number line reads as 0. Lengths and the segment
+// count keep their text as the file holds it; the unit code is stored as the table writes it.
 PrefsReading readPreferences(std::string_view fileText);
 
 // The exact text of the file: the current header and the 17 lines in order, each ending in LF.

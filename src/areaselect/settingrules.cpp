@@ -8,17 +8,17 @@ PairValues pairValues(SettingPair pair, double number) {
     const int whole = toInteger(number);
     switch (pair) {
     case SettingPair::GapJoin:
-        if (number >= 1000)
-            return {999, whole};
-        if (number <= 0)
-            return {1, whole};
+        if (number >= gapJoinLimits.maximum + 1)
+            return {gapJoinLimits.maximum, whole};
+        if (number <= gapJoinLimits.minimum - 1)
+            return {gapJoinLimits.minimum, whole};
         return {whole, whole};
     case SettingPair::Smoothing: {
-        const int stored = std::clamp(whole, 0, 10);
-        if (number >= 11)
-            return {10, stored};
-        if (number <= -1)
-            return {0, stored};
+        const int stored = std::clamp(whole, smoothingLimits.minimum, smoothingLimits.maximum);
+        if (number >= smoothingLimits.maximum + 1)
+            return {smoothingLimits.maximum, stored};
+        if (number <= smoothingLimits.minimum - 1)
+            return {smoothingLimits.minimum, stored};
         return {whole, stored};
     }
     case SettingPair::ColourRange:

@@ -7,7 +7,7 @@
 #include "platform/busyguard.h"
 #include "platform/cancelkey.h"
 #include "platform/doubletoint.h"
-#include "platform/folderlisting.h"
+#include "platform/filenames.h"
 #include "platform/imageloader.h"
 #include "platform/numbertext.h"
 #include "platform/yield.h"
@@ -73,8 +73,8 @@ void wAreaSelect::LoadPreviews() {
         if (main->ImageFolder.isEmpty())
             return;
         Filenames.assign(1, QString());
-        for (const std::string &path : listSegmentFiles(main->ImageFolder.toStdString()))
-            Filenames.push_back(QString::fromStdString(path));
+        for (const QString &path : listSegmentFiles(main->ImageFolder))
+            Filenames.push_back(path);
         ProgFile->setMaximum(positions);
         ProgFile->setValue(0);
         ProgFile->setVisible(true);

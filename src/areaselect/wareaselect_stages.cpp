@@ -3,6 +3,7 @@
 #include "platform/busyguard.h"
 #include "platform/dialogs.h"
 #include "platform/imageloader.h"
+#include "platform/pictureproblem.h"
 #include "platform/programwrite.h"
 #include "platform/rectanglecontrol.h"
 #include "scanwindow/wtolvex.h"
@@ -206,8 +207,10 @@ void wAreaSelect::pbSelectImage_Action() {
     if (!file)
         return;
     QImage picture = loadPicture(*file);
-    if (picture.isNull())
+    if (picture.isNull()) {
+        MsgBox(pictureRefusalText(*file));
         return;
+    }
     wPreview::instance()->ThePicture = picture;
     setWindowTitle("Previewing " + QFileInfo(*file).fileName());
     Process = ProcessPreview;

@@ -1,18 +1,11 @@
 #include "model/modelfilesave.h"
 
-#include <QSaveFile>
+#include "platform/filesave.h"
 
 std::optional<QString> saveModelFile(const QString &path, const std::string &text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const qint64 size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
+    // The text is not copied: it can be tens of megabytes.
+    const QByteArray bytes = QByteArray::fromRawData(text.data(), qsizetype(text.size()));
+    if (const std::optional<SaveFailure> failure = saveWholeFile(path, bytes))
+        return failure->text;
     return std::nullopt;
 }

@@ -12,10 +12,11 @@
 #include "model/vertexrings.h"
 #include "platform/cancelkey.h"
 #include "platform/dialogs.h"
-#include "platform/folderlisting.h"
+#include "platform/filenames.h"
 #include "platform/handlerguard.h"
 #include "platform/imageloader.h"
 #include "platform/numbertext.h"
+#include "platform/pictureproblem.h"
 #include "platform/ticks.h"
 #include "platform/yield.h"
 #include "scanwindow/wstatus.h"
@@ -65,9 +66,18 @@ class ModelRun {
         : main_(main), in_(in), plan_(plan) {}
 
     wTolvex::RunOutcome run() {
-        const double span = imagePass();
+        if (!QFileInfo(in_.run.folder).isDir())
+            unreadable_ = in_.run.folder;
+        const double span = unreadable_.isEmpty() ? imagePass() : 0.0;
         if (main_.Cancelled)
             return wTolvex::RunOutcome::Failed;
+        // A photograph that went away during the run would leave a gap in the model.
+        if (!unreadable_.isEmpty()) {
+            MsgBox("\"" + QDir::toNativeSeparators(unreadable_) +
+                   "\" can no longer be read: was it moved or deleted?\nThe run was stopped and "
+                   "no model was saved.");
+            return wTolvex::RunOutcome::Failed;
+        }
         return buildAndWrite(span);
     }
 
@@ -76,7 +86,7 @@ class ModelRun {
   private:
     // Traces the images in name order up to the segment count; returns the image span.
     double imagePass() {
-        const std::vector<std::string> files = listSegmentFiles(in_.run.folder.toStdString());
+        const std::vector<QString> files = listSegmentFiles(in_.run.folder);
         const QDir folder(in_.run.folder);
         if (!folder.exists("Output"))
             folder.mkdir("Output");
@@ -96,9 +106,11 @@ class ModelRun {
 
             // Photographs of one size are decoded into the last one's pixels, and the marked
             // copy is kept for the next trace: no fresh full-size allocation per photograph.
-            const QString path = qText(files[index]);
+            const QString &path = files[index];
             QImage picture = loadPicture(path, main_.ThePicture);
             if (!usable(picture, path, j)) {
+                if (!unreadable_.isEmpty())
+                    break;
                 yieldToEvents();
                 continue;
             }
@@ -125,6 +137,7 @@ class ModelRun {
     // False for a file that does not open as a picture and for a picture whose size differs
     // from the centre image's (its rows would not match the calibrated grid); both are counted
     // while the pass still takes images. The model file itself is no segment image to count.
+    // A listed file that can no longer be read at all is kept in `unreadable_`.
     bool usable(const QImage &picture, const QString &path, int imagesTaken) {
         const QSize centre = in_.run.centreSize;
         const bool otherSize = !picture.isNull() && !centre.isEmpty() && picture.size() != centre;
@@ -132,6 +145,10 @@ class ModelRun {
             return true;
         if (plan_.endsPassAt(imagesTaken + 1) || isOutputFile(path))
             return false;
+        if (!otherSize && pictureProblem(path).kind == PictureProblem::Unreadable) {
+            unreadable_ = path;
+            return false;
+        }
         if (otherSize)
             ++skipped_.otherSize;
         else
@@ -194,6 +211,7 @@ class ModelRun {
     const ModelInputs &in_;
     const RunPlan &plan_;
     SkippedImages skipped_;
+    QString unreadable_; // a listed photograph or the folder, gone during the run
 };
 
 } // namespace

@@ -1,15 +1,29 @@
 #include "platform/imageloader.h"
 
+#include "platform/filenames.h"
+
+#include <QFile>
 #include <QImageReader>
 
 namespace {
 
-// The reader for `path` as every picture is read: turned by its EXIF orientation, within the
-// allocation limit.
-void prepare(QImageReader &reader) {
-    QImageReader::setAllocationLimit(pictureAllocationLimitMb);
-    reader.setAutoTransform(true);
-}
+// The reader for `path` as every picture is read: the file opened by the bytes of its name,
+// turned by its EXIF orientation, within the allocation limit. A file that does not open
+// leaves the reader without a device: it reads nothing.
+class PictureReader {
+  public:
+    explicit PictureReader(const QString &path) {
+        QImageReader::setAllocationLimit(pictureAllocationLimitMb);
+        if (openForReading(file_, path))
+            reader_.setDevice(&file_);
+        reader_.setAutoTransform(true);
+    }
+    QImageReader &reader() { return reader_; }
+
+  private:
+    QFile file_; // outlives the reader that reads it
+    QImageReader reader_;
+};
 
 QImage asRgb32Picture(QImage image) {
     if (!image.isNull() && image.format() != QImage::Format_RGB32)
@@ -29,14 +43,14 @@ bool decodesInto(QImageReader &reader, const QImage &reuse) {
 } // namespace
 
 QImage loadPicture(const QString &path) {
-    QImageReader reader(path);
-    prepare(reader);
+    PictureReader picture(path);
+    QImageReader &reader = picture.reader();
     return asRgb32Picture(reader.read());
 }
 
 QImage loadPicture(const QString &path, QImage &reuse) {
-    QImageReader reader(path);
-    prepare(reader);
+    PictureReader picture(path);
+    QImageReader &reader = picture.reader();
     if (!decodesInto(reader, reuse))
         return asRgb32Picture(reader.read());
     if (!reader.read(&reuse))
@@ -45,8 +59,8 @@ QImage loadPicture(const QString &path, QImage &reuse) {
 }
 
 QSize pictureSize(const QString &path) {
-    QImageReader reader(path);
-    prepare(reader);
+    PictureReader picture(path);
+    QImageReader &reader = picture.reader();
     const QSize stored = reader.size();
     if (!stored.isValid() || !reader.canRead())
         return {};

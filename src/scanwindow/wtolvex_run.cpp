@@ -5,7 +5,7 @@
 #include "areaselect/wareaselect.h"
 #include "platform/busyguard.h"
 #include "platform/dialogs.h"
-#include "platform/folderlisting.h"
+#include "platform/filenames.h"
 #include "platform/handlerguard.h"
 #include "platform/imageloader.h"
 #include "platform/numbertext.h"
@@ -24,8 +24,8 @@ PictureSize sizeOf(const QSize &size) { return {size.width(), size.height()}; }
 
 // The size of the first segment image whose header can be read; unknown when none can.
 PictureSize firstSegmentSize(const QString &folder) {
-    for (const std::string &file : listSegmentFiles(folder.toStdString()))
-        if (const QSize size = pictureSize(QString::fromStdString(file)); size.isValid())
+    for (const QString &file : listSegmentFiles(folder))
+        if (const QSize size = pictureSize(file); size.isValid())
             return sizeOf(size);
     return {};
 }

@@ -4,10 +4,11 @@
 #include "areaselect/wareaselect.h"
 #include "platform/busyguard.h"
 #include "platform/dialogs.h"
-#include "platform/folderlisting.h"
+#include "platform/filenames.h"
 #include "platform/handlerguard.h"
 #include "platform/imageloader.h"
 #include "platform/numbertext.h"
+#include "platform/pictureproblem.h"
 #include "platform/programwrite.h"
 #include "scanwindow/wstatus.h"
 #include "tracing/wpreview.h"
@@ -28,7 +29,7 @@ std::optional<std::pair<QString, QImage>> chooseCalibrationPicture(QWidget *pare
         return std::nullopt;
     QImage picture = loadPicture(*file);
     if (picture.isNull()) {
-        MsgBox("Unable to open image");
+        MsgBox(pictureRefusalText(*file));
         return std::nullopt;
     }
     return std::make_pair(*file, picture);
@@ -87,7 +88,7 @@ void wTolvex::pbFolder_Action() {
         if (!folder)
             return;
         const double wanted = Val(efSegments->text().toStdString());
-        const auto available = static_cast<double>(listSegmentFiles(folder->toStdString()).size());
+        const auto available = static_cast<double>(listSegmentFiles(*folder).size());
         if (wanted <= 0 || available < wanted) {
             MsgBox("Segment setting greater that total images");
             return;

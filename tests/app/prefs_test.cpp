@@ -7,8 +7,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QSignalBlocker>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -99,7 +101,7 @@ TEST_P(PreferencesRoundTrip, RestoresEverySavedSettingWithoutSavingItBack) {
     main->efHeight->setText("12.5");
     main->efCalDistance->setText("7,5"); // a decimal comma is saved as a point
     main->efSegments->setText("30");
-    setRecognition(main, {{11, 12, 13}, {14, 15, 16}, {17, 18, 19}, 0x00ff00});
+    setRecognition(main, {{11, 12, 13}, {14, 15, 16}, {7, 8, 10}, 0x00ff00});
     app->SavePrefs();
     const QStringList saved = prefsFileLines();
     ASSERT_EQ(saved.size(), 17);
@@ -117,8 +119,7 @@ TEST_P(PreferencesRoundTrip, RestoresEverySavedSettingWithoutSavingItBack) {
     EXPECT_EQ(main->efHeight->text(), "12.5");
     EXPECT_EQ(main->efCalDistance->text(), "7.5");
     EXPECT_EQ(main->TotalSegments, 30);
-    EXPECT_EQ(recognitionOf(main),
-              (Recognition{{11, 12, 13}, {14, 15, 16}, {17, 18, 19}, 0x00ff00}));
+    EXPECT_EQ(recognitionOf(main), (Recognition{{11, 12, 13}, {14, 15, 16}, {7, 8, 10}, 0x00ff00}));
     EXPECT_FALSE(main->ComputerControlled);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
@@ -161,6 +162,89 @@ TEST_F(Preferences, WithoutAFileTheDefaultsAreLoadedAndSavedWhole) {
     EXPECT_EQ(saved.mid(1, 6), (QStringList{"m", "0.2", "0.15", "100", "100", "100"}));
     EXPECT_EQ(saved.mid(14), (QStringList{"255", "255", "255"}));
 }
+
+// A file of values that no window could hold (another program's, or edited by hand): each
+// setting takes its default and the next save writes a sound file.
+TEST_F(Preferences, ValuesNoWindowCouldHoldGiveTheirDefaultsAndTheNextSaveASoundFile) {
+    scramble();
+    writePrefsFile(
+        lines({"Tolvex Version 1.6 Preferences", "mm", "echo hello world", "", "300", "2147483647",
+               "50", "0", "1000", "30", "2147483647", "11", "4", "1e9", "0", "255", "0"}));
+    app->OpenPrefs();
+    EXPECT_EQ(main->efHeight->text(), "0.2");
+    EXPECT_EQ(main->efCalDistance->text(), "0.15");
+    EXPECT_EQ(main->TotalSegments, 24);
+    EXPECT_EQ(recognitionOf(main),
+              (Recognition{{100, 100, 50}, {40, 40, 30}, {0, 0, 4}, 0x00ff00}));
+
+    main->efVertical->setText("150");
+    EXPECT_EQ(prefsFileLines(), (QStringList{"Tolvex Version 1.6 Preferences", "mm", "0.2", "0.15",
+                                             "100", "100", "50", "40", "40", "30", "0", "0", "4",
+                                             main->efSegments->text(), "0", "255", "0"}));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// A preferences file linked elsewhere: to a file of the user's, the file is read and updated
+// through the link; to a device or a pipe (a settings file switched off), nothing is read from
+// it, nothing replaces it, and nothing is said.
+TEST_F(Preferences, ALinkToARegularFileIsReadAndUpdatedThroughTheLink) {
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("my settings");
+    ensurePreferencesFolder();
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lines({"Tolvex Version 1.6 Preferences", "mm", "120", "150", "100", "100", "100",
+                          "40", "40", "40", "0", "0", "0", "36", "255", "255", "255"}));
+    }
+    ASSERT_TRUE(QFile::link(target, preferencesFilePath()));
+    scramble();
+    app->OpenPrefs();
+    EXPECT_EQ(main->efHeight->text(), "120");
+    EXPECT_EQ(main->TotalSegments, 36);
+
+    main->efHeight->setText("125");
+    EXPECT_TRUE(QFileInfo(preferencesFilePath()).isSymLink());
+    EXPECT_EQ(QFileInfo(preferencesFilePath()).symLinkTarget(), target);
+    EXPECT_EQ(prefsFileLines().value(2), "125");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+class SwitchedOffPreferences : public Preferences, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SwitchedOffPreferences, AreNeitherReadNorReplaced) {
+    QTemporaryDir elsewhere;
+    const bool pipe = GetParam();
+    const QString special = pipe ? elsewhere.filePath("pipe") : QString("/dev/null");
+    if (pipe) {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(special).constData(), 0600), 0);
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(special).constData(), &before), 0);
+    ensurePreferencesFolder();
+    ASSERT_TRUE(QFile::link(special, preferencesFilePath()));
+
+    scramble();
+    app->OpenPrefs(); // a pipe would hold this until someone wrote to it
+    EXPECT_EQ(main->efHeight->text(), "0.2");
+    EXPECT_EQ(recognitionOf(main), defaultRecognition);
+    main->efVertical->setText("150");
+    main->efHeight->setText("0.3");
+
+    EXPECT_TRUE(QFileInfo(preferencesFilePath()).isSymLink());
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(special).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+    EXPECT_EQ(QDir(preferencesFolder())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
+              QStringList{"TVXPrefs"});
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, SwitchedOffPreferences, ::testing::Values(false, true),
+                         [](const auto &info) { return info.param ? "Pipe" : "DevNull"; });
 
 struct OlderFile {
     const char *name;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -69,15 +70,26 @@ TEST(PreferencesText, WritesEveryValueInItsLine) {
 }
 
 TEST(PreferencesText, LineBreaksInAFieldCannotShiftTheLayout) {
-    Preferences p;
+    Preferences p = sample();
     p.HeightText = "1\n2\r3\x01";
     p.CalDistanceText = "a\tb";
     const std::string text = preferencesText(p);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 17);
+    EXPECT_NE(text.find("\n1 2 3 \na\tb\n"), std::string::npos);
+    // Neither text is a length, so both read as their defaults; every line after them is in
+    // its place.
     const PrefsReading r = readPreferences(text);
-    EXPECT_EQ(r.values.HeightText, "1 2 3 ");
-    EXPECT_EQ(r.values.CalDistanceText, "a\tb");
-    EXPECT_EQ(r.values.CentreColourRange, 100);
-    expectAllFromFile(r, true);
+    EXPECT_EQ(r.values.HeightText, "0.2");
+    EXPECT_EQ(r.values.CalDistanceText, "0.15");
+    Preferences rest = sample();
+    rest.HeightText = r.values.HeightText;
+    rest.CalDistanceText = r.values.CalDistanceText;
+    EXPECT_EQ(r.values, rest);
+    EXPECT_EQ(r.TotalSegments, 36);
+    for (int i = 0; i < prefsItemCount; ++i)
+        EXPECT_EQ(r.fromFile[i],
+                  i != int(PrefsItem::HeightText) && i != int(PrefsItem::CalDistanceText))
+            << "item " << i;
 }
 
 class RoundTripPerUnit : public ::testing::TestWithParam<const char *> {};
@@ -198,21 +210,27 @@ TEST(ReadPreferences, LineEndsLfCrlfCrAndBomAllRead) {
 }
 
 TEST(ReadPreferences, EmptyLinesInTheMiddleKeepTheirPlace) {
-    // A blank number line is 0 (older writers left 0 as an empty line); the lines after it stay
-    // where they are.
+    // A blank number line is 0 (older writers left 0 as an empty line): a colour range of 0, a
+    // gap join its slider cannot show. A blank length is no length. The lines after each blank
+    // one stay where they are.
     std::vector<std::string> lines = defaultLines;
     lines[5] = "";
     lines[8] = "";
     lines[3] = "";
+    lines[9] = "41";
+    lines[13] = "25";
     for (const char *end : {"\n", "\r\n", "\r"}) {
         const PrefsReading r = readPreferences(joined(lines, end));
         EXPECT_EQ(r.values.EdgeColourRange, 0);
-        EXPECT_EQ(r.values.EdgeGapValue, 0);
-        EXPECT_EQ(r.values.CalDistanceText, "");
-        EXPECT_EQ(r.values.SegmentsGapValue, 40);
-        EXPECT_EQ(r.TotalSegments, 24);
+        EXPECT_TRUE(r.isFromFile(PrefsItem::EdgeColourRange));
+        EXPECT_EQ(r.values.EdgeGapValue, 40);
+        EXPECT_FALSE(r.isFromFile(PrefsItem::EdgeGapValue));
+        EXPECT_EQ(r.values.CalDistanceText, "0.15");
+        EXPECT_FALSE(r.isFromFile(PrefsItem::CalDistanceText));
+        EXPECT_EQ(r.values.SegmentsGapValue, 41);
+        EXPECT_EQ(r.TotalSegments, 25);
         EXPECT_EQ(r.values.TraceColour, 0xffffffu);
-        expectAllFromFile(r, true);
+        EXPECT_TRUE(r.isFromFile(PrefsItem::TraceColour));
     }
 }
 
@@ -292,6 +310,27 @@ std::vector<BrokenCase> brokenCases() {
         {"green negative", withLine(15, "-1"), {I::TraceColour}},
         {"blue not a number", withLine(16, "blue"), {I::TraceColour}},
         {"hex colour", withLine(14, "0xff"), {I::TraceColour}},
+        // Lengths that are not one number above 0.
+        {"height a shell command", withLine(2, "echo hello world"), {I::HeightText}},
+        {"height zero", withLine(2, "0"), {I::HeightText}},
+        {"height negative", withLine(2, "-0.2"), {I::HeightText}},
+        {"height with a unit", withLine(2, "0.2 m"), {I::HeightText}},
+        {"height infinite", withLine(2, "inf"), {I::HeightText}},
+        {"distance empty", withLine(3, ""), {I::CalDistanceText}},
+        {"distance blanks", withLine(3, "   "), {I::CalDistanceText}},
+        {"distance two numbers", withLine(3, "0.1 0.2"), {I::CalDistanceText}},
+        // Values that the sliders cannot show.
+        {"range above 255", withLine(4, "300"), {I::CentreColourRange}},
+        {"range of the largest integer", withLine(6, "2147483647"), {I::SegmentsColourRange}},
+        {"gap zero", withLine(7, "0"), {I::CentreGapValue}},
+        {"gap empty", withLine(8, ""), {I::EdgeGapValue}},
+        {"gap above 999", withLine(9, "1000"), {I::SegmentsGapValue}},
+        {"smoothing above 10", withLine(10, "11"), {I::CentreSmoothing}},
+        {"smoothing of the largest integer", withLine(11, "2147483647"), {I::EdgeSmoothing}},
+        // Segment counts no run can build.
+        {"segments a billion", withLine(13, "1e9"), {I::TotalSegments}},
+        {"segments above 3600", withLine(13, "3601"), {I::TotalSegments}},
+        {"segments below one", withLine(13, "0.6"), {I::TotalSegments}},
     };
 }
 
@@ -366,17 +405,54 @@ TEST(ReadPreferences, BrokenInputsGiveDefaultsSettingBySetting) {
     }
 }
 
-TEST(ReadPreferences, ForeignTextFileKeepsOnlyWhatFitsEachLine) {
-    const PrefsReading r =
-        readPreferences("# my notes\nbuy milk\nremember the laser\n\nhello\n-5\nthe end\n");
-    Preferences expected;
-    expected.HeightText = "remember the laser"; // a field's text is restored as typed
-    expected.CalDistanceText = "";
-    EXPECT_EQ(r.values, expected);
+// Values at the very ends of what each setting allows are taken as they stand.
+struct AcceptedCase {
+    int line;
+    const char *text;
+};
+
+class AcceptedLine : public ::testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(AcceptedLine, IsTakenFromTheFile) {
+    const AcceptedCase &c = GetParam();
+    std::vector<std::string> lines = defaultLines;
+    lines[static_cast<std::size_t>(c.line)] = c.text;
+    const PrefsReading r = readPreferences(joined(lines, "\n"));
+    expectAllFromFile(r, true);
+    EXPECT_EQ(preferencesText(r.values), joined(lines, "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, AcceptedLine,
+                         ::testing::Values(AcceptedCase{2, "0.001"}, AcceptedCase{2, "0,12"},
+                                           AcceptedCase{3, "1e-6"}, AcceptedCase{3, " 150 "},
+                                           AcceptedCase{4, "0"}, AcceptedCase{5, "255"},
+                                           AcceptedCase{7, "1"}, AcceptedCase{9, "999"},
+                                           AcceptedCase{10, "0"}, AcceptedCase{12, "10"},
+                                           AcceptedCase{13, "1"}, AcceptedCase{13, "3600"}),
+                         [](const auto &info) { return std::to_string(info.index); });
+
+TEST(ReadPreferences, ForeignTextFileGivesTheDefaultsAndTheNextSaveASoundFile) {
+    for (const char *foreign : {"# my notes\nbuy milk\nremember the laser\n\nhello\n-5\nthe end\n",
+                                "#!/bin/sh\necho hello world\necho hello world\n\nexit 0\n"}) {
+        SCOPED_TRACE(foreign);
+        const PrefsReading r = readPreferences(foreign);
+        EXPECT_EQ(r.values, Preferences{});
+        EXPECT_EQ(r.TotalSegments, 24);
+        expectAllFromFile(r, false);
+        EXPECT_EQ(preferencesText(r.values), joined(defaultLines, "\n"));
+    }
+}
+
+// The values a window could never hold, written by hand or by another program: every one
+// gives its setting's default, and writing back gives the file of a fresh start.
+TEST(ReadPreferences, OutOfRangeValuesAllGiveTheirDefaults) {
+    const PrefsReading r = readPreferences(joined(
+        {"Tolvex Version 1.6 Preferences", "m", "echo hello world", "", "300", "2147483647", "-1",
+         "0", "1000", "2147483647", "11", "2147483647", "-3", "1e9", "255", "255", "255"},
+        "\n"));
+    EXPECT_EQ(r.values, Preferences{});
     EXPECT_EQ(r.TotalSegments, 24);
-    for (PrefsItem item : everything)
-        EXPECT_EQ(r.isFromFile(item),
-                  item == PrefsItem::HeightText || item == PrefsItem::CalDistanceText);
+    EXPECT_EQ(preferencesText(r.values), joined(defaultLines, "\n"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/numberonly.h"
 #include "platform/busyguard.h"
 #include "platform/rectanglecontrol.h"
+#include "support/hugepng.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -285,9 +286,25 @@ TEST_F(AreaStages, TestImageWindowWaitsForItsImage) {
         file.write("not a picture");
     }
     dialogs.files.push_back(notes);
+    dialogs.messages.clear();
     click(area->pbSelectImage);
     EXPECT_EQ(view(), waiting);
     EXPECT_EQ(area->windowTitle(), "Area Selection");
+    EXPECT_EQ(dialogs.messages, QStringList{"Unable to open image"});
+
+    // A photograph too large to open is told with its size, not as a broken file.
+    const QString huge = dir.filePath("huge.png");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(hugePngHeader(20000, 15000));
+    }
+    dialogs.files.push_back(huge);
+    dialogs.messages.clear();
+    click(area->pbSelectImage);
+    EXPECT_EQ(view(), waiting);
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"This picture is too large to open: 20000 x 15000 pixels."});
 
     // Return reaches Select Image.
     dialogs.files.push_back(save("first.png", linePicture(400, 400, 300)));

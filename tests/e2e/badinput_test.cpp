@@ -85,7 +85,11 @@ TEST_P(BadCalibrationPicture, IsRefusedWithAMessageAndTheEarlierPictureKept) {
     dialogs.files.push_back(writeBad(dir.path(), c.kind, dir.filePath("centre.png")));
     (c.edge ? main->pbEdge : main->pbCentre)->click();
 
-    EXPECT_EQ(dialogs.messages, QStringList{"Unable to open image"});
+    // A picture too large to open says so, with its size; the others are broken files.
+    const QString refusal = c.kind == BadKind::HugeHeader
+                                ? "This picture is too large to open: 100000 x 100000 pixels."
+                                : "Unable to open image";
+    EXPECT_EQ(dialogs.messages, QStringList{refusal});
     EXPECT_FALSE(wAreaSelect::instance()->isVisible());
     EXPECT_EQ(main->CentreImage, dir.filePath("centre.png"));
     EXPECT_EQ(main->EdgeImage, dir.filePath("edge.png"));

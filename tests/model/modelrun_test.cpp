@@ -4,8 +4,12 @@
 #include "scanwindow/wstatus.h"
 #include "tracing/wpreview.h"
 
+#include "support/filepermissions.h"
+
 #include <QFileInfo>
 #include <QProgressBar>
+#include <optional>
+#include <unistd.h>
 #include <vector>
 
 // The model run's paths that need no traced line: cancel, skipped images, the folder, the file
@@ -146,10 +150,85 @@ TEST_F(ModelRunTest, ACancelledRunDoesNotTellOfSkippedImages) {
     EXPECT_TRUE(recorder.messages.isEmpty());
 }
 
+// A photograph whose name is not valid UTF-8 (left by another system) is traced like the rest:
+// the model equals the one of the same photographs under plain names.
+TEST_F(ModelRunTest, APhotographWhoseNameIsNotUtf8IsTracedLikeTheOthers) {
+    addImage("seg1.png", 40);
+    addImage("seg2.png", 41);
+    addImage("seg4.png", 43);
+    const QByteArray plainModel = [&] {
+        addImage("seg3.png", 42);
+        EXPECT_EQ(main->CreateModel(), Outcome::Written);
+        QFile::remove(folder + "/seg3.png");
+        return fileBytes(output);
+    }();
+    ASSERT_TRUE(recorder.messages.isEmpty());
+    QFile::remove(output);
+    const std::string odd = QFile::encodeName(folder).toStdString() + "/seg3\xff.png";
+    writeNativeFile(odd, pngBytes(segmentPicture(42)));
+    main->StartTime = Ticks();
+
+    EXPECT_EQ(main->CreateModel(), Outcome::Written);
+
+    EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join(" | ").toStdString();
+    EXPECT_EQ(fileBytes(output), plainModel);
+    ::unlink(odd.c_str()); // Qt's clean-up of the folder cannot name it
+}
+
+// Photographs listed when the run began that can no longer be read part way through: the run
+// fails, says so, writes nothing and leaves the earlier model whole.
+struct GoneCase {
+    const char *name;
+    void (*remove)(const QString &folder);
+};
+
+class GoneDuringTheRun : public ModelRunTest, public ::testing::WithParamInterface<GoneCase> {};
+
+TEST_P(GoneDuringTheRun, FailsWithAMessageAndKeepsTheEarlierModel) {
+    for (int i = 1; i <= 4; ++i)
+        addImage(QString("seg%1.png").arg(i), 40 + i);
+    const QByteArray earlier = "# an earlier model\nv 1 2 3\n";
+    writeFile(output, earlier);
+    const QString where = folder;
+    AtFileIndex gone(main->ProgTotal, 3, [&] { GetParam().remove(where); });
+
+    const Outcome outcome = main->CreateModel();
+
+    EXPECT_EQ(outcome, Outcome::Failed);
+    EXPECT_FALSE(main->Cancelled);
+    ASSERT_EQ(recorder.messages.size(), 1) << recorder.messages.join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages[0].contains("can no longer be read"))
+        << recorder.messages[0].toStdString();
+    EXPECT_TRUE(recorder.messages[0].contains("no model was saved"));
+    EXPECT_EQ(fileBytes(output), earlier);
+    EXPECT_EQ(app->Cloud.ubound1(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GoneDuringTheRun,
+    ::testing::Values(
+        GoneCase{"FileRemoved", [](const QString &f) { QFile::remove(f + "/seg3.png"); }},
+        GoneCase{"FolderRemoved", [](const QString &f) { QDir(f).removeRecursively(); }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ModelRunTest, AFolderGoneBeforeTheRunFailsWithAMessage) {
+    const QByteArray earlier = "# an earlier model\n";
+    writeFile(output, earlier);
+    main->ImageFolder = dir.filePath("removed");
+
+    EXPECT_EQ(main->CreateModel(), Outcome::Failed);
+
+    ASSERT_EQ(recorder.messages.size(), 1);
+    EXPECT_TRUE(recorder.messages[0].contains("can no longer be read"));
+    EXPECT_EQ(fileBytes(output), earlier);
+}
+
 // Where the model file cannot be written.
 struct UnwritableCase {
     const char *name;
     QString (*prepare)(const QString &root); // makes the situation, returns the output path
+    const char *reason;                      // the words that tell the user why
+    bool asAUser = false;                    // held to file permissions even as root
 };
 
 class UnwritableOutput : public ModelRunTest,
@@ -162,13 +241,22 @@ TEST_P(UnwritableOutput, IsToldAndFailsAndLeavesWhatWasThere) {
     const QFileInfo before(output);
     const QByteArray earlier = before.isFile() ? fileBytes(output) : QByteArray();
 
-    const Outcome outcome = main->CreateModel();
+    Outcome outcome = Outcome::Written;
+    {
+        std::optional<FilePermissionsEnforced> asAUser;
+        if (GetParam().asAUser)
+            asAUser.emplace();
+        outcome = main->CreateModel();
+    }
 
     EXPECT_EQ(outcome, Outcome::Failed);
     EXPECT_FALSE(main->Cancelled);
     ASSERT_EQ(recorder.messages.size(), 1);
     EXPECT_TRUE(recorder.messages[0].startsWith("The model could not be saved as \"" + output))
         << recorder.messages[0].toStdString();
+    EXPECT_TRUE(recorder.messages[0].contains(GetParam().reason))
+        << recorder.messages[0].toStdString();
+    EXPECT_FALSE(recorder.messages[0].contains("Unknown error"));
     const QFileInfo after(output);
     EXPECT_EQ(after.exists(), before.exists());
     EXPECT_EQ(after.isDir(), before.isDir());
@@ -182,20 +270,38 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, UnwritableOutput,
     ::testing::Values(
         UnwritableCase{"FolderMissing",
-                       [](const QString &root) { return root + "/no such folder/model.obj"; }},
+                       [](const QString &root) { return root + "/no such folder/model.obj"; },
+                       "does not exist"},
         UnwritableCase{"PathIsAFolder",
                        [](const QString &root) {
                            QDir(root).mkdir("model.obj");
                            writeFile(root + "/model.obj/inside.txt", "inside");
                            return root + "/model.obj";
-                       }},
+                       },
+                       "a folder, not a file"},
+        UnwritableCase{"NoPermission",
+                       [](const QString &root) {
+                           QDir(root).mkdir("locked");
+                           writeFile(root + "/locked/model.obj", "# an earlier model\n");
+                           QFile::setPermissions(root + "/locked",
+                                                 QFile::ReadOwner | QFile::ExeOwner);
+                           return root + "/locked/model.obj";
+                       },
+                       "permission", true},
+        UnwritableCase{"LinkToADevice",
+                       [](const QString &root) {
+                           QFile::link("/dev/null", root + "/model.obj");
+                           return root + "/model.obj";
+                       },
+                       "left as it is"},
         // An earlier file whose name leaves no room for the name of the file written aside.
         UnwritableCase{"NoRoomBesideTheEarlierFile",
                        [](const QString &root) {
                            const QString path = root + "/" + QString(250, 'm') + ".obj";
                            writeFile(path, "# an earlier model\n");
                            return path;
-                       }}),
+                       },
+                       "name too long"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ModelRunTest, EmptyMemoryDropsTheRunsWorkingDataAndKeepsTheRest) {

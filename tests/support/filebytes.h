@@ -1,11 +1,17 @@
 #pragma once
 
-// A whole file read or written as bytes, for comparing files byte for byte.
+// Files as the tests make and read them: whole contents in and out, and files named by the exact
+// bytes of their names, as another system may have left them.
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QString>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 inline QByteArray fileBytes(const QString &path) {
     QFile file(path);
@@ -16,4 +22,19 @@ inline void writeFile(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
+}
+
+inline void writeNativeFile(const std::string &path, const QByteArray &bytes) {
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(descriptor, 0) << path;
+    EXPECT_EQ(::write(descriptor, bytes.constData(), std::size_t(bytes.size())), bytes.size());
+    ::close(descriptor);
+}
+
+inline QByteArray pngBytes(const QImage &image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }

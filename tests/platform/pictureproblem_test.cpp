@@ -1,0 +1,93 @@
+// Why a picture gave no image: gone or unreadable, too large, or no picture at all.
+
+#include "platform/imageloader.h"
+#include "platform/pictureproblem.h"
+#include "support/filebytes.h"
+#include "support/filepermissions.h"
+#include "support/hugepng.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ProblemCase {
+    const char *name;
+    PictureProblem::Kind kind;
+    QSize size;          // the size told, for a picture too large
+    const char *refusal; // the message that refuses it as a calibration picture
+};
+
+class PictureProblems : public ::testing::TestWithParam<ProblemCase> {
+  protected:
+    QTemporaryDir dir;
+
+    QString make(const std::string &name) {
+        const QString path = dir.filePath("picture.png");
+        if (name == "gone") {
+            return path;
+        } else if (name == "folder gone") {
+            return dir.filePath("segments/picture.png");
+        } else if (name == "no permission") {
+            QImage picture(4, 4, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            picture.save(path);
+            QFile::setPermissions(path, QFile::WriteOwner);
+        } else if (name == "20000 x 15000") {
+            writeFile(path, hugePngHeader(20000, 15000));
+        } else if (name == "100000 x 100000") {
+            writeFile(path, hugePngHeader());
+        } else if (name == "small header without data") {
+            writeFile(path, hugePngHeader(100, 100));
+        } else if (name == "text") {
+            writeFile(path, "these are notes, not a photograph\n");
+        } else if (name == "empty") {
+            writeFile(path, {});
+        }
+        return path;
+    }
+};
+
+TEST_P(PictureProblems, AreToldApart) {
+    const ProblemCase &c = GetParam();
+    const QString path = make(c.name);
+    FilePermissionsEnforced asAUser;
+    ASSERT_TRUE(loadPicture(path).isNull());
+    const PictureProblem problem = pictureProblem(path);
+    EXPECT_EQ(problem.kind, c.kind);
+    if (c.kind == PictureProblem::TooLarge) {
+        EXPECT_EQ(problem.size, c.size);
+    }
+    EXPECT_EQ(pictureRefusalText(path), c.refusal);
+}
+
+const char *const unableToOpen = "Unable to open image";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PictureProblems,
+    ::testing::Values(
+        ProblemCase{"gone", PictureProblem::Unreadable, {}, unableToOpen},
+        ProblemCase{"folder gone", PictureProblem::Unreadable, {}, unableToOpen},
+        ProblemCase{"no permission", PictureProblem::Unreadable, {}, unableToOpen},
+        ProblemCase{"20000 x 15000",
+                    PictureProblem::TooLarge,
+                    {20000, 15000},
+                    "This picture is too large to open: 20000 x 15000 pixels."},
+        ProblemCase{"100000 x 100000",
+                    PictureProblem::TooLarge,
+                    {100000, 100000},
+                    "This picture is too large to open: 100000 x 100000 pixels."},
+        ProblemCase{"small header without data", PictureProblem::NotAPicture, {}, unableToOpen},
+        ProblemCase{"text", PictureProblem::NotAPicture, {}, unableToOpen},
+        ProblemCase{"empty", PictureProblem::NotAPicture, {}, unableToOpen}),
+    [](const auto &info) {
+        std::string name = info.param.name;
+        for (char &c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+} // namespace
