@@ -4,6 +4,7 @@
 #include "app/settingstestsupport.h"
 #include "platform/programwrite.h"
 #include "scanwindow/wtolvex.h"
+#include "support/filebytes.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -215,9 +216,12 @@ class SwitchedOffPreferences : public Preferences, public ::testing::WithParamIn
 TEST_P(SwitchedOffPreferences, AreNeitherReadNorReplaced) {
     QTemporaryDir elsewhere;
     const bool pipe = GetParam();
-    const QString special = pipe ? elsewhere.filePath("pipe") : QString("/dev/null");
+    // A device node of our own: the real /dev/null is never put at risk.
+    const QString special = pipe ? elsewhere.filePath("pipe") : makeNullDevice(elsewhere.path());
     if (pipe) {
         ASSERT_EQ(::mkfifo(QFile::encodeName(special).constData(), 0600), 0);
+    } else if (special.isEmpty()) {
+        GTEST_SKIP() << "this process may not make device nodes";
     }
     struct stat before {};
     ASSERT_EQ(::stat(QFile::encodeName(special).constData(), &before), 0);
@@ -244,7 +248,7 @@ TEST_P(SwitchedOffPreferences, AreNeitherReadNorReplaced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, SwitchedOffPreferences, ::testing::Values(false, true),
-                         [](const auto &info) { return info.param ? "Pipe" : "DevNull"; });
+                         [](const auto &info) { return info.param ? "Pipe" : "NullDevice"; });
 
 struct OlderFile {
     const char *name;

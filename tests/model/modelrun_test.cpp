@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProgressBar>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -288,9 +289,10 @@ INSTANTIATE_TEST_SUITE_P(
                            return root + "/locked/model.obj";
                        },
                        "permission", true},
-        UnwritableCase{"LinkToADevice",
+        UnwritableCase{"LinkToAPipe",
                        [](const QString &root) {
-                           QFile::link("/dev/null", root + "/model.obj");
+                           ::mkfifo(QFile::encodeName(root + "/pipe").constData(), 0600);
+                           QFile::link(root + "/pipe", root + "/model.obj");
                            return root + "/model.obj";
                        },
                        "left as it is"},

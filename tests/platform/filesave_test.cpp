@@ -50,7 +50,8 @@ TEST_F(WholeFileSave, ALinkToARegularFileUpdatesTheTargetAndKeepsTheLink) {
 }
 
 // People switch a settings file off by linking it to /dev/null; a pipe stands for any special
-// file. Renaming a new file over the link's target would destroy the device.
+// file. Renaming a new file over the link's target would destroy the device, so the tests use
+// a device node of their own.
 struct SpecialCase {
     const char *name;
     QString (*make)(const QString &folder); // the special file
@@ -60,7 +61,8 @@ class SpecialTarget : public WholeFileSave, public ::testing::WithParamInterface
 
 TEST_P(SpecialTarget, IsNeverReplacedAndTheLinkStays) {
     const QString special = GetParam().make(dir.path());
-    ASSERT_FALSE(special.isEmpty());
+    if (special.isEmpty())
+        GTEST_SKIP() << "this process may not make the special file";
     const struct stat before = statOf(special);
     for (const QString &path : {dir.filePath("TVXPrefs"), special}) {
         SCOPED_TRACE(path.toStdString());
@@ -84,21 +86,21 @@ TEST_P(SpecialTarget, IsNeverReplacedAndTheLinkStays) {
     EXPECT_EQ(QDir(dir.path())
                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden)
                   .size(),
-              GetParam().name == std::string("pipe") ? 2 : 1)
+              2)
         << "nothing was written beside them";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Specials, SpecialTarget,
-    ::testing::Values(SpecialCase{"devnull", [](const QString &) { return QString("/dev/null"); }},
-                      SpecialCase{"pipe",
-                                  [](const QString &folder) {
-                                      const QString pipe = folder + "/pipe";
-                                      return ::mkfifo(QFile::encodeName(pipe), 0600) == 0
-                                                 ? pipe
-                                                 : QString();
-                                  }}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Specials, SpecialTarget,
+                         ::testing::Values(SpecialCase{"nulldevice", makeNullDevice},
+                                           SpecialCase{"pipe",
+                                                       [](const QString &folder) {
+                                                           const QString pipe = folder + "/pipe";
+                                                           return ::mkfifo(QFile::encodeName(pipe),
+                                                                           0600) == 0
+                                                                      ? pipe
+                                                                      : QString();
+                                                       }}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 struct UnwritableCase {
     const char *name;

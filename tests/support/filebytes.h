@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 inline QByteArray fileBytes(const QString &path) {
@@ -29,6 +31,15 @@ inline void writeNativeFile(const std::string &path, const QByteArray &bytes) {
     ASSERT_GE(descriptor, 0) << path;
     EXPECT_EQ(::write(descriptor, bytes.constData(), std::size_t(bytes.size())), bytes.size());
     ::close(descriptor);
+}
+
+// A device node of our own that works as /dev/null, for tests that must never put the real one
+// at risk; empty when this process may not make device nodes.
+inline QString makeNullDevice(const QString &folder) {
+    const QString path = folder + "/null";
+    const bool made =
+        ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    return made ? path : QString();
 }
 
 inline QByteArray pngBytes(const QImage &image) {
