@@ -113,7 +113,8 @@ void anySettingsKeepTheLayout(FuzzedDataProvider &in) {
         FUZZ_CHECK(r.values.UnitText == defaults.UnitText);
 
     for (const TextField &t : lengthFields) {
-        const bool valid = isPrintableAscii(p.*t.field) && isLength(p.*t.field);
+        // Control characters are written as blanks, and what stands then is read back.
+        const bool valid = isLength(blanked(p.*t.field));
         FUZZ_CHECK(r.isFromFile(t.item) == valid);
         FUZZ_CHECK(r.values.*t.field ==
                    (r.isFromFile(t.item) ? blanked(p.*t.field) : defaults.*t.field));
