@@ -99,6 +99,8 @@ TEST_F(PreviewLoading, SegmentImagesLoadInNameOrderSkippingHiddenFilesAndFolders
     picture("C.png", 0x0000C0);
     picture(".hidden.png", 0x111111);
     QDir(dir.path()).mkdir("c");
+    const QImage zoomedPhotograph = solidPicture(7, 7, 0x777777);
+    wPreview::instance()->ThePicture = zoomedPhotograph;
     loadSegments("3");
     EXPECT_EQ(listedNames(), (QStringList{"a.png", "b.png", "C.png"}));
     EXPECT_EQ(previewColours(), (std::vector<Color>{0x0000A0, 0x0000B0, 0x0000C0}));
@@ -110,8 +112,8 @@ TEST_F(PreviewLoading, SegmentImagesLoadInNameOrderSkippingHiddenFilesAndFolders
     EXPECT_EQ(area->ProgFile->maximum(), 3);
     EXPECT_EQ(area->ProgFile->value(), 3);
     EXPECT_EQ(area->TempCounter->text(), "");
-    // The shared picture holds the last image opened, at full size.
-    EXPECT_EQ(colourAt(wPreview::instance()->ThePicture, 0, 0), 0x0000C0u);
+    // The images are read at preview size, never into the shared full-size picture.
+    EXPECT_EQ(wPreview::instance()->ThePicture, zoomedPhotograph);
     EXPECT_EQ(colourAt(area->CanvasPic, 10, 10), 0x0000A0u);
 }
 
@@ -142,8 +144,6 @@ TEST_F(PreviewLoading, FilesThatAreNotPicturesAreSkipped) {
     textFile("d.txt");
     loadSegments("4");
     EXPECT_EQ(previewColours(), (std::vector<Color>{0x0000A0, 0, 0x0000C0, 0}));
-    // The last file tried did not open: no shared picture is left.
-    EXPECT_TRUE(wPreview::instance()->ThePicture.isNull());
 }
 
 TEST_F(PreviewLoading, CancelKeyStopsBeforeTheNextFile) {
@@ -286,7 +286,7 @@ TEST_F(PreviewLoading, ReloadingDropsTheCopyKeptForAZoomAndTheOldPreviews) {
     picture("a.png", 0x0000A0);
     textFile("b.png");
     loadSegments("2");
-    area->SmallPreviews[2] = solidPicture(400, 400, 0x999999); // as a zoom of another folder
+    area->SmallPreviews.set(2, solidPicture(400, 400, 0x999999)); // as a zoom of another folder
     area->keepShownPreview();
     ASSERT_FALSE(area->LastPicture.isNull());
     loadSegments("2");
