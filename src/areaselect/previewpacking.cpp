@@ -8,42 +8,92 @@
 
 namespace {
 
-// Above this an exact copy would cost more than the photograph's JPEG.
+// Above this an exact copy would cost more than the photograph's JPEG planes.
 constexpr qsizetype ExactLimit = 64 * 1024;
-constexpr int JpegQuality = 95;
-constexpr char ExactTag = 'E';
-constexpr char JpegTag = 'J';
+// Each channel is its own greyscale JPEG: a colour JPEG halves the colour resolution, which
+// would pale a laser line one preview pixel wide.
+constexpr int PlaneQuality = 90;
+constexpr qint8 ExactTag = 'E';
+constexpr qint8 PlanesTag = 'P';
+constexpr int Channels = 3;
+
+int channelOf(QRgb pixel, int channel) {
+    return channel == 0 ? qRed(pixel) : channel == 1 ? qGreen(pixel) : qBlue(pixel);
+}
+
+void writeBytes(QDataStream &out, const QByteArray &bytes) {
+    out << qint32(bytes.size());
+    out.writeRawData(bytes.constData(), static_cast<int>(bytes.size()));
+}
+
+QByteArray readBytes(QDataStream &in) {
+    qint32 size = 0;
+    in >> size;
+    if (size < 0 || in.status() != QDataStream::Ok)
+        return {};
+    QByteArray bytes(size, Qt::Uninitialized);
+    return in.readRawData(bytes.data(), size) == size ? bytes : QByteArray();
+}
 
 QByteArray exactPacking(const QImage &picture) {
     QByteArray packed;
     QDataStream out(&packed, QIODevice::WriteOnly);
-    out << qint8(ExactTag) << qint32(picture.width()) << qint32(picture.height());
-    const QByteArray pixels = qCompress(picture.constBits(), picture.sizeInBytes(), 1);
-    out.writeRawData(pixels.constData(), static_cast<int>(pixels.size()));
+    out << ExactTag << qint32(picture.width()) << qint32(picture.height());
+    writeBytes(out, qCompress(picture.constBits(), static_cast<int>(picture.sizeInBytes()), 1));
     return packed;
 }
 
-QByteArray jpegPacking(const QImage &picture) {
-    QByteArray packed(1, JpegTag);
-    QBuffer buffer(&packed);
-    buffer.open(QIODevice::WriteOnly | QIODevice::Append);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(JpegQuality);
-    return writer.write(picture) ? packed : QByteArray();
+QByteArray planesPacking(const QImage &picture) {
+    QByteArray packed;
+    QDataStream out(&packed, QIODevice::WriteOnly);
+    out << PlanesTag;
+    for (int channel = 0; channel < Channels; ++channel) {
+        QImage plane(picture.size(), QImage::Format_Grayscale8);
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto *from = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+            uchar *to = plane.scanLine(y);
+            for (int x = 0; x < picture.width(); ++x)
+                to[x] = static_cast<uchar>(channelOf(from[x], channel));
+        }
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(PlaneQuality);
+        if (!writer.write(plane))
+            return {};
+        writeBytes(out, jpeg);
+    }
+    return packed;
 }
 
-QImage exactUnpacking(const QByteArray &packed) {
-    QDataStream in(packed);
-    qint8 tag = 0;
+QImage exactUnpacking(QDataStream &in) {
     qint32 width = 0, height = 0;
-    in >> tag >> width >> height;
-    const qsizetype header = static_cast<qsizetype>(in.device()->pos());
-    const QByteArray pixels = qUncompress(
-        reinterpret_cast<const uchar *>(packed.constData() + header), packed.size() - header);
+    in >> width >> height;
+    const QByteArray pixels = qUncompress(readBytes(in));
     QImage picture(width, height, QImage::Format_RGB32);
     if (picture.isNull() || pixels.size() != picture.sizeInBytes())
         return {};
     std::copy(pixels.cbegin(), pixels.cend(), reinterpret_cast<char *>(picture.bits()));
+    return picture;
+}
+
+QImage planesUnpacking(QDataStream &in) {
+    QImage planes[Channels];
+    for (QImage &plane : planes) {
+        plane = QImage::fromData(readBytes(in), "JPEG").convertToFormat(QImage::Format_Grayscale8);
+        if (plane.isNull() || plane.size() != planes[0].size())
+            return {};
+    }
+    QImage picture(planes[0].size(), QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *to = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        const uchar *red = planes[0].constScanLine(y);
+        const uchar *green = planes[1].constScanLine(y);
+        const uchar *blue = planes[2].constScanLine(y);
+        for (int x = 0; x < picture.width(); ++x)
+            to[x] = qRgb(red[x], green[x], blue[x]);
+    }
     return picture;
 }
 
@@ -56,18 +106,18 @@ QByteArray packPreview(const QImage &preview) {
     QByteArray exact = exactPacking(picture);
     if (exact.size() <= ExactLimit)
         return exact;
-    QByteArray jpeg = jpegPacking(picture);
+    QByteArray planes = planesPacking(picture);
     // Without a JPEG writer the exact copy is still a copy.
-    return jpeg.isEmpty() ? exact : jpeg;
+    return planes.isEmpty() ? exact : planes;
 }
 
 QImage unpackPreview(const QByteArray &packed) {
-    if (packed.isEmpty())
-        return {};
-    if (packed.front() == ExactTag)
-        return exactUnpacking(packed);
-    if (packed.front() != JpegTag)
-        return {};
-    return asRgb32(
-        QImage::fromData(QByteArrayView(packed.constData() + 1, packed.size() - 1), "JPEG"));
+    QDataStream in(packed);
+    qint8 tag = 0;
+    in >> tag;
+    if (tag == ExactTag)
+        return exactUnpacking(in);
+    if (tag == PlanesTag)
+        return planesUnpacking(in);
+    return {};
 }

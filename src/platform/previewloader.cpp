@@ -3,15 +3,15 @@
 #include "platform/imageloader.h"
 #include "platform/reduceddecode.h"
 
-#include <QImageIOHandler>
 #include <QImageReader>
 
 QImage loadPictureForPreview(const QString &path, QSize atLeast) {
     QImageReader::setAllocationLimit(pictureAllocationLimitMb);
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    // Readers that only scale after a full decode would add a second resampling for nothing.
-    if (reader.supportsOption(QImageIOHandler::ScaledSize)) {
+    // JPEG scales while it decodes; other readers scale after a full decode, which would only
+    // add a second resampling.
+    if (reader.format() == "jpeg") {
         const QSize stored = reader.size();
         const DecodeSize reduced =
             reducedDecodeSize(stored.width(), stored.height(), atLeast.width(), atLeast.height());

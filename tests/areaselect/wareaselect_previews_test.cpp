@@ -1,9 +1,13 @@
 #include "areaselectfixture.h"
 
 #include "app/numberonly.h"
+#include "areaselect/pictureviews.h"
+#include "areaselect/previewstretch.h"
 #include "platform/arrays.h"
 #include "platform/busyguard.h"
 #include "platform/cancelkey.h"
+#include "platform/imageloader.h"
+#include "support/scangenerator.h"
 #include "tracing/wpreview.h"
 
 #include <QDir>
@@ -256,6 +260,51 @@ TEST_F(PreviewLoading, EdgeImageAndTestImage) {
     area->LoadPreviews();
     EXPECT_EQ(colourAt(area->SmallPreviews[1], 399, 399), 0x404000u);
     EXPECT_TRUE(area->Slider1->isHidden());
+}
+
+// Camera photographs are read at a reduced size and their previews kept packed: the canvas must
+// still show what the preview from the full decode shows.
+TEST_F(PreviewLoading, APhotographsPreviewLooksAsOneFromTheFullDecode) {
+    SyntheticScan scan;
+    scan.width = 2000;
+    scan.height = 1500;
+    scan.axisTopX = 1100.0;
+    scan.objectTop = 100;
+    scan.objectBottom = 1400;
+    scan.lineSigma = 3.0;
+    const QString path = dir.filePath("photo.jpg");
+    ASSERT_TRUE(scan.segmentImage(3).save(path, "JPEG", 90));
+    loadSegments("1");
+    const QImage shown = area->SmallPreviews[1];
+    ASSERT_EQ(shown.size(), QSize(400, 400));
+
+    QImage fromFullDecode = newPicture(400, 400);
+    stretchPicture(viewOf(loadPicture(path)), mutableViewOf(fromFullDecode));
+    // Pixel by pixel the background noise is filtered a little differently: within a level or
+    // two of 255 on average.
+    EXPECT_LT(meanDifference(shown, fromFullDecode), 3.0);
+    // The laser line lies where it lay on every row of the object, as bright.
+    const auto brightestRed = [](const QImage &preview, int y) {
+        int brightest = 0;
+        for (int x = 1; x < preview.width(); ++x)
+            brightest =
+                qRed(preview.pixel(x, y)) > qRed(preview.pixel(brightest, y)) ? x : brightest;
+        return brightest;
+    };
+    const auto redAround = [](const QImage &preview, int x, int y) {
+        int sum = 0;
+        for (int u = x - 4; u <= x + 4; ++u)
+            sum += qRed(preview.pixel(u, y));
+        return sum;
+    };
+    double lineShown = 0.0, lineFull = 0.0;
+    for (int y = 100 * 400 / 1500 + 1; y < 1400 * 400 / 1500; ++y) {
+        const int x = brightestRed(fromFullDecode, y);
+        ASSERT_LE(std::abs(brightestRed(shown, y) - x), 1) << "row " << y;
+        lineShown += redAround(shown, x, y);
+        lineFull += redAround(fromFullDecode, x, y);
+    }
+    EXPECT_NEAR(lineShown / lineFull, 1.0, 0.02);
 }
 
 TEST_F(PreviewLoading, WindowWithoutAKindChangesNothing) {
