@@ -3,8 +3,9 @@
 //
 //   bench_previews [images=50] [width=4000] [height=3000] [png|jpeg=jpeg]
 //
-// The line before the last reads "peak_rss_mb=<peak resident MB while the previews load>", the
-// last "previews/decode=<loading time over decoding time>".
+// It prints the time of one step of the image slider over the loaded previews, then
+// "peak_rss_mb=<peak resident MB while the previews load>", and last
+// "previews/decode=<loading time over decoding time>".
 
 #include "benchsupport.h"
 
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -130,6 +132,13 @@ int main(int argc, char **argv) {
     const double previews = bestSeconds(repetitions, [&] { area->LoadPreviews(); });
     const long peakMb = peakCounted ? peakMemoryMb() : -1;
 
+    // The slider stepped over every image, each preview shown on the canvas in turn.
+    const double sliderSeconds = bestSeconds(repetitions, [&] {
+        for (int i = 1; i <= count; ++i)
+            area->Slider1->setValue(i);
+        area->Slider1->setValue(1);
+    });
+
     int loaded = 0;
     for (int i = 1; i <= count; ++i)
         loaded += area->SmallPreviews.has(static_cast<std::size_t>(i)) ? 1 : 0;
@@ -139,6 +148,7 @@ int main(int argc, char **argv) {
     }
     std::printf("images=%d size=%dx%d format=%s decode_s=%.3f previews_s=%.3f\n", count, scan.width,
                 scan.height, jpeg ? "jpeg" : "png", decode, previews);
+    std::printf("slider_step_ms=%.2f\n", sliderSeconds * 1e3 / count);
     std::printf("peak_rss_mb=%ld\n", peakMb);
     std::printf("previews/decode=%.2f\n", previews / decode);
     return 0;
