@@ -10,6 +10,10 @@ namespace {
 
 // Above this an exact copy would cost more than the photograph's JPEG planes.
 constexpr qsizetype ExactLimit = 64 * 1024;
+// Drawn pictures repeat most pixels from their left neighbour, photographs hardly any; only
+// the former are worth compressing exactly (compressing a photograph's noise would cost several
+// times its decoding).
+constexpr double DrawnShare = 0.75;
 // Each channel is its own greyscale JPEG: a colour JPEG halves the colour resolution, which
 // would pale a laser line one preview pixel wide.
 constexpr int PlaneQuality = 90;
@@ -19,6 +23,16 @@ constexpr int Channels = 3;
 
 int channelOf(QRgb pixel, int channel) {
     return channel == 0 ? qRed(pixel) : channel == 1 ? qGreen(pixel) : qBlue(pixel);
+}
+
+bool looksDrawn(const QImage &picture) {
+    qint64 repeated = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = 1; x < picture.width(); ++x)
+            repeated += row[x] == row[x - 1];
+    }
+    return repeated >= DrawnShare * picture.height() * (picture.width() - 1);
 }
 
 void writeBytes(QDataStream &out, const QByteArray &bytes) {
@@ -103,12 +117,14 @@ QByteArray packPreview(const QImage &preview) {
     const QImage picture = asRgb32(preview);
     if (picture.isNull())
         return {};
-    QByteArray exact = exactPacking(picture);
-    if (exact.size() <= ExactLimit)
-        return exact;
+    if (looksDrawn(picture)) {
+        QByteArray exact = exactPacking(picture);
+        if (exact.size() <= ExactLimit)
+            return exact;
+    }
     QByteArray planes = planesPacking(picture);
-    // Without a JPEG writer the exact copy is still a copy.
-    return planes.isEmpty() ? exact : planes;
+    // Without a JPEG writer an exact copy is still a copy.
+    return planes.isEmpty() ? exactPacking(picture) : planes;
 }
 
 QImage unpackPreview(const QByteArray &packed) {

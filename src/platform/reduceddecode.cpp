@@ -1,6 +1,7 @@
 #include "platform/reduceddecode.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace {
 
@@ -14,7 +15,7 @@ int eighths(int size, int m) {
 DecodeSize reducedDecodeSize(int width, int height, int minimumWidth, int minimumHeight) {
     if (width <= 0 || height <= 0)
         return {width, height};
-    for (int m = 1; m < 8; ++m) {
+    for (int m : {1, 2, 4}) {
         const DecodeSize reduced{eighths(width, m), eighths(height, m)};
         if (reduced.width >= minimumWidth && reduced.height >= minimumHeight)
             return reduced;

@@ -66,7 +66,7 @@ TEST_F(PreviewLoader, TheExifOrientationStillApplies) {
     const QImage full = loadPicture(path);
     const QImage reduced = loadPictureForPreview(path, Preview);
     ASSERT_EQ(full.size(), QSize(800, 1600));
-    // A quarter of the stored 1600 x 800, then turned as the full decode is.
+    // Half the stored 1600 x 800, then turned as the full decode is.
     ASSERT_EQ(reduced.size(), QSize(400, 800));
     // Turned clockwise: the block now stands in the top-right corner of both.
     EXPECT_EQ(qRed(full.pixel(full.width() - 3, 2)), 255);

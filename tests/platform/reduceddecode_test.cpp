@@ -11,7 +11,7 @@ struct Case {
 
 class ReducedDecode : public ::testing::TestWithParam<Case> {};
 
-TEST_P(ReducedDecode, SmallestEighthThatStillCoversTheMinimum) {
+TEST_P(ReducedDecode, SmallestFastReductionThatStillCoversTheMinimum) {
     const Case c = GetParam();
     EXPECT_EQ(reducedDecodeSize(c.width, c.height, c.minimumWidth, c.minimumHeight), c.expected);
 }
@@ -25,13 +25,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{3200, 3200, 400, 400, {400, 400}},
         // The decoder rounds up, so 3199 rows still give 400 at 1/8.
         Case{3201, 3199, 400, 400, {401, 400}},
-        // Three eighths: 2/8 of 1200 rows is 300, too few.
-        Case{1600, 1200, 400, 400, {600, 450}},
+        // A quarter of 1200 rows is 300, too few: a half.
+        Case{1600, 1200, 400, 400, {800, 600}},
         // The long side decides when the picture is turned on its side.
         Case{3000, 4000, 400, 400, {750, 1000}},
-        // Just above the minimum: seven eighths still cover it.
-        Case{640, 480, 400, 400, {560, 420}},
-        // Smaller than the minimum, or near it: no eighth is smaller and still large enough.
+        // Under twice the minimum: only the slow eighths would cover it, so the full size.
+        Case{640, 480, 400, 400, {640, 480}}, Case{700, 700, 400, 400, {700, 700}},
+        // Smaller than the minimum, or near it on one side.
         Case{300, 200, 400, 400, {300, 200}}, Case{450, 2000, 400, 400, {450, 2000}},
         // Nothing to reduce.
         Case{0, 0, 400, 400, {0, 0}}));
