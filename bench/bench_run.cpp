@@ -7,6 +7,8 @@
 //
 // The last line reads "run/decode=<run time over decode time> peak_rss_mb=<peak resident MB>".
 
+#include "benchsupport.h"
+
 #include "app/app.h"
 #include "app/numberonly.h"
 #include "platform/dialogs.h"
@@ -105,17 +107,6 @@ struct Scan {
     }
 };
 
-template <typename F> double bestSeconds(F &&run) {
-    double best = 1e300;
-    for (int i = 0; i < repetitions; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        best = std::min(best, elapsed.count());
-    }
-    return best;
-}
-
 int argument(int argc, char **argv, int index, int fallback) {
     return argc > index ? std::max(1, std::atoi(argv[index])) : fallback;
 }
@@ -212,20 +203,16 @@ int main(int argc, char **argv) {
     }
     const std::vector<std::string> files = listSegmentFiles(folder.toStdString());
 
-    long decodedPixels = 0;
-    const double decode = bestSeconds([&] {
-        for (const std::string &file : files)
-            decodedPixels += loadPicture(QString::fromStdString(file)).width();
-    });
+    const double decode = fullDecodeSeconds(files, repetitions);
 
     wTolvex *main = wTolvex::instance();
     const QString output = work.filePath("scanned object.obj");
     wTolvex::RunOutcome outcome = wTolvex::RunOutcome::Failed;
-    const double run = bestSeconds([&] {
+    const double run = bestSeconds(repetitions, [&] {
         prepareRun(*main, scan, count, folder, output);
         outcome = main->CreateModel();
     });
-    if (outcome != wTolvex::RunOutcome::Written || decodedPixels == 0) {
+    if (outcome != wTolvex::RunOutcome::Written || decode == 0.0) {
         std::fprintf(stderr, "the run wrote no model\n");
         return 1;
     }

@@ -1,6 +1,8 @@
 // Times the core line trace of a large photograph against one plain read of its pixels, and the
 // main window's trace (dots, progress bars, yields, thumbnail) against the core trace.
 
+#include "benchsupport.h"
+
 #include "app/numberonly.h"
 #include "platform/imageview.h"
 #include "scanwindow/wtolvex.h"
@@ -54,30 +56,17 @@ std::vector<std::uint32_t> makePicture() {
     return pixels;
 }
 
-template <typename F> double bestSeconds(F &&run) {
-    double best = 1e300;
-    for (int i = 0; i < repetitions; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count());
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
+    prepareOffscreenApplication();
     QApplication application(argc, argv);
 
     const std::vector<std::uint32_t> pixels = makePicture();
     const ImageView image{pixels.data(), width, height, width};
 
     std::uint64_t checksum = 0;
-    const double read = bestSeconds([&] {
+    const double read = bestSeconds(repetitions, [&] {
         std::uint64_t sum = 0;
         for (int y = 0; y < height; ++y) {
             const std::uint32_t *row = image.row(y);
@@ -96,7 +85,7 @@ int main(int argc, char **argv) {
     const HeightGridLayout grid = layHeightGrid(200, height);
     NullTraceObserver observer;
     std::size_t traced = 0;
-    const double trace = bestSeconds([&] {
+    const double trace = bestSeconds(repetitions, [&] {
         const LineTrace result = traceLine(image, settings, SelectionRect{}, grid, true, observer);
         traced += result.dots.size();
     });
@@ -118,7 +107,7 @@ int main(int argc, char **argv) {
     scan->BlueRecog = false;
     scan->TraceColour = rgb(0, 255, 0);
     scan->efVertical->setText("200");
-    const double window = bestSeconds([&] { scan->FindLine(0, ProcessSegments); });
+    const double window = bestSeconds(repetitions, [&] { scan->FindLine(0, ProcessSegments); });
 
     std::printf("picture %dx%d, best of %d\n", width, height, repetitions);
     std::printf("read:   %.3f ms (checksum %llu)\n", read * 1e3,

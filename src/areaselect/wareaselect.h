@@ -1,6 +1,7 @@
 #pragma once
 
 #include "areaselect/canvasrect.h"
+#include "areaselect/previewlist.h"
 #include "areaselect/settingrules.h"
 #include "platform/imageview.h"
 
@@ -35,7 +36,7 @@ class wAreaSelect : public QDialog {
 
     // The 400 x 400 previews of the kind's images from index 1; the one at Slider1's value is
     // shown, and a zoom puts the zoomed view in its place.
-    std::vector<QImage> SmallPreviews = std::vector<QImage>(1);
+    PreviewList SmallPreviews;
     bool FirstTime = false;
     // The selection rectangle on the canvas, in canvas pixels.
     int StartX = 0;
@@ -55,7 +56,8 @@ class wAreaSelect : public QDialog {
     bool SelectArea = false;   // 1: drag the area
     bool SelectPixel = false;  // 2: click to zoom
     bool SelectColour = false; // 3: click the laser colour
-    // A copy of the shown preview taken when a zoom replaces it, and the preview it came from.
+    // A copy of the shown preview taken when a zoom replaces it, and the preview it came from;
+    // null again once it is put back.
     QImage LastPicture;
     int LastPictureSlot = 0;
     bool HasBeenSelected = false;
@@ -146,9 +148,10 @@ class wAreaSelect : public QDialog {
     // The line finder shows its traced picture (the main window's BigBuffer) on the canvas;
     // the canvas keeps showing it until the next composition.
     void showTrace();
-    // Keeps a copy of the shown preview for restoring it after a zoom.
+    // Keeps a copy of the shown preview for restoring it after a zoom, after putting back the
+    // copy of an earlier zoom still undone.
     void keepShownPreview();
-    // Puts that copy back into the preview it was taken from, when that one is still shown.
+    // Puts that copy back into the preview it was taken from, whichever the slider shows now.
     void restorePreview();
 
     // The preferences save that every settings change asks for.
@@ -185,8 +188,8 @@ class wAreaSelect : public QDialog {
 
     CanvasRect selection() const;
     void setSelection(const CanvasRect &rect);
-    // The preview at a slider position, or nullptr where there is none.
-    QImage *previewAt(int position);
+    // The preview at a slider position; null where there is none.
+    QImage previewAt(int position) const;
     // The zoom window at (PointX, PointY) of `full` enlarged into the preview at `position`,
     // when the previews reach it.
     void showZoomWindow(const QImage &full, int position);
@@ -197,6 +200,8 @@ class wAreaSelect : public QDialog {
     // A drag step of the tuning stage, by the pointer's movement in canvas pixels.
     void pan(int movedX, int movedY);
     void testScan();
+    // A segment image's preview, as the loading makes it while the user may work.
+    void keepLoadedPreview(int position, const QImage &preview);
 
     // Done's way out: the main window again, and a fresh hidden instance for the next opening.
     static void returnToMainWindow();

@@ -16,20 +16,19 @@
 #include <QRadioButton>
 #include <QSlider>
 
-QImage *wAreaSelect::previewAt(int position) {
-    if (position < 1 || position > ubound(SmallPreviews))
-        return nullptr;
-    QImage &preview = SmallPreviews[static_cast<std::size_t>(position)];
-    return preview.isNull() ? nullptr : &preview;
+QImage wAreaSelect::previewAt(int position) const {
+    if (position < 1)
+        return {};
+    return SmallPreviews[static_cast<std::size_t>(position)];
 }
 
 void wAreaSelect::DrawCanvas() {
     CanvasPic = newPicture(PreviewSize, PreviewSize);
     if (!ColourRange) {
-        if (const QImage *preview = previewAt(Slider1->value())) {
+        if (const QImage preview = previewAt(Slider1->value()); !preview.isNull()) {
             QPainter painter(&CanvasPic);
             painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(0, 0, *preview);
+            painter.drawImage(0, 0, preview);
         }
     }
     const CanvasStage stage{.selectArea = SelectArea,
@@ -78,8 +77,8 @@ void wAreaSelect::LoadZoom() {
         const ZoomWindow window = zoomWindowAt(LastBitX, LastBitY, full.width(), full.height());
         PointX = window.pointX;
         PointY = window.pointY;
-        // The slider may have moved since the last zoom click: keep this preview too, so that
-        // the restore after Select Color or a test scan undoes this zoom and not another's.
+        // Unless this preview is zoomed already, its copy is taken now: the slider may have
+        // moved since the last zoom click, or that zoom was undone.
         if (LastPicture.isNull() || LastPictureSlot != k)
             keepShownPreview();
         showZoomWindow(full, k);
@@ -92,9 +91,9 @@ void wAreaSelect::showZoomWindow(const QImage &full, int position) {
     if (position < 1 || position > ubound(SmallPreviews))
         return;
     const ZoomWindow window = zoomWindowFromCorner(PointX, PointY);
-    QImage &zoomed = SmallPreviews[static_cast<std::size_t>(position)];
-    zoomed = newPicture(PreviewSize, PreviewSize);
+    QImage zoomed = newPicture(PreviewSize, PreviewSize);
     copyZoomWindow(viewOf(full), window.x0, window.y0, ZoomFactor, mutableViewOf(zoomed));
+    SmallPreviews.set(static_cast<std::size_t>(position), zoomed);
 }
 
 // A picture that is missing leaves the new sample as it starts.
@@ -128,20 +127,25 @@ void wAreaSelect::LineRec() {
 }
 
 void wAreaSelect::keepShownPreview() {
+    // A copy taken from a zoomed view would make that zoom permanent.
+    restorePreview();
     LastPictureSlot = Slider1->value();
     LastPicture = newPicture(PreviewSize, PreviewSize);
-    if (const QImage *preview = previewAt(LastPictureSlot)) {
+    if (const QImage preview = previewAt(LastPictureSlot); !preview.isNull()) {
         QPainter painter(&LastPicture);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, *preview);
+        painter.drawImage(0, 0, preview);
     }
 }
 
+// The copy belongs to the preview it was taken from, also when the slider has moved since (it
+// can during a test scan): put back there, no preview stays zoomed.
 void wAreaSelect::restorePreview() {
-    // The copy belongs to the preview it was taken from; another image's preview keeps its own.
-    const int shown = Slider1->value();
-    if (LastPicture.isNull() || shown != LastPictureSlot)
+    if (LastPicture.isNull())
         return;
-    if (QImage *preview = previewAt(shown))
-        *preview = LastPicture.copy();
+    const auto slot = static_cast<std::size_t>(LastPictureSlot);
+    if (LastPictureSlot >= 1 && SmallPreviews.has(slot))
+        SmallPreviews.set(slot, LastPicture);
+    LastPicture = QImage();
+    LastPictureSlot = 0;
 }

@@ -68,10 +68,9 @@ void wAreaSelect::Canvas1_MouseUp(int, int) {
 // The laser colour is taken from the zoomed view itself: the composed canvas carries the colour
 // swatch, which lies under the click whenever the pointer did not move there first.
 void wAreaSelect::colourClick(int x, int y) {
-    const QImage *zoomed = previewAt(Slider1->value());
+    const QImage zoomed = previewAt(Slider1->value());
     // Without a zoomed view the canvas shows a new picture's white there.
-    LineColour =
-        zoomed != nullptr && zoomed->valid(x, y) ? zoomed->pixel(x, y) & 0xffffffu : 0xffffffu;
+    LineColour = zoomed.valid(x, y) ? zoomed.pixel(x, y) & 0xffffffu : 0xffffffu;
     wTolvex *main = wTolvex::instance();
     (Process == ProcessCentre ? main->CentreColour
      : Process == ProcessEdge ? main->EdgeColour

@@ -10,6 +10,7 @@
 #include "platform/filenames.h"
 #include "platform/imageloader.h"
 #include "platform/numbertext.h"
+#include "platform/previewloader.h"
 #include "platform/yield.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/wpreview.h"
@@ -59,7 +60,7 @@ void wAreaSelect::LoadPreviews() {
             preview->ThePicture = file.isEmpty() ? QImage() : loadPicture(file);
         }
         if (!preview->ThePicture.isNull())
-            SmallPreviews[1] = previewOf(preview->ThePicture);
+            SmallPreviews.set(1, previewOf(preview->ThePicture));
     } else {
         // A count below 1 loads nothing; the slider still offers its one position.
         const int count = toInteger(Val(main->efSegments->text().toStdString()));
@@ -86,10 +87,11 @@ void wAreaSelect::LoadPreviews() {
             if (j <= ubound(Filenames)) {
                 const QString &path = Filenames[static_cast<std::size_t>(j)];
                 TempCounter->setText(loadingText(path));
-                wPreview *preview = wPreview::instance();
-                preview->ThePicture = loadPicture(path);
-                if (!preview->ThePicture.isNull() && j <= ubound(SmallPreviews))
-                    SmallPreviews[static_cast<std::size_t>(j)] = previewOf(preview->ThePicture);
+                // Read at preview size only, and not into the shared picture: that one holds
+                // the full-size photograph a zoom made while the loading goes on.
+                const QImage picture = loadPictureForPreview(path, {PreviewSize, PreviewSize});
+                if (!picture.isNull() && j <= ubound(SmallPreviews))
+                    keepLoadedPreview(j, previewOf(picture));
             }
             yieldToEvents();
         }
@@ -97,4 +99,12 @@ void wAreaSelect::LoadPreviews() {
     TempCounter->setText("");
     ProgFile->setVisible(false);
     DrawCanvas();
+}
+
+void wAreaSelect::keepLoadedPreview(int position, const QImage &preview) {
+    SmallPreviews.keepPacked(static_cast<std::size_t>(position), preview);
+    // Zoomed before its preview was there (the user works while the previews load): the copy
+    // that undoes the zoom is this preview, not the blank taken at the zoom click.
+    if (!LastPicture.isNull() && LastPictureSlot == position)
+        LastPicture = preview;
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 // Each test starts from a fresh area-selection window and counts the preferences saves that
@@ -38,6 +39,18 @@ inline QImage solidPicture(int width, int height, QRgb colour) {
 }
 
 inline Color colourAt(const QImage &image, int x, int y) { return image.pixel(x, y) & 0xffffffu; }
+
+// The mean difference of two pictures of one size, per pixel and channel, in levels of 255.
+inline double meanDifference(const QImage &a, const QImage &b) {
+    double sum = 0.0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
 
 // Each pixel's colour says where it came from: column in the upper twelve bits, row in the
 // lower twelve.

@@ -18,9 +18,10 @@ class CanvasComposition : public AreaSelectTest {
 
     // One preview per slider position, each of its own colour.
     void givePreviews(std::initializer_list<QRgb> colours) {
-        area->SmallPreviews.assign(1, QImage());
+        area->SmallPreviews.assign(colours.size() + 1, QImage());
+        std::size_t position = 1;
         for (QRgb colour : colours)
-            area->SmallPreviews.push_back(solidPicture(400, 400, colour));
+            area->SmallPreviews.set(position++, solidPicture(400, 400, colour));
         area->Slider1->setMaximum(static_cast<int>(colours.size()));
     }
 
@@ -83,7 +84,9 @@ TEST_F(CanvasComposition, ZoomStageDrawsTheCursorAtThePointer) {
 
 TEST_F(CanvasComposition, ColourStageShowsTheReadoutAndTheSwatch) {
     givePreviews({0x102030});
-    area->SmallPreviews[1].setPixel(150, 160, 0xffff0000);
+    QImage preview = area->SmallPreviews[1];
+    preview.setPixel(150, 160, 0xffff0000);
+    area->SmallPreviews.set(1, preview);
     area->SelectColour = true;
     area->BitX = 150;
     area->BitY = 160;
@@ -216,29 +219,53 @@ TEST_F(CanvasComposition, TestImageIsZoomedWithoutReadingAFile) {
     EXPECT_EQ(area->TempCounter->text(), "");
 }
 
-TEST_F(CanvasComposition, KeptCopyIsRestoredOnlyIntoItsOwnPreview) {
+TEST_F(CanvasComposition, KeptCopyGoesBackIntoItsOwnPreviewWhicheverIsShown) {
     area->Process = 3;
     givePreviews({0x111111, 0x222222});
     area->Slider1->setValue(1);
     area->keepShownPreview();
-    area->SmallPreviews[1] = solidPicture(400, 400, 0xAAAAAA); // the zoomed view
+    area->SmallPreviews.set(1, solidPicture(400, 400, 0xAAAAAA)); // the zoomed view
     area->Slider1->setValue(2);
     area->restorePreview();
-    EXPECT_EQ(colourAt(area->SmallPreviews[2], 0, 0), 0x222222u);
-    EXPECT_EQ(colourAt(area->SmallPreviews[1], 0, 0), 0xAAAAAAu);
-    area->Slider1->setValue(1);
-    area->restorePreview();
     EXPECT_EQ(colourAt(area->SmallPreviews[1], 0, 0), 0x111111u);
+    EXPECT_EQ(colourAt(area->SmallPreviews[2], 0, 0), 0x222222u);
+    EXPECT_TRUE(area->LastPicture.isNull());
+}
+
+TEST_F(CanvasComposition, KeepingACopyFirstPutsBackTheOneStillOut) {
+    area->Process = 3;
+    givePreviews({0x111111, 0x222222});
+    area->Slider1->setValue(1);
+    area->keepShownPreview();
+    area->SmallPreviews.set(1, solidPicture(400, 400, 0xAAAAAA)); // the zoomed view
+    // Taken again of the same preview: the copy is of the preview, not of its zoomed view.
+    area->keepShownPreview();
+    EXPECT_EQ(colourAt(area->LastPicture, 0, 0), 0x111111u);
+    EXPECT_EQ(colourAt(area->SmallPreviews[1], 0, 0), 0x111111u);
+    area->SmallPreviews.set(1, solidPicture(400, 400, 0xAAAAAA));
+    area->Slider1->setValue(2);
+    area->keepShownPreview();
+    EXPECT_EQ(colourAt(area->SmallPreviews[1], 0, 0), 0x111111u);
+    EXPECT_EQ(area->LastPictureSlot, 2);
+    EXPECT_EQ(colourAt(area->LastPicture, 0, 0), 0x222222u);
 }
 
 TEST_F(CanvasComposition, RestoreWithoutACopyOrPreviewChangesNothing) {
-    givePreviews({0x111111});
+    givePreviews({0x111111, 0x222222});
+    // No copy: a zoomed-looking view stays, nothing is written anywhere.
+    area->SmallPreviews.set(1, solidPicture(400, 400, 0xAAAAAA));
     area->restorePreview();
-    EXPECT_EQ(colourAt(area->SmallPreviews[1], 0, 0), 0x111111u);
+    EXPECT_EQ(colourAt(area->SmallPreviews[1], 0, 0), 0xAAAAAAu);
+    EXPECT_EQ(colourAt(area->SmallPreviews[2], 0, 0), 0x222222u);
+
+    // A copy whose preview has gone meanwhile: no preview is made where there is none.
+    area->Slider1->setValue(2);
     area->keepShownPreview();
-    area->SmallPreviews.resize(1); // the previews were emptied meanwhile
+    area->SmallPreviews.set(2, QImage());
     area->restorePreview();
-    EXPECT_EQ(area->SmallPreviews.size(), 1u);
+    EXPECT_FALSE(area->SmallPreviews.has(2));
+    EXPECT_TRUE(area->LastPicture.isNull());
+    EXPECT_EQ(colourAt(area->SmallPreviews[1], 0, 0), 0xAAAAAAu);
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "areaselectfixture.h"
 
 #include "app/numberonly.h"
+#include "areaselect/pictureviews.h"
+#include "areaselect/previewstretch.h"
 #include "platform/arrays.h"
 #include "platform/busyguard.h"
 #include "platform/cancelkey.h"
+#include "platform/imageloader.h"
+#include "support/scangenerator.h"
 #include "tracing/wpreview.h"
 
 #include <QDir>
@@ -99,6 +103,8 @@ TEST_F(PreviewLoading, SegmentImagesLoadInNameOrderSkippingHiddenFilesAndFolders
     picture("C.png", 0x0000C0);
     picture(".hidden.png", 0x111111);
     QDir(dir.path()).mkdir("c");
+    const QImage zoomedPhotograph = solidPicture(7, 7, 0x777777);
+    wPreview::instance()->ThePicture = zoomedPhotograph;
     loadSegments("3");
     EXPECT_EQ(listedNames(), (QStringList{"a.png", "b.png", "C.png"}));
     EXPECT_EQ(previewColours(), (std::vector<Color>{0x0000A0, 0x0000B0, 0x0000C0}));
@@ -110,8 +116,8 @@ TEST_F(PreviewLoading, SegmentImagesLoadInNameOrderSkippingHiddenFilesAndFolders
     EXPECT_EQ(area->ProgFile->maximum(), 3);
     EXPECT_EQ(area->ProgFile->value(), 3);
     EXPECT_EQ(area->TempCounter->text(), "");
-    // The shared picture holds the last image opened, at full size.
-    EXPECT_EQ(colourAt(wPreview::instance()->ThePicture, 0, 0), 0x0000C0u);
+    // The images are read at preview size, never into the shared full-size picture.
+    EXPECT_EQ(wPreview::instance()->ThePicture, zoomedPhotograph);
     EXPECT_EQ(colourAt(area->CanvasPic, 10, 10), 0x0000A0u);
 }
 
@@ -142,8 +148,6 @@ TEST_F(PreviewLoading, FilesThatAreNotPicturesAreSkipped) {
     textFile("d.txt");
     loadSegments("4");
     EXPECT_EQ(previewColours(), (std::vector<Color>{0x0000A0, 0, 0x0000C0, 0}));
-    // The last file tried did not open: no shared picture is left.
-    EXPECT_TRUE(wPreview::instance()->ThePicture.isNull());
 }
 
 TEST_F(PreviewLoading, CancelKeyStopsBeforeTheNextFile) {
@@ -258,6 +262,51 @@ TEST_F(PreviewLoading, EdgeImageAndTestImage) {
     EXPECT_TRUE(area->Slider1->isHidden());
 }
 
+// Camera photographs are read at a reduced size and their previews kept packed: the canvas must
+// still show what the preview from the full decode shows.
+TEST_F(PreviewLoading, APhotographsPreviewLooksAsOneFromTheFullDecode) {
+    SyntheticScan scan;
+    scan.width = 2000;
+    scan.height = 1500;
+    scan.axisTopX = 1100.0;
+    scan.objectTop = 100;
+    scan.objectBottom = 1400;
+    scan.lineSigma = 3.0;
+    const QString path = dir.filePath("photo.jpg");
+    ASSERT_TRUE(scan.segmentImage(3).save(path, "JPEG", 90));
+    loadSegments("1");
+    const QImage shown = area->SmallPreviews[1];
+    ASSERT_EQ(shown.size(), QSize(400, 400));
+
+    QImage fromFullDecode = newPicture(400, 400);
+    stretchPicture(viewOf(loadPicture(path)), mutableViewOf(fromFullDecode));
+    // Pixel by pixel the background noise is filtered a little differently: within a level or
+    // two of 255 on average.
+    EXPECT_LT(meanDifference(shown, fromFullDecode), 3.0);
+    // The laser line lies where it lay on every row of the object, as bright.
+    const auto brightestRed = [](const QImage &preview, int y) {
+        int brightest = 0;
+        for (int x = 1; x < preview.width(); ++x)
+            brightest =
+                qRed(preview.pixel(x, y)) > qRed(preview.pixel(brightest, y)) ? x : brightest;
+        return brightest;
+    };
+    const auto redAround = [](const QImage &preview, int x, int y) {
+        int sum = 0;
+        for (int u = x - 4; u <= x + 4; ++u)
+            sum += qRed(preview.pixel(u, y));
+        return sum;
+    };
+    double lineShown = 0.0, lineFull = 0.0;
+    for (int y = 100 * 400 / 1500 + 1; y < 1400 * 400 / 1500; ++y) {
+        const int x = brightestRed(fromFullDecode, y);
+        ASSERT_LE(std::abs(brightestRed(shown, y) - x), 1) << "row " << y;
+        lineShown += redAround(shown, x, y);
+        lineFull += redAround(fromFullDecode, x, y);
+    }
+    EXPECT_NEAR(lineShown / lineFull, 1.0, 0.02);
+}
+
 TEST_F(PreviewLoading, WindowWithoutAKindChangesNothing) {
     picture("a.png", 0x0000A0);
     main->efSegments->setText("1");
@@ -286,7 +335,7 @@ TEST_F(PreviewLoading, ReloadingDropsTheCopyKeptForAZoomAndTheOldPreviews) {
     picture("a.png", 0x0000A0);
     textFile("b.png");
     loadSegments("2");
-    area->SmallPreviews[2] = solidPicture(400, 400, 0x999999); // as a zoom of another folder
+    area->SmallPreviews.set(2, solidPicture(400, 400, 0x999999)); // as a zoom of another folder
     area->keepShownPreview();
     ASSERT_FALSE(area->LastPicture.isNull());
     loadSegments("2");

@@ -89,9 +89,10 @@ TEST_F(TestScan, TracesTheWholeShownImageAndReturnsToTheZoomStage) {
 
 TEST_F(TestScan, SegmentKindTracesTheImageTheSliderShowsReadAgain) {
     openOnSegments({linePicture(200, 100, 60), linePicture(200, 100, 150)});
-    ASSERT_EQ(wPreview::instance()->ThePicture.pixel(150, 0), 0xffff0000); // the last loaded
     drawRectangle({2, 2}, {398, 398});
     pickColour({120, 200}, {203, 203});
+    // Another image's photograph in the shared picture: the scan reads the shown one again.
+    wPreview::instance()->ThePicture = linePicture(200, 100, 150);
     scan();
     EXPECT_TRUE(everySampleAt(60.0));
 

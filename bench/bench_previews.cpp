@@ -1,0 +1,155 @@
+// Times the area-selection window's loading of the previews of a folder of photographs against
+// only decoding them in full, and reports the peak memory of the loading.
+//
+//   bench_previews [images=50] [width=4000] [height=3000] [png|jpeg=jpeg]
+//
+// It prints the time of one step of the image slider over the loaded previews, then
+// "peak_rss_mb=<peak resident MB while the previews load>", and last
+// "previews/decode=<loading time over decoding time>".
+
+#include "benchsupport.h"
+
+#include "app/numberonly.h"
+#include "areaselect/wareaselect.h"
+#include "platform/folderlisting.h"
+#include "platform/imageloader.h"
+#include "scanwindow/wtolvex.h"
+#include "support/scangenerator.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int repetitions = 2;
+// Drawing and encoding a camera-sized photograph takes long; the rest of the folder repeats
+// these under other names, which costs the loading and the decoding just the same.
+constexpr int distinctPictures = 8;
+
+// A turntable scan drawn at camera size: the laser line as wide, relative to the picture, as in
+// the small scans of the tests.
+SyntheticScan cameraScan(int width, int height) {
+    SyntheticScan scan;
+    const double scale = width / 480.0;
+    scan.width = width;
+    scan.height = height;
+    scan.axisTopX = width * 0.6;
+    scan.axisShift = 0.0;
+    scan.objectTop = height / 10;
+    scan.objectBottom = height - height / 10;
+    scan.pixelsPerMetre = 2000.0 * scale;
+    scan.lineSigma = 1.6 * scale;
+    return scan;
+}
+
+bool writeFolder(const QString &folder, int count, const SyntheticScan &scan, bool jpeg) {
+    namespace fs = std::filesystem;
+    QDir().mkpath(folder);
+    const char *suffix = jpeg ? "jpg" : "png";
+    for (int i = 0; i < count; ++i) {
+        const QString name =
+            QString("%1/seg%2.%3").arg(folder).arg(i, 4, 10, QChar('0')).arg(suffix);
+        if (i >= distinctPictures) {
+            const QString first = QString("%1/seg%2.%3")
+                                      .arg(folder)
+                                      .arg(i % distinctPictures, 4, 10, QChar('0'))
+                                      .arg(suffix);
+            std::error_code error;
+            fs::create_hard_link(first.toStdString(), name.toStdString(), error);
+            if (error && !QFile::copy(first, name))
+                return false;
+        } else if (!scan.segmentImage(i).save(name, jpeg ? "JPEG" : "PNG", jpeg ? 90 : -1)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The peak resident size counts from here (Linux); false where it cannot be reset.
+bool resetPeakMemory() {
+    malloc_trim(0);
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return clear.good();
+}
+
+long peakMemoryMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + std::strlen("VmHWM:")) / 1024;
+    return -1;
+}
+
+int argument(int argc, char **argv, int index, int fallback) {
+    return argc > index ? std::max(1, std::atoi(argv[index])) : fallback;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    prepareOffscreenApplication();
+    QApplication application(argc, argv);
+
+    const int count = argument(argc, argv, 1, 50);
+    const SyntheticScan scan =
+        cameraScan(argument(argc, argv, 2, 4000), argument(argc, argv, 3, 3000));
+    const bool jpeg = argc <= 4 || std::strcmp(argv[4], "png") != 0;
+
+    QTemporaryDir work;
+    const QString folder = work.filePath("segments");
+    if (!writeFolder(folder, count, scan, jpeg)) {
+        std::fprintf(stderr, "could not write the photographs into %s\n", qPrintable(folder));
+        return 1;
+    }
+    const std::vector<std::string> files = listSegmentFiles(folder.toStdString());
+
+    const double decode = fullDecodeSeconds(files, repetitions);
+
+    wTolvex *main = wTolvex::instance();
+    main->ImageFolder = folder;
+    main->efSegments->setText(QString::number(count));
+    wAreaSelect *area = wAreaSelect::instance();
+    area->Process = ProcessSegments;
+    const bool peakCounted = resetPeakMemory();
+    const double previews = bestSeconds(repetitions, [&] { area->LoadPreviews(); });
+    const long peakMb = peakCounted ? peakMemoryMb() : -1;
+
+    // The slider stepped over every image, each preview shown on the canvas in turn.
+    const double sliderSeconds = bestSeconds(repetitions, [&] {
+        for (int i = 1; i <= count; ++i)
+            area->Slider1->setValue(i);
+        area->Slider1->setValue(1);
+    });
+
+    int loaded = 0;
+    for (int i = 1; i <= count; ++i)
+        loaded += area->SmallPreviews.has(static_cast<std::size_t>(i)) ? 1 : 0;
+    if (loaded != count || decode == 0.0) {
+        std::fprintf(stderr, "only %d of %d previews loaded\n", loaded, count);
+        return 1;
+    }
+    std::printf("images=%d size=%dx%d format=%s decode_s=%.3f previews_s=%.3f\n", count, scan.width,
+                scan.height, jpeg ? "jpeg" : "png", decode, previews);
+    std::printf("slider_step_ms=%.2f\n", sliderSeconds * 1e3 / count);
+    std::printf("peak_rss_mb=%ld\n", peakMb);
+    std::printf("previews/decode=%.2f\n", previews / decode);
+    return 0;
+}

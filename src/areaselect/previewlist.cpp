@@ -1,0 +1,67 @@
+#include "areaselect/previewlist.h"
+
+#include "areaselect/previewpacking.h"
+
+void PreviewList::resize(std::size_t count) {
+    slots_.resize(count);
+    if (unpackedIndex_ >= count)
+        forgetUnpacked(unpackedIndex_);
+}
+
+void PreviewList::assign(std::size_t count, const QImage &picture) {
+    slots_.assign(count, Slot{picture, {}});
+    forgetUnpacked(unpackedIndex_);
+}
+
+const QImage PreviewList::operator[](std::size_t index) const {
+    if (index >= slots_.size())
+        return {};
+    const Slot &slot = slots_[index];
+    return slot.picture.isNull() ? unpacked(index) : slot.picture;
+}
+
+bool PreviewList::has(std::size_t index) const {
+    return index < slots_.size() &&
+           (!slots_[index].picture.isNull() || !slots_[index].packed.isEmpty());
+}
+
+void PreviewList::set(std::size_t index, const QImage &picture) {
+    if (index >= slots_.size())
+        return;
+    Slot &slot = slots_[index];
+    if (!slot.packed.isEmpty() && !picture.isNull() && picture == unpacked(index)) {
+        slot.picture = QImage();
+        return;
+    }
+    slot.picture = picture;
+}
+
+void PreviewList::keepPacked(std::size_t index, const QImage &preview) {
+    if (index >= slots_.size())
+        return;
+    slots_[index].packed = packPreview(preview);
+    forgetUnpacked(index);
+}
+
+void PreviewList::forgetUnpacked(std::size_t index) {
+    if (index != unpackedIndex_)
+        return;
+    unpackedIndex_ = 0;
+    unpacked_ = QImage();
+}
+
+QImage PreviewList::unpacked(std::size_t index) const {
+    if (index == 0 || index >= slots_.size() || slots_[index].packed.isEmpty())
+        return {};
+    if (index != unpackedIndex_) {
+        unpacked_ = unpackPreview(slots_[index].packed);
+        unpackedIndex_ = index;
+    }
+    return unpacked_;
+}
+
+int ubound(const PreviewList &previews) { return static_cast<int>(previews.size()) - 1; }
+
+void redim(PreviewList &previews, int upperBound) {
+    previews.resize(upperBound < 0 ? 0 : static_cast<std::size_t>(upperBound) + 1);
+}

@@ -1,0 +1,89 @@
+#include "areaselect/previewlist.h"
+#include "areaselect/previewpacking.h"
+#include "areaselectfixture.h"
+
+#include <random>
+
+namespace {
+
+// A preview as a photograph gives it: a noisy dark background and a red line one pixel wide.
+QImage photographPreview() {
+    QImage preview(400, 400, QImage::Format_RGB32);
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> noise(10, 30);
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x)
+            preview.setPixel(x, y,
+                             x == 150 ? qRgb(230, 40, 30)
+                                      : qRgb(noise(random), noise(random), noise(random)));
+    return preview;
+}
+
+TEST(PreviewPacking, ADrawnPictureComesBackExactly) {
+    QImage drawn = solidPicture(400, 400, 0x101010);
+    for (int y = 50; y < 350; ++y)
+        drawn.setPixel(y / 2 + 100, y, 0xffff0000);
+    const QByteArray packed = packPreview(drawn);
+    EXPECT_LT(packed.size(), 64 * 1024);
+    EXPECT_EQ(unpackPreview(packed), drawn);
+}
+
+TEST(PreviewPacking, APhotographComesBackSmallAndLooksTheSame) {
+    const QImage photograph = photographPreview();
+    const QByteArray packed = packPreview(photograph);
+    EXPECT_LT(packed.size(), photograph.sizeInBytes() / 4);
+    const QImage back = unpackPreview(packed);
+    ASSERT_EQ(back.size(), photograph.size());
+    ASSERT_EQ(back.format(), QImage::Format_RGB32);
+    EXPECT_LT(meanDifference(back, photograph), 3.0);
+    // The one-pixel line keeps its colour: each channel is packed at full resolution.
+    for (int y : {0, 133, 399}) {
+        EXPECT_NEAR(qRed(back.pixel(150, y)), 230, 12) << y;
+        EXPECT_NEAR(qGreen(back.pixel(150, y)), 40, 12) << y;
+    }
+}
+
+TEST(PreviewPacking, AnythingElseUnpacksToNothing) {
+    EXPECT_TRUE(packPreview(QImage()).isEmpty());
+    for (const QByteArray &bytes : {QByteArray(), QByteArray("P"), QByteArray("E\x01\x02"),
+                                    QByteArray("not a preview at all")})
+        EXPECT_TRUE(unpackPreview(bytes).isNull()) << bytes.toStdString();
+}
+
+TEST(PreviewList, KeepsPackedPreviewsAndPicturesPutInFront) {
+    PreviewList previews;
+    EXPECT_EQ(ubound(previews), 0);
+    redim(previews, 3);
+    EXPECT_EQ(previews.size(), 4u);
+    const QImage one = photographPreview();
+    const QImage two = solidPicture(400, 400, 0x223344);
+    previews.keepPacked(1, one);
+    previews.keepPacked(2, two);
+    EXPECT_TRUE(previews.has(1));
+    EXPECT_FALSE(previews.has(3));
+    EXPECT_TRUE(previews[3].isNull());
+    EXPECT_TRUE(previews[9].isNull());
+    EXPECT_EQ(previews[2], two);
+    EXPECT_EQ(previews[1], unpackPreview(packPreview(one)));
+
+    // A zoomed view stands in front of the packed preview, also when the loading packs anew.
+    const QImage zoomed = solidPicture(400, 400, 0xAAAAAA);
+    previews.set(2, zoomed);
+    previews.keepPacked(2, solidPicture(400, 400, 0x556677));
+    EXPECT_EQ(previews[2], zoomed);
+    // The copy put back is the packed preview itself.
+    previews.set(2, solidPicture(400, 400, 0x556677));
+    EXPECT_EQ(colourAt(previews[2], 0, 0), 0x556677u);
+    previews.set(2, QImage());
+    EXPECT_EQ(colourAt(previews[2], 0, 0), 0x556677u);
+
+    previews.resize(2);
+    EXPECT_TRUE(previews[2].isNull());
+    previews.set(5, zoomed);
+    EXPECT_EQ(previews.size(), 2u);
+    previews.assign(3, zoomed);
+    EXPECT_EQ(previews[1], zoomed);
+    EXPECT_EQ(previews[2], zoomed);
+}
+
+} // namespace
