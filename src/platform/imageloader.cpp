@@ -7,30 +7,6 @@
 
 namespace {
 
-// The reader for `path` as every picture is read: the file opened by the bytes of its name,
-// turned by its EXIF orientation, within the allocation limit. A file that does not open
-// leaves the reader without a device: it reads nothing.
-class PictureReader {
-  public:
-    explicit PictureReader(const QString &path) {
-        QImageReader::setAllocationLimit(pictureAllocationLimitMb);
-        if (openForReading(file_, path))
-            reader_.setDevice(&file_);
-        reader_.setAutoTransform(true);
-    }
-    QImageReader &reader() { return reader_; }
-
-  private:
-    QFile file_; // outlives the reader that reads it
-    QImageReader reader_;
-};
-
-QImage asRgb32Picture(QImage image) {
-    if (!image.isNull() && image.format() != QImage::Format_RGB32)
-        image = image.convertToFormat(QImage::Format_RGB32);
-    return image;
-}
-
 // True when the reader's picture lands in `reuse` as it is: same size, already 32-bit RGB (so
 // no conversion replaces it), no turn (a turned picture is a new image anyway), and pixels that
 // nothing else holds (writing shared pixels would copy them first).
@@ -41,6 +17,19 @@ bool decodesInto(QImageReader &reader, const QImage &reuse) {
 }
 
 } // namespace
+
+PictureReader::PictureReader(const QString &path) {
+    QImageReader::setAllocationLimit(pictureAllocationLimitMb);
+    if (openForReading(file_, path))
+        reader_.setDevice(&file_);
+    reader_.setAutoTransform(true);
+}
+
+QImage asRgb32Picture(QImage image) {
+    if (!image.isNull() && image.format() != QImage::Format_RGB32)
+        image = image.convertToFormat(QImage::Format_RGB32);
+    return image;
+}
 
 QImage loadPicture(const QString &path) {
     PictureReader picture(path);

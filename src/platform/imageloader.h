@@ -1,7 +1,25 @@
 #pragma once
 
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QString>
+
+// The reader for `path` as every picture is read: the file opened by the bytes of its name,
+// turned by its EXIF orientation, within the allocation limit. A file that does not open
+// leaves the reader without a device: it reads nothing.
+class PictureReader {
+  public:
+    explicit PictureReader(const QString &path);
+    QImageReader &reader() { return reader_; }
+
+  private:
+    QFile file_; // outlives the reader that reads it
+    QImageReader reader_;
+};
+
+// A decoded picture as the windows and the core use it: 32-bit RGB (a null picture stays null).
+QImage asRgb32Picture(QImage image);
 
 // Opens a picture file as a 32-bit RGB image with its EXIF orientation applied.
 // Large photographs open (Qt's default allocation limit is lifted to a bound that still

@@ -6,9 +6,8 @@
 #include <QImageReader>
 
 QImage loadPictureForPreview(const QString &path, QSize atLeast) {
-    QImageReader::setAllocationLimit(pictureAllocationLimitMb);
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
+    PictureReader picture(path);
+    QImageReader &reader = picture.reader();
     // JPEG scales while it decodes; other readers scale after a full decode, which would only
     // add a second resampling.
     if (reader.format() == "jpeg") {
@@ -18,8 +17,5 @@ QImage loadPictureForPreview(const QString &path, QSize atLeast) {
         if (stored.isValid() && QSize(reduced.width, reduced.height) != stored)
             reader.setScaledSize(QSize(reduced.width, reduced.height));
     }
-    const QImage image = reader.read();
-    return image.isNull() || image.format() == QImage::Format_RGB32
-               ? image
-               : image.convertToFormat(QImage::Format_RGB32);
+    return asRgb32Picture(reader.read());
 }

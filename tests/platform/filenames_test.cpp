@@ -3,6 +3,7 @@
 
 #include "platform/filenames.h"
 #include "platform/imageloader.h"
+#include "platform/previewloader.h"
 #include "support/filebytes.h"
 
 #include <QDir>
@@ -60,6 +61,9 @@ TEST(NativeName, APhotographWhoseNameIsNotUtf8IsListedAndOpens) {
         ASSERT_FALSE(loaded.isNull()) << nativeFileName(file).toStdString();
         EXPECT_EQ(loaded.size(), QSize(7, 5));
         EXPECT_EQ(loaded.pixel(3, 2), qRgb(200, 30, 10));
+        // The previews and Start's size check open it by the same name.
+        EXPECT_EQ(loadPictureForPreview(file, QSize(400, 400)).pixel(3, 2), qRgb(200, 30, 10));
+        EXPECT_EQ(pictureSize(file), QSize(7, 5));
     }
     ::unlink((folder + "/seg0003\xff.png").c_str()); // Qt's clean-up of the folder cannot name it
 }
