@@ -3,13 +3,16 @@
 #include "areaselect/previewpacking.h"
 
 void PreviewList::resize(std::size_t count) {
+    for (std::size_t index = count; index < slots_.size(); ++index)
+        dropPreview(slots_[index]);
     slots_.resize(count);
     if (unpackedIndex_ >= count)
         forgetUnpacked(unpackedIndex_);
 }
 
 void PreviewList::assign(std::size_t count, const QImage &picture) {
-    slots_.assign(count, Slot{picture, {}});
+    slots_.assign(count, Slot{picture, {}, {}});
+    exactBytes_ = 0;
     forgetUnpacked(unpackedIndex_);
 }
 
@@ -21,15 +24,18 @@ const QImage PreviewList::operator[](std::size_t index) const {
 }
 
 bool PreviewList::has(std::size_t index) const {
-    return index < slots_.size() &&
-           (!slots_[index].picture.isNull() || !slots_[index].packed.isEmpty());
+    if (index >= slots_.size())
+        return false;
+    const Slot &slot = slots_[index];
+    return !slot.picture.isNull() || !slot.exact.isNull() || !slot.packed.isEmpty();
 }
 
 void PreviewList::set(std::size_t index, const QImage &picture) {
     if (index >= slots_.size())
         return;
     Slot &slot = slots_[index];
-    if (!slot.packed.isEmpty() && !picture.isNull() && picture == unpacked(index)) {
+    const bool kept = !slot.exact.isNull() || !slot.packed.isEmpty();
+    if (kept && !picture.isNull() && picture == unpacked(index)) {
         slot.picture = QImage();
         return;
     }
@@ -39,8 +45,21 @@ void PreviewList::set(std::size_t index, const QImage &picture) {
 void PreviewList::keepPacked(std::size_t index, const QImage &preview) {
     if (index >= slots_.size())
         return;
-    slots_[index].packed = packPreview(preview);
+    Slot &slot = slots_[index];
+    dropPreview(slot);
+    if (exactBytes_ + preview.sizeInBytes() <= exactBudget_) {
+        slot.exact = preview;
+        exactBytes_ += preview.sizeInBytes();
+    } else {
+        slot.packed = packPreview(preview);
+    }
     forgetUnpacked(index);
+}
+
+void PreviewList::dropPreview(Slot &slot) {
+    exactBytes_ -= slot.exact.sizeInBytes();
+    slot.exact = QImage();
+    slot.packed.clear();
 }
 
 void PreviewList::forgetUnpacked(std::size_t index) {
@@ -51,7 +70,11 @@ void PreviewList::forgetUnpacked(std::size_t index) {
 }
 
 QImage PreviewList::unpacked(std::size_t index) const {
-    if (index == 0 || index >= slots_.size() || slots_[index].packed.isEmpty())
+    if (index == 0 || index >= slots_.size())
+        return {};
+    if (!slots_[index].exact.isNull())
+        return slots_[index].exact;
+    if (slots_[index].packed.isEmpty())
         return {};
     if (index != unpackedIndex_) {
         unpacked_ = unpackPreview(slots_[index].packed);

@@ -7,13 +7,19 @@
 #include <vector>
 
 // The window's 400 x 400 previews, counted from 1 as the window counts them (element 0 stays
-// empty). A folder can hold hundreds of photographs, so a segment image's preview is kept
-// packed: exactly where that is small, otherwise as a high-quality JPEG that looks the same.
-// Only the preview being shown is unpacked, once, and kept until another is shown. A picture
-// put in as it is (a zoomed view, a calibration image's preview) stays as it is.
+// empty). A folder can hold hundreds of photographs: the first previews are kept as they are, up
+// to a budget, and the rest packed, so memory stays flat however many there are:
+// exactly where that is small, otherwise as a high-quality JPEG that looks the same. Only the
+// preview being shown is unpacked, once, and kept until another is shown. A picture put in as
+// it is (a zoomed view, a calibration image's preview) stays as it is.
 class PreviewList {
   public:
-    PreviewList() : slots_(1) {}
+    // What the previews kept as they are may take together: a folder of a few dozen photographs
+    // costs no packing at all.
+    static constexpr qsizetype defaultExactBytes = 40 * 1024 * 1024;
+
+    explicit PreviewList(qsizetype exactBytes = defaultExactBytes)
+        : slots_(1), exactBudget_(exactBytes) {}
 
     std::size_t size() const { return slots_.size(); }
     // Elements past the old size start empty.
@@ -28,18 +34,23 @@ class PreviewList {
     // Puts `picture` in as it is, in front of any packed preview of the element. A picture that
     // is that packed preview itself drops back to it.
     void set(std::size_t index, const QImage &picture);
-    // Packs `preview` as the element's preview; a picture put in front of it stays in front.
+    // Keeps `preview` as the element's preview, packed once the budget for previews kept as
+    // they are is spent; a picture put in front of it stays in front.
     void keepPacked(std::size_t index, const QImage &preview);
 
   private:
     struct Slot {
-        QImage picture; // in front of `packed` while set
+        QImage picture; // in front of the preview while set
+        QImage exact;   // the preview as it is, or
         QByteArray packed;
     };
+    void dropPreview(Slot &slot);
     void forgetUnpacked(std::size_t index);
     QImage unpacked(std::size_t index) const;
 
     std::vector<Slot> slots_;
+    qsizetype exactBudget_;
+    qsizetype exactBytes_ = 0;
     mutable std::size_t unpackedIndex_ = 0; // 0: none
     mutable QImage unpacked_;
 };

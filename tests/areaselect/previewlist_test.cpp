@@ -51,7 +51,7 @@ TEST(PreviewPacking, AnythingElseUnpacksToNothing) {
 }
 
 TEST(PreviewList, KeepsPackedPreviewsAndPicturesPutInFront) {
-    PreviewList previews;
+    PreviewList previews(0);
     EXPECT_EQ(ubound(previews), 0);
     redim(previews, 3);
     EXPECT_EQ(previews.size(), 4u);
@@ -84,6 +84,40 @@ TEST(PreviewList, KeepsPackedPreviewsAndPicturesPutInFront) {
     previews.assign(3, zoomed);
     EXPECT_EQ(previews[1], zoomed);
     EXPECT_EQ(previews[2], zoomed);
+}
+
+TEST(PreviewList, KeepsPreviewsAsTheyAreUntilTheirBudgetIsSpentThenPacks) {
+    const QImage photograph = photographPreview();
+    const QImage packedLook = unpackPreview(packPreview(photograph));
+    ASSERT_NE(packedLook, photograph);
+    PreviewList previews(2 * photograph.sizeInBytes());
+    redim(previews, 4);
+    for (std::size_t index = 1; index <= 3; ++index)
+        previews.keepPacked(index, photograph);
+    EXPECT_EQ(previews[1], photograph);
+    EXPECT_EQ(previews[2], photograph);
+    EXPECT_EQ(previews[3], packedLook);
+
+    // A preview kept anew, or dropped with its element, gives its share back.
+    previews.keepPacked(2, photograph);
+    EXPECT_EQ(previews[2], photograph);
+    redim(previews, 1);
+    previews.resize(5);
+    previews.keepPacked(3, photograph);
+    EXPECT_EQ(previews[3], photograph);
+    previews.keepPacked(4, photograph);
+    EXPECT_EQ(previews[4], packedLook);
+    previews.assign(5, QImage());
+    previews.keepPacked(4, photograph);
+    EXPECT_EQ(previews[4], photograph);
+
+    // A zoomed view stands in front of a preview kept as it is, and its copy drops back to it.
+    const QImage zoomed = solidPicture(400, 400, 0xAAAAAA);
+    previews.set(4, zoomed);
+    EXPECT_EQ(previews[4], zoomed);
+    previews.set(4, photograph);
+    EXPECT_EQ(previews[4], photograph);
+    EXPECT_TRUE(previews.has(4));
 }
 
 } // namespace
