@@ -25,13 +25,15 @@ std::vector<Span> spans(int size, int count) {
 
 } // namespace
 
+// Each dest pixel covers at most (image size / dest size + 1) pixels on each axis, so the sums
+// of 8-bit channels fit 32 bits for any picture the loader accepts.
 void stretchPicture(const ImageView &image, MutableImageView dest) {
     if (image.isNull() || dest.bits == nullptr || dest.width <= 0 || dest.height <= 0)
         return;
     const std::vector<Span> columns = spans(image.width, dest.width);
     const std::vector<Span> rows = spans(image.height, dest.height);
-    std::vector<std::uint64_t> red(static_cast<std::size_t>(dest.width));
-    std::vector<std::uint64_t> green(red.size()), blue(red.size());
+    std::vector<std::uint32_t> red(static_cast<std::size_t>(dest.width));
+    std::vector<std::uint32_t> green(red.size()), blue(red.size());
     for (int y = 0; y < dest.height; ++y) {
         const Span rowSpan = rows[static_cast<std::size_t>(y)];
         std::fill(red.begin(), red.end(), 0);
@@ -40,7 +42,7 @@ void stretchPicture(const ImageView &image, MutableImageView dest) {
         for (int sy = rowSpan.first; sy < rowSpan.last; ++sy) {
             const std::uint32_t *source = image.row(sy);
             for (std::size_t x = 0; x < columns.size(); ++x) {
-                std::uint64_t r = 0, g = 0, b = 0;
+                std::uint32_t r = 0, g = 0, b = 0;
                 for (int sx = columns[x].first; sx < columns[x].last; ++sx) {
                     const std::uint32_t pixel = source[sx];
                     r += (pixel >> 16) & 0xff;
@@ -53,11 +55,11 @@ void stretchPicture(const ImageView &image, MutableImageView dest) {
             }
         }
         std::uint32_t *out = dest.row(y);
-        const std::uint64_t rowCount = static_cast<std::uint64_t>(rowSpan.last - rowSpan.first);
+        const auto rowCount = static_cast<std::uint32_t>(rowSpan.last - rowSpan.first);
         for (std::size_t x = 0; x < columns.size(); ++x) {
-            const std::uint64_t n =
-                rowCount * static_cast<std::uint64_t>(columns[x].last - columns[x].first);
-            const auto mean = [n](std::uint64_t sum) {
+            const std::uint32_t n =
+                rowCount * static_cast<std::uint32_t>(columns[x].last - columns[x].first);
+            const auto mean = [n](std::uint32_t sum) {
                 return static_cast<int>((sum + n / 2) / n);
             };
             out[x] = 0xff000000u | rgb(mean(red[x]), mean(green[x]), mean(blue[x]));

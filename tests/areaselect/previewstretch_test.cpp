@@ -1,6 +1,7 @@
 #include "areaselect/previewstretch.h"
 #include "testpicture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +49,26 @@ TEST(Stretch, PixelsAreAveragedOverWhatTheyCover) {
     TestPicture preview(1, 1, 0);
     stretchPicture(image.view(), preview.mutableView());
     EXPECT_EQ(preview.at(0, 0), 0x800000u);
+}
+
+TEST(Stretch, EveryMeanIsRoundedHalfUpExactly) {
+    // n pixels into one, with every channel sum from 0 to 255 n: exact multiples and halves
+    // are where a mean taken through a reciprocal would slip.
+    for (int n : {1, 2, 3, 7, 10, 11, 64, 75, 240}) {
+        TestPicture image(n, 1, 0);
+        TestPicture preview(1, 1, 0);
+        for (int sum = 0; sum <= 255 * n; ++sum) {
+            for (int x = 0; x < n; ++x) {
+                const int value = std::clamp(sum - 255 * x, 0, 255);
+                image.set(x, 0, static_cast<Color>(value << 16 | value << 8 | (255 - value)));
+            }
+            stretchPicture(image.view(), preview.mutableView());
+            const auto mean = static_cast<Color>((sum + n / 2) / n);
+            const auto blueMean = static_cast<Color>((255 * n - sum + n / 2) / n);
+            ASSERT_EQ(preview.at(0, 0), mean << 16 | mean << 8 | blueMean)
+                << "n=" << n << " sum=" << sum;
+        }
+    }
 }
 
 TEST(Stretch, ThinLineOfAPhotographStillShows) {
