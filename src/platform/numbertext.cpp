@@ -8,58 +8,64 @@
 
 namespace {
 
-// The shortest decimal digits that read back as the same double, for a finite non-zero
-// magnitude: value = 0.digits x 10^pointPos.
+// A finite non-zero magnitude, or a rounded one, as decimal digits: value = 0.digits x 10^pointPos.
+// At most 17 digits (a double's shortest text), the last one not zero; none for zero.
 struct Digits {
-    std::string digits;
+    std::array<char, 24> digits{};
+    int count = 0;
     int pointPos = 0;
 };
 
+// The shortest decimal digits that read back as the same double, written into a fixed buffer:
+// Format runs for every coordinate of a model, so it allocates nothing.
 Digits shortestDigits(double magnitude) {
-    std::array<char, 64> buf{};
+    std::array<char, 40> buf{};
     const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
                                    std::chars_format::scientific);
-    const std::string_view text(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
     Digits out;
-    const std::size_t e = text.find('e');
-    for (std::size_t i = 0; i < e; ++i)
-        if (text[i] != '.')
-            out.digits.push_back(text[i]);
+    const char *p = buf.data();
+    for (; *p != 'e'; ++p)
+        if (*p != '.')
+            out.digits[static_cast<std::size_t>(out.count++)] = *p;
+    ++p;
+    if (*p == '+')
+        ++p;
     int exponent = 0;
-    const char *expBegin = text.data() + e + 1;
-    if (*expBegin == '+')
-        ++expBegin;
-    std::from_chars(expBegin, text.data() + text.size(), exponent);
+    std::from_chars(p, res.ptr, exponent);
     out.pointPos = exponent + 1;
+    while (out.count > 0 && out.digits[static_cast<std::size_t>(out.count - 1)] == '0')
+        --out.count;
     return out;
 }
 
-// Adds one to a string of decimal digits that begins with a '0' to take the last carry.
-void incrementDigits(std::string &digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return;
-        }
-        *it = '0';
-    }
-}
-
-// The magnitude times 10^decimals rounded half away from zero to a whole number, as digits
-// (possibly with leading zeros).
-std::string scaledDigits(double magnitude, int decimals) {
-    std::string scaled = "0";
+// The magnitude rounded half away from zero to `decimals` places, judged on its shortest
+// decimal digits; trailing zeros dropped.
+Digits roundedDigits(double magnitude, int decimals) {
     if (magnitude == 0.0)
-        return scaled;
-    const Digits d = shortestDigits(magnitude);
+        return {};
+    Digits d = shortestDigits(magnitude);
     const int keep = d.pointPos + decimals;
     if (keep < 0)
-        return scaled;
-    scaled.append(d.digits, 0, static_cast<std::size_t>(keep));
-    scaled.resize(static_cast<std::size_t>(keep) + 1, '0');
-    if (static_cast<std::size_t>(keep) < d.digits.size() && d.digits[keep] >= '5')
-        incrementDigits(scaled);
-    return scaled;
+        return {};
+    if (keep >= d.count)
+        return d;
+    const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
+    d.count = keep;
+    if (up) {
+        // Carry through trailing nines; all nines become a one a place higher.
+        while (d.count > 0 && d.digits[static_cast<std::size_t>(d.count - 1)] == '9')
+            --d.count;
+        if (d.count == 0) {
+            d.digits[0] = '1';
+            d.count = 1;
+            ++d.pointPos;
+        } else {
+            ++d.digits[static_cast<std::size_t>(d.count - 1)];
+        }
+    }
+    while (d.count > 0 && d.digits[static_cast<std::size_t>(d.count - 1)] == '0')
+        --d.count;
+    return d;
 }
 
 struct Mask {
@@ -208,22 +214,26 @@ std::string Format(double value, std::string_view mask) {
     const Mask m = parseMask(mask);
     // Rounding works on the shortest decimal text of the value, so a value that reads as a
     // half ("2.675") rounds away from zero even when the double lies just below it.
-    const bool negative = std::signbit(value);
-    std::string scaled = std::isfinite(value) ? scaledDigits(std::fabs(value), m.maxDecimals) : "0";
-    const std::size_t firstNonZero = scaled.find_first_not_of('0');
-    const bool zero = firstNonZero == std::string::npos;
-    scaled.erase(0, zero ? scaled.size() : firstNonZero);
-    const std::size_t decimals = static_cast<std::size_t>(m.maxDecimals);
-    if (scaled.size() < decimals + 1)
-        scaled.insert(0, decimals + 1 - scaled.size(), '0');
-    std::string integerPart = scaled.substr(0, scaled.size() - decimals);
-    std::string fraction = scaled.substr(scaled.size() - decimals);
-    while (fraction.size() > static_cast<std::size_t>(m.minDecimals) && fraction.back() == '0')
-        fraction.pop_back();
-    std::string out = negative && !zero ? "-" : "";
-    out += integerPart;
-    if (!fraction.empty())
-        out += "." + fraction;
+    const Digits d =
+        std::isfinite(value) ? roundedDigits(std::fabs(value), m.maxDecimals) : Digits{};
+    const bool minus = std::signbit(value) && d.count > 0;
+    const int whole = d.count > 0 && d.pointPos > 0 ? d.pointPos : 1;
+    // The rounding leaves no digit past the last decimal, so the fraction ends with the digits.
+    const int fraction = std::max(m.minDecimals, d.count > 0 ? d.count - d.pointPos : 0);
+    const std::size_t length = (minus ? 1u : 0u) + static_cast<std::size_t>(whole) +
+                               (fraction > 0 ? 1u + static_cast<std::size_t>(fraction) : 0u);
+    // Written in place over zeros: the digits the value does not hold stay '0'.
+    std::string out(length, '0');
+    char *p = out.data();
+    if (minus)
+        *p++ = '-';
+    for (int i = 0; i < d.count; ++i) {
+        // Digit i stands in the whole part, or `i - pointPos` places after the point.
+        const int place = i - d.pointPos;
+        p[place < 0 ? i : whole + 1 + place] = d.digits[static_cast<std::size_t>(i)];
+    }
+    if (fraction > 0)
+        p[whole] = '.';
     return out;
 }
 

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace {
@@ -88,6 +93,13 @@ const FormatCase formatCases[] = {
     {123456.5, "-####0.0####", "123456.5"},
     {1e-300, "-####0.0####", "0.0"},
     {5e-324, "-####0.0####", "0.0"},
+    {999.999995, "-####0.0####", "1000.0"}, // the carry runs through every digit
+    {-999999.999996, "-####0.0####", "-1000000.0"},
+    {0.0000095, "-####0.0####", "0.00001"},
+    {0.00000949, "-####0.0####", "0.00001"},
+    {1e20, "-####0.0####", "100000000000000000000.0"},
+    {-1.23456789e-3, "-####0.0####", "-0.00123"},
+    {0.05, "#", "0"},
     // Non-finite values read as zero.
     {inf, "#", "0"},
     {-inf, "#.00", "0.00"},
@@ -114,6 +126,72 @@ TEST(FormatTest, ModelMaskReadsBackWithinHalfOfLastDecimal) {
         EXPECT_EQ(text.find(','), std::string::npos);
         EXPECT_EQ(text.find('e'), std::string::npos);
     }
+}
+
+// Format read independently: the shortest fixed text of the value rounded half away from zero
+// by decimal string arithmetic, trailing zeros of the fraction trimmed down to the mask's least.
+// For magnitudes below 1e15, where the fixed text holds the shortest digits.
+std::string referenceFormat(double value, std::size_t minDecimals, std::size_t maxDecimals) {
+    char buffer[64];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed)
+            .ptr;
+    const std::string text(buffer, end);
+    const std::size_t point = std::min(text.find('.'), text.size());
+    std::string fraction = point < text.size() ? text.substr(point + 1) : "";
+    fraction.resize(std::max(fraction.size(), maxDecimals + 1), '0');
+    std::string digits = text.substr(0, point) + fraction.substr(0, maxDecimals);
+    if (fraction[maxDecimals] >= '5') {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9')
+            digits[--i] = '0';
+        if (i == 0)
+            digits.insert(0, "1");
+        else
+            ++digits[i - 1];
+    }
+    const bool zero = digits.find_first_not_of('0') == std::string::npos;
+    std::string whole = digits.substr(0, digits.size() - maxDecimals);
+    fraction = digits.substr(digits.size() - maxDecimals);
+    while (fraction.size() > minDecimals && fraction.back() == '0')
+        fraction.pop_back();
+    return (std::signbit(value) && !zero ? "-" : "") + whole +
+           (fraction.empty() ? "" : "." + fraction);
+}
+
+TEST(FormatTest, AgreesWithDecimalRoundingOfTheShortestText) {
+    struct MaskDecimals {
+        const char *mask;
+        std::size_t minDecimals, maxDecimals;
+    };
+    const MaskDecimals masks[] = {
+        {"#", 0, 0}, {"#.00", 2, 2}, {"#.0#", 1, 2}, {"-####0.0####", 1, 5}};
+    std::mt19937_64 random(20240611);
+    std::uniform_int_distribution<std::int64_t> mantissa(-99'999'999'999, 99'999'999'999);
+    std::uniform_int_distribution<int> places(0, 16);
+    std::uniform_real_distribution<double> real(-1.0, 1.0);
+    int compared = 0;
+    const auto check = [&](double value) {
+        for (const MaskDecimals &m : masks) {
+            ASSERT_EQ(Format(value, m.mask), referenceFormat(value, m.minDecimals, m.maxDecimals))
+                << "value " << Str(value) << " mask " << m.mask;
+            ++compared;
+        }
+    };
+    for (int i = 0; i < 50'000; ++i) {
+        // Short decimals, many of them halves at some place, and doubles with every digit.
+        const double decimal =
+            static_cast<double>(mantissa(random)) / std::pow(10.0, places(random));
+        check(decimal);
+        check(decimal / 2);
+        check(real(random) * std::pow(10.0, places(random) - 8));
+    }
+    for (std::int64_t k = -20'000; k <= 20'000; ++k) {
+        check((static_cast<double>(k) + 0.5) / 100'000);
+        check((static_cast<double>(k) + 0.5) / 100);
+        check(static_cast<double>(k) * 1e-7);
+    }
+    EXPECT_EQ(compared, 4 * (3 * 50'000 + 3 * 40'001));
 }
 
 struct StrCase {
