@@ -36,14 +36,15 @@ class FaceWriter {
 
 } // namespace
 
-ModelFileText modelFileText(const KeptModel &model, bool closedScan) {
+ModelFileText modelFileText(KeptModel model, bool closedScan) {
     ModelFileText file;
     std::string &out = file.text;
     const std::int64_t n = model.count();
     const std::int64_t size = model.ringSize;
-    out.reserve(64 + model.vertexLines.size() + static_cast<std::size_t>(n) * 40);
-    out += "# Object created by Tolvex\n\no Tolvex Object\n\n";
-    out += model.vertexLines;
+    // The vertex lines become the text in place; the header goes in front of them.
+    out = std::move(model.vertexLines);
+    out.reserve(64 + out.size() + static_cast<std::size_t>(n) * 32);
+    out.insert(0, "# Object created by Tolvex\n\no Tolvex Object\n\n");
     out += "\ng\nusemtl Surface\n";
 
     FaceWriter faces(out);

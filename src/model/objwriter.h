@@ -12,4 +12,5 @@ struct ModelFileText {
 };
 
 // closedScan: faces also join each ring's last vertex to its first (rings of three or more).
-ModelFileText modelFileText(const KeptModel &model, bool closedScan);
+// The text takes over the model's vertex lines.
+ModelFileText modelFileText(KeptModel model, bool closedScan);

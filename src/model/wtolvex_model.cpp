@@ -192,12 +192,13 @@ class ModelRun {
         p.imageSpan = span;
         OutlineShower shower(main_);
         const App *app = App::instance();
-        const KeptModel kept = buildVertexRings(app->Cloud, app->CentreCal, p, &shower);
+        KeptModel kept = buildVertexRings(app->Cloud, app->CentreCal, p, &shower);
 
         const QString &output = in_.run.output;
         if (output.isEmpty())
             return wTolvex::RunOutcome::Failed;
-        const ModelFileText file = modelFileText(kept, isClosedScan(s.lathe, s.incomplete));
+        const ModelFileText file =
+            modelFileText(std::move(kept), isClosedScan(s.lathe, s.incomplete));
         if (const std::optional<QString> failure = saveModelFile(output, file.text)) {
             MsgBox("The model could not be saved as \"" + QDir::toNativeSeparators(output) +
                    "\":\n" + *failure);
