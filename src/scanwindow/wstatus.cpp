@@ -70,14 +70,18 @@ void wStatus::placeBesideMainWindow() {
     show();
 }
 
-void wStatus::setStage(const QString &text) {
-    stStatus->setText(text);
-    stStatus->update();
-}
+// Labels have no change handlers, so a text the label already shows is left alone: writing it
+// again (a ring at a time, a photograph at a time) would only paint it and the group box under
+// it once more.
+void wStatus::setStage(const QString &text) { showText(stStatus, text); }
 
-void wStatus::setTimeRemaining(const QString &text) {
-    TempCounter->setText(text);
-    TempCounter->update();
+void wStatus::setTimeRemaining(const QString &text) { showText(TempCounter, text); }
+
+void wStatus::showText(QLabel *label, const QString &text) {
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    label->update();
 }
 
 void wStatus::closeEvent(QCloseEvent *event) {

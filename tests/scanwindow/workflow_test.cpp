@@ -334,6 +334,43 @@ TEST_F(Workflow, TheStatusWindowStandsBesideTheMainWindowAndComesBackFreshAfterA
     EXPECT_EQ(fresh->pos(), QPoint(120 + main->frameGeometry().width() + 20, 90));
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A run writes its stage for every ring and its time remaining for every photograph: a text
+// the label already shows is not painted again, a new one is painted once.
+TEST_F(Workflow, TheStatusTextsArePaintedOnlyWhenTheyChange) {
+    wStatus *status = wStatus::instance();
+    QApplication::processEvents();
+    for (QLabel *label : {status->stStatus, status->TempCounter}) {
+        const auto write = [&](const QString &text) {
+            if (label == status->stStatus)
+                status->setStage(text);
+            else
+                status->setTimeRemaining(text);
+            QApplication::processEvents();
+        };
+        write("Building 3D model");
+        PaintCounter counter(label);
+        write("Building 3D model");
+        write("Building 3D model");
+        EXPECT_EQ(counter.paints, 0) << label->objectName().toStdString();
+        write("Image 2 of 3");
+        EXPECT_EQ(label->text(), "Image 2 of 3");
+        EXPECT_EQ(counter.paints, 1) << label->objectName().toStdString();
+    }
+}
+
 // Every stage text the steps and the run write is read whole: none is cut off at the edge of
 // the status text.
 TEST_F(Workflow, EveryStageTextFitsTheStatusWindow) {
