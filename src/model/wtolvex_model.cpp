@@ -40,22 +40,42 @@ struct ModelInputs {
 
 QString qText(const std::string &text) { return QString::fromStdString(text); }
 
-// Shows each ring's outline in the Status window the moment it is built.
+// Shows each ring's outline in the Status window as it is built. The canvas shows a picture
+// only at a pump of the event loop, so the outline is drawn for the rings a pump shows and for
+// the last ring, which stays; drawing the ones between would change nothing on the screen.
 class OutlineShower : public RingObserver {
   public:
     explicit OutlineShower(wTolvex &main) : main_(main) {}
 
     void ringBuilt(int, std::span<const OutlineLine> outline) override {
         main_.TheCurrentFrame = 0;
-        main_.AnimatedPreview[0] = ringOutlinePicture(outline);
         wStatus *status = wStatus::instance();
         status->setStage("Building 3D model");
         status->Canvas1->update();
-        yieldToEvents();
+        if (pumpDue()) {
+            show(outline);
+            yieldNow();
+        } else {
+            last_.assign(outline.begin(), outline.end());
+            shown_ = false;
+        }
+    }
+
+    // The last ring's outline, when no pump showed it.
+    void finish() {
+        if (!shown_)
+            show(last_);
     }
 
   private:
+    void show(std::span<const OutlineLine> outline) {
+        main_.AnimatedPreview[0] = ringOutlinePicture(outline);
+        shown_ = true;
+    }
+
     wTolvex &main_;
+    std::vector<OutlineLine> last_;
+    bool shown_ = true;
 };
 
 // The stages of a run after its set-up: the pass over the segment images, the vertex rings and
@@ -193,6 +213,7 @@ class ModelRun {
         OutlineShower shower(main_);
         const App *app = App::instance();
         KeptModel kept = buildVertexRings(app->Cloud, app->CentreCal, p, &shower);
+        shower.finish();
 
         const QString &output = in_.run.output;
         if (output.isEmpty())

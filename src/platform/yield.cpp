@@ -59,8 +59,10 @@ void yieldNow() {
     notePump();
 }
 
+bool pumpDue() { return intervalMayBeOver() && sinceLastPump().nsecsElapsed() >= pumpIntervalNs; }
+
 void yieldToEvents() {
-    if (intervalMayBeOver() && sinceLastPump().nsecsElapsed() >= pumpIntervalNs)
+    if (pumpDue())
         yieldNow();
 }
 

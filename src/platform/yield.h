@@ -7,5 +7,9 @@ void yieldToEvents();
 // Pumps at once, whatever the time (before a long pause, or to show a final state).
 void yieldNow();
 
+// True when yieldToEvents would pump now: a picture that only a pump shows can be drawn for
+// this step and skipped for the steps between pumps.
+bool pumpDue();
+
 // How many times the event loop has been pumped so far (for tests and benchmarks).
 long yieldPumpCount();

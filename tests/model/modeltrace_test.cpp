@@ -1,5 +1,6 @@
 #include "model/runfixture.h"
 
+#include "model/ringoutline.h"
 #include "platform/busyguard.h"
 #include "scanwindow/wstatus.h"
 
@@ -47,10 +48,11 @@ TEST_P(TracedScan, GivesRingsAroundTheAxisAndFacesBetweenThem) {
         const double r = (axisX - c.lineX[std::size_t(column)]) * 0.001;
         expectTopRingVertex(model.vertices[std::size_t(s - 1)], s, r, c.step);
     }
-    // The last ring built is the bottom row's, without a line: an empty outline is shown.
+    // The last ring built is the bottom row's, without a line: its empty outline stays shown,
+    // whether or not a pump of the event loop came while it was built.
     EXPECT_EQ(main->TheCurrentFrame, 0);
     ASSERT_EQ(main->AnimatedPreview.size(), 1u);
-    EXPECT_EQ(main->AnimatedPreview[0].size(), QSize(150, 150));
+    EXPECT_EQ(main->AnimatedPreview[0], ringOutlinePicture({}));
     EXPECT_EQ(wStatus::instance()->stStatus->text(), "Building 3D model");
 }
 
