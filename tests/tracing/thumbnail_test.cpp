@@ -92,4 +92,30 @@ TEST(ShrinkToThumbnail, AveragesEachBlockOfSamplesRoundingDown) {
     EXPECT_EQ(out[3], 0xff202020u); // 0x80/4 in each channel
 }
 
+// Thumbnail pixels are made two at a time where the platform allows: an odd width ends with a
+// single one, and every pixel is still the floor of its block's mean, channel by channel.
+TEST(ShrinkToThumbnail, EveryPixelOfAnOddWidthIsItsBlocksMean) {
+    constexpr int width = 5, height = 3;
+    std::uint32_t pixels[4 * width * height];
+    std::uint32_t seed = 12345;
+    for (std::uint32_t &pixel : pixels) {
+        seed = seed * 1664525u + 1013904223u;
+        pixel = 0xff000000u | (seed >> 8);
+    }
+    std::uint32_t out[width * height] = {};
+    shrinkToThumbnail({pixels, 2 * width, 2 * height, 2 * width}, {out, width, height, width});
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t expected = 0xff000000u;
+            for (const int shift : {0, 8, 16}) {
+                std::uint32_t sum = 0;
+                for (const int dy : {0, 1})
+                    for (const int dx : {0, 1})
+                        sum += (pixels[(2 * y + dy) * 2 * width + 2 * x + dx] >> shift) & 0xffu;
+                expected |= (sum / 4) << shift;
+            }
+            EXPECT_EQ(out[y * width + x], expected) << x << ", " << y;
+        }
+}
+
 } // namespace
