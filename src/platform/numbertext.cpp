@@ -4,7 +4,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -64,6 +67,33 @@ Digits roundedDigits(double magnitude, int decimals) {
         }
     }
     while (d.count > 0 && d.digits[static_cast<std::size_t>(d.count - 1)] == '0')
+        --d.count;
+    return d;
+}
+
+// The same rounding without the decimal digits, for a value whose scaled magnitude stays below
+// 2^36 and lies clearly off a half: the scaled double and the scaled shortest text then differ
+// by less than 2e-5, so both fall on the same side of every half and round alike. Nothing for
+// a value near a half, or too large, which the digits decide.
+std::optional<Digits> quickRoundedDigits(double magnitude, int decimals) {
+    constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+    if (decimals < 0 || decimals >= static_cast<int>(std::size(powers)))
+        return std::nullopt;
+    const double scaled = magnitude * powers[decimals];
+    if (!(scaled < 0x1p36))
+        return std::nullopt;
+    const double below = std::floor(scaled);
+    const double above = scaled - below;
+    if (std::fabs(above - 0.5) < 1e-4)
+        return std::nullopt;
+    const auto whole = static_cast<std::uint64_t>(below) + (above > 0.5 ? 1u : 0u);
+    Digits d;
+    if (whole == 0)
+        return d;
+    const auto end = std::to_chars(d.digits.data(), d.digits.data() + d.digits.size(), whole).ptr;
+    d.count = static_cast<int>(end - d.digits.data());
+    d.pointPos = d.count - decimals;
+    while (d.digits[static_cast<std::size_t>(d.count - 1)] == '0')
         --d.count;
     return d;
 }
@@ -214,8 +244,12 @@ std::string Format(double value, std::string_view mask) {
     const Mask m = parseMask(mask);
     // Rounding works on the shortest decimal text of the value, so a value that reads as a
     // half ("2.675") rounds away from zero even when the double lies just below it.
-    const Digits d =
-        std::isfinite(value) ? roundedDigits(std::fabs(value), m.maxDecimals) : Digits{};
+    Digits d;
+    if (std::isfinite(value)) {
+        const double magnitude = std::fabs(value);
+        const std::optional<Digits> quick = quickRoundedDigits(magnitude, m.maxDecimals);
+        d = quick ? *quick : roundedDigits(magnitude, m.maxDecimals);
+    }
     const bool minus = std::signbit(value) && d.count > 0;
     const int whole = d.count > 0 && d.pointPos > 0 ? d.pointPos : 1;
     // The rounding leaves no digit past the last decimal, so the fraction ends with the digits.
