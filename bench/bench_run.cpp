@@ -3,7 +3,9 @@
 //
 //   bench_run [images=100] [width=1600] [height=1200] [png|jpeg]
 //
-// The photographs are written as PNG (the default) or as JPEG, as cameras give them.
+// The photographs are written as PNG (the default) or as JPEG, as cameras give them. With
+// TOLVEX_BENCH_MODEL=<path> the model file of the run is kept there, so the files of two builds
+// can be compared byte for byte.
 //
 // The last line reads "run/decode=<run time over decode time> peak_rss_mb=<peak resident MB>".
 
@@ -107,6 +109,14 @@ struct Scan {
     }
 };
 
+// Page faults so far: on some virtual machines the first touch of a page costs 15-45
+// microseconds, so the run's fresh memory shows in its time.
+long minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 int argument(int argc, char **argv, int index, int fallback) {
     return argc > index ? std::max(1, std::atoi(argv[index])) : fallback;
 }
@@ -208,6 +218,7 @@ int main(int argc, char **argv) {
     wTolvex *main = wTolvex::instance();
     const QString output = work.filePath("scanned object.obj");
     wTolvex::RunOutcome outcome = wTolvex::RunOutcome::Failed;
+    const long faultsBefore = minorFaults();
     const double run = bestSeconds(repetitions, [&] {
         prepareRun(*main, scan, count, folder, output);
         outcome = main->CreateModel();
@@ -217,11 +228,18 @@ int main(int argc, char **argv) {
         return 1;
     }
 
+    const long runFaults = (minorFaults() - faultsBefore) / repetitions;
+    if (const QString keep = qEnvironmentVariable("TOLVEX_BENCH_MODEL"); !keep.isEmpty()) {
+        QFile::remove(keep);
+        QFile::copy(output, keep);
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const long peakMb = usage.ru_maxrss / 1024;
-    std::printf("images=%d size=%dx%d format=%s decode_s=%.3f run_s=%.3f vertices=%d\n", count,
-                scan.width, scan.height, format->c_str(), decode, run, countVertices(output));
+    std::printf("images=%d size=%dx%d format=%s decode_s=%.3f run_s=%.3f vertices=%d "
+                "faults_per_run=%ld\n",
+                count, scan.width, scan.height, format->c_str(), decode, run, countVertices(output),
+                runFaults);
     std::printf("run/decode=%.2f peak_rss_mb=%ld\n", run / decode, peakMb);
     return 0;
 }
