@@ -12,7 +12,6 @@
 // rectangle or colour changed while the run yields does not change the model it builds.
 struct RunSettings {
     ScanSettings scan;             // segments, degrees, lathe, incomplete
-    int verticalDivisions = 0;     // of the full picture height
     double realHeight = 0.0;       // the object's height in display units
     double calDistance = 0.0;      // edge line to axis in display units
     double objectHeightRows = 0.0; // the object's height in image rows

@@ -45,7 +45,6 @@ RunSettings wTolvex::runSettings() const {
     run.axis = {TopMark, Shift};
     run.edge = traceSettingsOf(ProcessEdge);
     run.segments = traceSettingsOf(ProcessSegments);
-    run.verticalDivisions = run.segments.verticalDivisions;
     run.centreSize = CentrePic.size();
     run.edgePicture = EdgePic;
     run.folder = ImageFolder;

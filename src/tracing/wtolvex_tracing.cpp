@@ -73,7 +73,7 @@ void wTolvex::layGrid(int divisions, int pictureHeight) {
 void wTolvex::FindHeightGrid() { FindHeightGrid(runSettings()); }
 
 void wTolvex::FindHeightGrid(const RunSettings &run) {
-    layGrid(run.verticalDivisions, run.centreSize.height());
+    layGrid(run.segments.verticalDivisions, run.centreSize.height());
 }
 
 TraceSettings wTolvex::traceSettingsOf(int kind) const {
