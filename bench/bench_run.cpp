@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -42,7 +43,9 @@
 
 namespace {
 
-constexpr int repetitions = 2;
+// Decoding and the run take turns, and each keeps its best time: a machine that is busy for
+// a moment slows one turn of each, not the ratio.
+constexpr int repetitions = 5;
 
 // Messages go to the console: a modal box would stop the benchmark.
 class ConsoleDialogs : public Dialogs {
@@ -117,6 +120,14 @@ long minorFaults() {
     return usage.ru_minflt;
 }
 
+// Processor time of the whole process so far: on a shared machine it moves less than the wall
+// time, so it shows whether a change in the ratio is the program's own.
+double processorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + now.tv_nsec * 1e-9;
+}
+
 int argument(int argc, char **argv, int index, int fallback) {
     return argc > index ? std::max(1, std::atoi(argv[index])) : fallback;
 }
@@ -131,15 +142,15 @@ std::optional<std::string> pictureFormat(int argc, char **argv) {
 
 // The main window as Start leaves it right before the model run: calibrated grid, axis and
 // scale, the folder and the output file, the recognition settings of the segment images.
-void prepareRun(wTolvex &main, const Scan &scan, int count, const QString &folder,
-                const QString &output) {
+void prepareRun(wTolvex &main, const Scan &scan, const QImage &centre, int count,
+                const QString &folder, const QString &output) {
     App *app = App::instance();
     main.cbIncomplete->setChecked(false);
     main.cbLathe->setChecked(false);
     main.efSegments->setText(QString::number(count));
     main.efVertical->setText("200");
     main.efHeight->setText("100");
-    main.CentrePic = scan.picture(0, 0);
+    main.CentrePic = centre;
     main.ThePicture = main.CentrePic;
     main.ObjectHeight = scan.objectBottom() - scan.objectTop();
     main.TopMark = int(scan.axisX());
@@ -213,22 +224,33 @@ int main(int argc, char **argv) {
     }
     const std::vector<std::string> files = listSegmentFiles(folder.toStdString());
 
-    const double decode = fullDecodeSeconds(files, repetitions);
-
     wTolvex *main = wTolvex::instance();
     const QString output = work.filePath("scanned object.obj");
+    const QImage centre = scan.picture(0, 0);
     wTolvex::RunOutcome outcome = wTolvex::RunOutcome::Failed;
-    const long faultsBefore = minorFaults();
-    const double run = bestSeconds(repetitions, [&] {
-        prepareRun(*main, scan, count, folder, output);
-        outcome = main->CreateModel();
-    });
+    double decode = 1e300;
+    double run = 1e300;
+    double decodeProcessor = 1e300;
+    double runProcessor = 1e300;
+    long runFaults = 0;
+    for (int turn = 0; turn < repetitions; ++turn) {
+        const double beforeDecode = processorSeconds();
+        decode = std::min(decode, fullDecodeSeconds(files, 1));
+        decodeProcessor = std::min(decodeProcessor, processorSeconds() - beforeDecode);
+        // The window state the run starts from is set outside the timing: only the run counts.
+        prepareRun(*main, scan, centre, count, folder, output);
+        const long faultsBefore = minorFaults();
+        const double beforeRun = processorSeconds();
+        run = std::min(run, bestSeconds(1, [&] { outcome = main->CreateModel(); }));
+        runProcessor = std::min(runProcessor, processorSeconds() - beforeRun);
+        runFaults += minorFaults() - faultsBefore;
+    }
+    runFaults /= repetitions;
     if (outcome != wTolvex::RunOutcome::Written || decode == 0.0) {
         std::fprintf(stderr, "the run wrote no model\n");
         return 1;
     }
 
-    const long runFaults = (minorFaults() - faultsBefore) / repetitions;
     if (const QString keep = qEnvironmentVariable("TOLVEX_BENCH_MODEL"); !keep.isEmpty()) {
         QFile::remove(keep);
         QFile::copy(output, keep);
@@ -237,9 +259,9 @@ int main(int argc, char **argv) {
     getrusage(RUSAGE_SELF, &usage);
     const long peakMb = usage.ru_maxrss / 1024;
     std::printf("images=%d size=%dx%d format=%s decode_s=%.3f run_s=%.3f vertices=%d "
-                "faults_per_run=%ld\n",
+                "faults_per_run=%ld cpu_run/decode=%.2f\n",
                 count, scan.width, scan.height, format->c_str(), decode, run, countVertices(output),
-                runFaults);
+                runFaults, runProcessor / decodeProcessor);
     std::printf("run/decode=%.2f peak_rss_mb=%ld\n", run / decode, peakMb);
     return 0;
 }

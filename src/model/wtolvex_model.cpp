@@ -185,7 +185,7 @@ class ModelRun {
         wStatus::instance()->setStage(qText(imageStatusText(j, main_.Segments)));
         // The loader gives 32-bit pictures already: no copy.
         main_.ThePicture = std::move(picture);
-        main_.FindLine(j, in_.run.segments);
+        main_.FindLine(j, in_.run.segments, wTolvex::TracedCopy::WhenShown);
         storeTracedLine(App::instance()->Cloud, j, main_.Line, main_.HeightGrid);
         main_.TheCurrentFrame = j;
         wStatus::instance()->Canvas1->update();

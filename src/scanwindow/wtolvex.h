@@ -179,7 +179,12 @@ class wTolvex : public QMainWindow {
 
     // Line tracing and calibration. The forms without settings read them as they stand.
     void FindLine(int frame, int process);
-    void FindLine(int frame, const TraceSettings &settings);
+    // The traced copy (BigBuffer) is made for every trace, or, within a model run, only
+    // while the area-selection window shows it: the run empties it at its end, and the
+    // thumbnail is made from the picture and the dots alike.
+    enum class TracedCopy { Always, WhenShown };
+    void FindLine(int frame, const TraceSettings &settings,
+                  TracedCopy copy = TracedCopy::Always);
     // The run's grid: on the centre picture, whatever was traced last.
     void FindHeightGrid();
     void FindHeightGrid(const RunSettings &run);

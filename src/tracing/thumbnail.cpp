@@ -1,5 +1,7 @@
 #include "tracing/thumbnail.h"
 
+#include "tracing/tracedots.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -80,5 +82,67 @@ void shrinkToThumbnail(const ImageView &picture, const MutableImageView &thumbna
             const int right = columns[static_cast<std::size_t>(2 * x + 1)];
             out[x] = meanOfFour(upper[left], upper[right], lower[left], lower[right]);
         }
+    }
+}
+
+namespace {
+
+// For each pixel 0..from: the first sample at or after it, so the samples of the pixels a..b
+// are those from first[a] up to first[b + 1].
+std::vector<int> firstSampleFrom(const std::vector<int> &samples, int from) {
+    std::vector<int> first(static_cast<std::size_t>(from) + 1);
+    std::size_t i = 0;
+    for (int pixel = 0; pixel <= from; ++pixel) {
+        while (i < samples.size() && samples[i] < pixel)
+            ++i;
+        first[static_cast<std::size_t>(pixel)] = static_cast<int>(i);
+    }
+    return first;
+}
+
+} // namespace
+
+void shrinkToThumbnailWithDots(const ImageView &picture, std::span<const TraceDot> dots,
+                               Color colour, const MutableImageView &thumbnail) {
+    shrinkToThumbnail(picture, thumbnail);
+    if (dots.empty())
+        return;
+    const std::vector<int> columns = nearestSamples(picture.width, 2 * thumbnail.width);
+    const std::vector<int> rows = nearestSamples(picture.height, 2 * thumbnail.height);
+    const std::vector<int> firstColumn = firstSampleFrom(columns, picture.width);
+    const std::vector<int> firstRow = firstSampleFrom(rows, picture.height);
+
+    // Which of its four samples a dot covers, for each thumbnail pixel with any (bit 1 << (2 *
+    // lower + right)), and those pixels in a list.
+    std::vector<std::uint8_t> covered(
+        static_cast<std::size_t>(thumbnail.width) * static_cast<std::size_t>(thumbnail.height), 0);
+    std::vector<int> touched;
+    forEachDotSpan(dots, picture.width, picture.height, [&](int y, int first, int last) {
+        const int rowTo = firstRow[static_cast<std::size_t>(y) + 1];
+        const int columnFrom = firstColumn[static_cast<std::size_t>(first)];
+        const int columnTo = firstColumn[static_cast<std::size_t>(last) + 1];
+        for (int r = firstRow[static_cast<std::size_t>(y)]; r < rowTo; ++r)
+            for (int c = columnFrom; c < columnTo; ++c) {
+                const int pixel = (r / 2) * thumbnail.width + c / 2;
+                std::uint8_t &bits = covered[static_cast<std::size_t>(pixel)];
+                if (bits == 0)
+                    touched.push_back(pixel);
+                bits = static_cast<std::uint8_t>(bits | (1u << (2 * (r % 2) + c % 2)));
+            }
+    });
+
+    const std::uint32_t dot = 0xff000000u | colour;
+    for (const int pixel : touched) {
+        const int x = pixel % thumbnail.width;
+        const int y = pixel / thumbnail.width;
+        const unsigned bits = covered[static_cast<std::size_t>(pixel)];
+        const std::uint32_t *upper = picture.row(rows[static_cast<std::size_t>(2 * y)]);
+        const std::uint32_t *lower = picture.row(rows[static_cast<std::size_t>(2 * y + 1)]);
+        const int left = columns[static_cast<std::size_t>(2 * x)];
+        const int right = columns[static_cast<std::size_t>(2 * x + 1)];
+        thumbnail.row(y)[x] = meanOfFour((bits & 1u) != 0 ? dot : upper[left],
+                                         (bits & 2u) != 0 ? dot : upper[right],
+                                         (bits & 4u) != 0 ? dot : lower[left],
+                                         (bits & 8u) != 0 ? dot : lower[right]);
     }
 }

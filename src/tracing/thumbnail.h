@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/imageview.h"
+#include "tracing/linefinder.h"
+
+#include <span>
 
 #include <vector>
 
@@ -14,3 +17,8 @@ std::vector<int> nearestSamples(int from, int to);
 // to twice the thumbnail's size by nearestSamples, and each thumbnail pixel is the mean,
 // rounded down, of its 2 x 2 block of samples, channel by channel.
 void shrinkToThumbnail(const ImageView &picture, const MutableImageView &thumbnail);
+
+// The thumbnail shrinkToThumbnail makes of the picture once the dots are drawn on it in
+// `colour`, made without drawing them: a sample a dot covers takes the dot's colour.
+void shrinkToThumbnailWithDots(const ImageView &picture, std::span<const TraceDot> dots,
+                               Color colour, const MutableImageView &thumbnail);

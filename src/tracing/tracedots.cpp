@@ -5,18 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace {
-
-// The columns of one row of the circle, relative to its bounding box; first > last when the
-// row has none.
-struct Span {
-    int first;
-    int last;
-};
-
-// Every dot of a trace has the same size, so the circle's rows are worked out once.
-std::vector<Span> circleRows(int size) {
-    std::vector<Span> rows(static_cast<std::size_t>(std::max(size, 0)));
+std::vector<DotRowSpan> dotRowSpans(int size) {
+    std::vector<DotRowSpan> rows(static_cast<std::size_t>(std::max(size, 0)));
     const double radius = size / 2.0;
     for (int j = 0; j < size; ++j) {
         const double dy = j + 0.5 - radius;
@@ -27,29 +17,9 @@ std::vector<Span> circleRows(int size) {
     return rows;
 }
 
-} // namespace
-
 void drawTraceDots(MutableImageView picture, std::span<const TraceDot> dots, Color colour) {
     const std::uint32_t pixel = 0xff000000u | colour;
-    std::vector<Span> rows;
-    int rowsSize = -1;
-    for (const TraceDot &dot : dots) {
-        if (dot.size != rowsSize) {
-            rows = circleRows(dot.size);
-            rowsSize = dot.size;
-        }
-        for (int j = 0; j < dot.size; ++j) {
-            const std::int64_t y = static_cast<std::int64_t>(dot.top) + j;
-            if (y < 0 || y >= picture.height)
-                continue;
-            const Span &span = rows[static_cast<std::size_t>(j)];
-            const std::int64_t first =
-                std::max<std::int64_t>(static_cast<std::int64_t>(dot.left) + span.first, 0);
-            const std::int64_t last = std::min<std::int64_t>(
-                static_cast<std::int64_t>(dot.left) + span.last, picture.width - 1);
-            if (first <= last)
-                std::fill(picture.row(static_cast<int>(y)) + first,
-                          picture.row(static_cast<int>(y)) + last + 1, pixel);
-        }
-    }
+    forEachDotSpan(dots, picture.width, picture.height, [&](int y, int first, int last) {
+        std::fill(picture.row(y) + first, picture.row(y) + last + 1, pixel);
+    });
 }

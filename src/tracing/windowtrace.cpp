@@ -85,6 +85,19 @@ QImage thumbnailOf(const QImage &traced) {
                                   Qt::SmoothTransformation));
 }
 
+QImage thumbnailOf(const QImage &picture, std::span<const TraceDot> dots, Color colour) {
+    constexpr int samples = 2 * ThumbnailSize;
+    if (picture.format() == QImage::Format_RGB32 && picture.width() >= samples &&
+        picture.height() >= samples) {
+        QImage thumbnail(ThumbnailSize, ThumbnailSize, QImage::Format_RGB32);
+        shrinkToThumbnailWithDots(viewOf(picture), dots, colour, mutableViewOf(thumbnail));
+        return thumbnail;
+    }
+    QImage traced = asRgb32(picture).copy();
+    drawTraceDots(mutableViewOf(traced), dots, colour);
+    return thumbnailOf(traced);
+}
+
 FileBars::FileBars(QProgressBar *main)
     : bars_{main, controlNamed<QProgressBar>(wAreaSelect::instance(), "ProgFile")} {}
 
@@ -115,14 +128,21 @@ void FileBars::refresh() {
 }
 
 WindowTraceObserver::WindowTraceObserver(wTolvex &scan, const ImageView &picture, FileBars &bars,
-                                         bool heightMode)
+                                         bool heightMode, bool copyWhenShown)
     : scan_(scan), picture_(picture), bars_(bars), heightMode_(heightMode),
-      streamCopy_(std::int64_t{4} * picture.width * picture.height > streamedCopyBytes) {}
+      streamCopy_(std::int64_t{4} * picture.width * picture.height > streamedCopyBytes),
+      copyWhenShown_(copyWhenShown) {}
+
+// Asked at every row: should the window appear during the trace, the copy catches up from
+// the first row.
+bool WindowTraceObserver::copyWanted() const {
+    return !copyWhenShown_ || wAreaSelect::instance()->isVisible();
+}
 
 bool WindowTraceObserver::cancelRequested() { return UserCancelled(); }
 
 void WindowTraceObserver::rowDone(int row) {
-    if (!detected_)
+    if (!detected_ && copyWanted())
         copyRowsUpTo(row);
     yieldToEvents();
 }
@@ -131,8 +151,13 @@ void WindowTraceObserver::progress(int row) { bars_.setValue(row + 1); }
 
 void WindowTraceObserver::lineTraced(const LineTrace &trace) {
     detected_ = true;
-    copyRowsUpTo(picture_.height - 1); // the rows below a cancel
-    drawDots(trace);
+    if (copyWanted()) {
+        copyRowsUpTo(picture_.height - 1); // the rows below a cancel
+        drawDots(trace, true);
+        madeCopy_ = true;
+    } else {
+        drawDots(trace, false);
+    }
     if (heightMode_)
         recordMarkers(trace);
     bars_.fill();
@@ -152,16 +177,18 @@ void WindowTraceObserver::copyRowsUpTo(int last) {
     finishCopies();
 }
 
-// Drawn in steps, the area-selection canvas showing the dots so far after each.
-void WindowTraceObserver::drawDots(const LineTrace &trace) {
+// Drawn in steps, the area-selection canvas showing the dots so far after each. Without the
+// copy nothing is drawn, but the canvas is told at the same steps and the trace yields as often.
+void WindowTraceObserver::drawDots(const LineTrace &trace, bool onCopy) {
     const std::span<const TraceDot> dots = trace.dots;
     std::size_t first = 0;
     while (first < dots.size()) {
         std::size_t end = first;
         while (end < dots.size() && !dots[end++].refreshCanvas) {
         }
-        drawTraceDots(mutableViewOf(scan_.BigBuffer), dots.subspan(first, end - first),
-                      scan_.TraceColour);
+        if (onCopy)
+            drawTraceDots(mutableViewOf(scan_.BigBuffer), dots.subspan(first, end - first),
+                          scan_.TraceColour);
         first = end;
         showTraceOnAreaCanvas();
         yieldToEvents();

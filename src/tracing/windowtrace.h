@@ -1,17 +1,23 @@
 #pragma once
 
 #include "platform/imageview.h"
+#include "tracing/linefinder.h"
 #include "tracing/traceobserver.h"
 
 #include <QImage>
 #include <QPointer>
 #include <array>
+#include <span>
 
 class QProgressBar;
 class wTolvex;
 
 // The traced copy as the Status window's thumbnail, ThumbnailSize pixels square.
 QImage thumbnailOf(const QImage &traced);
+
+// The same thumbnail of `picture` with the trace dots drawn on it in `colour`, made without
+// a full-size copy where the picture is large enough to be sampled.
+QImage thumbnailOf(const QImage &picture, std::span<const TraceDot> dots, Color colour);
 
 // Sets a progress bar's value and has it painted at the next pump of the event loop.
 void setBarValueQuietly(QProgressBar *bar, int value);
@@ -37,17 +43,23 @@ class FileBars {
 class WindowTraceObserver final : public TraceObserver {
   public:
     // `picture` must stay alive for the trace; the main window's BigBuffer must already have
-    // its size.
-    WindowTraceObserver(wTolvex &scan, const ImageView &picture, FileBars &bars, bool heightMode);
+    // its size. With `copyWhenShown`, the traced copy is made only while the area-selection
+    // window is visible, the one window that shows it during a run.
+    WindowTraceObserver(wTolvex &scan, const ImageView &picture, FileBars &bars, bool heightMode,
+                        bool copyWhenShown = false);
 
     bool cancelRequested() override;
     void rowDone(int row) override;
     void progress(int row) override;
     void lineTraced(const LineTrace &trace) override;
 
+    // Whether BigBuffer holds this trace's copy with its dots.
+    bool madeTracedCopy() const { return madeCopy_; }
+
   private:
+    bool copyWanted() const;
     void copyRowsUpTo(int last);
-    void drawDots(const LineTrace &trace);
+    void drawDots(const LineTrace &trace, bool onCopy);
     void recordMarkers(const LineTrace &trace);
 
     wTolvex &scan_;
@@ -55,6 +67,8 @@ class WindowTraceObserver final : public TraceObserver {
     FileBars &bars_;
     bool heightMode_;
     bool streamCopy_;
+    bool copyWhenShown_;
     bool detected_ = false;
+    bool madeCopy_ = false;
     int copiedRows_ = 0;
 };

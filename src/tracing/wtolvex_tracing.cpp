@@ -94,7 +94,7 @@ TraceSettings wTolvex::traceSettingsOf(int kind) const {
 
 void wTolvex::FindLine(int frame, int process) { FindLine(frame, traceSettingsOf(process)); }
 
-void wTolvex::FindLine(int frame, const TraceSettings &settings) {
+void wTolvex::FindLine(int frame, const TraceSettings &settings, TracedCopy copy) {
     if (ThePicture.isNull())
         throw MissingObject("no picture to trace");
     if (Cancelled || traceRunning)
@@ -120,7 +120,8 @@ void wTolvex::FindLine(int frame, const TraceSettings &settings) {
 
     const HeightGridLayout grid{HeightGrid, Gap, SingleGap};
 
-    WindowTraceObserver observer(*this, view, bars, GetHeight);
+    WindowTraceObserver observer(*this, view, bars, GetHeight,
+                                 copy == TracedCopy::WhenShown && !GetHeight);
     const LineTrace trace =
         traceLine(view, settings.recognition, settings.rect, grid, GetHeight, observer);
 
@@ -130,7 +131,9 @@ void wTolvex::FindLine(int frame, const TraceSettings &settings) {
     if (trace.stop != TraceStop::CancelledInDetection && frame >= 0) {
         if (static_cast<std::size_t>(frame) >= AnimatedPreview.size())
             AnimatedPreview.resize(static_cast<std::size_t>(frame) + 1);
-        AnimatedPreview[static_cast<std::size_t>(frame)] = thumbnailOf(BigBuffer);
+        AnimatedPreview[static_cast<std::size_t>(frame)] =
+            observer.madeTracedCopy() ? thumbnailOf(BigBuffer)
+                                      : thumbnailOf(picture, trace.dots, TraceColour);
     }
 }
 

@@ -144,6 +144,61 @@ TEST_F(FindLineWindow, PutsTheThumbnailIntoTheFramesElement) {
     EXPECT_TRUE(scan->AnimatedPreview[1].isNull());
 }
 
+// Within a model run the traced copy is made only while the area-selection window shows it;
+// the Status window's thumbnail is the same either way, and the line the same.
+TEST_F(FindLineWindow, ARunTraceWithTheAreaWindowHiddenLeavesTheCopyAndKeepsTheThumbnail) {
+    ASSERT_FALSE(wAreaSelect::instance()->isVisible());
+    scan->AnimatedPreview.assign(3, QImage());
+    const TraceSettings settings = scan->traceSettingsOf(ProcessSegments);
+    scan->FindLine(1, settings);
+    const QImage copied = scan->BigBuffer.copy();
+    const std::vector<double> line = scan->Line;
+    const QImage thumbnail = scan->AnimatedPreview[1];
+    scan->BigBuffer.fill(0xff123456u);
+
+    scan->FindLine(2, settings, wTolvex::TracedCopy::WhenShown);
+
+    EXPECT_EQ(scan->AnimatedPreview[2], thumbnail);
+    EXPECT_EQ(scan->Line, line);
+    EXPECT_EQ(scan->BigBuffer.pixel(0, 0), 0xff123456u);
+    EXPECT_EQ(scan->BigBuffer.pixel(width - 1, height - 1), 0xff123456u);
+    EXPECT_NE(copied, scan->BigBuffer);
+}
+
+TEST_F(FindLineWindow, ARunTraceWithTheAreaWindowShownMakesTheCopy) {
+    wAreaSelect *area = wAreaSelect::instance();
+    area->show();
+    scan->AnimatedPreview.assign(3, QImage());
+    const TraceSettings settings = scan->traceSettingsOf(ProcessSegments);
+    scan->FindLine(1, settings);
+    const QImage copied = scan->BigBuffer.copy();
+    const QImage thumbnail = scan->AnimatedPreview[1];
+    scan->BigBuffer.fill(0xff123456u);
+
+    scan->FindLine(2, settings, wTolvex::TracedCopy::WhenShown);
+    area->hide();
+
+    EXPECT_EQ(scan->BigBuffer, copied);
+    EXPECT_EQ(differencesBesideDots(scan->BigBuffer, scan->ThePicture), 0);
+    EXPECT_TRUE(traceDotNear(scan->BigBuffer, driftingLine(200), 200));
+    EXPECT_EQ(scan->AnimatedPreview[2], thumbnail);
+}
+
+// Should the window appear while a run's trace is under way, the copy catches up from the
+// first row, so the canvas never shows rows of another picture.
+TEST_F(FindLineWindow, ACopyLeftOutCatchesUpWhenTheAreaWindowAppearsMidTrace) {
+    wAreaSelect *area = wAreaSelect::instance();
+    scan->BigBuffer = QImage(width, height, QImage::Format_RGB32);
+    scan->BigBuffer.fill(0xff123456u);
+    atBarValue(101, [area] { area->show(); });
+
+    scan->FindLine(0, scan->traceSettingsOf(ProcessSegments), wTolvex::TracedCopy::WhenShown);
+    area->hide();
+
+    EXPECT_EQ(differencesBesideDots(scan->BigBuffer, scan->ThePicture), 0);
+    EXPECT_TRUE(traceDotNear(scan->BigBuffer, driftingLine(20), 20));
+}
+
 TEST_F(FindLineWindow, ShowsTheTraceOnTheAreaSelectionCanvas) {
     scan->FindLine(0, ProcessSegments);
 

@@ -1,8 +1,10 @@
 // The Status window's thumbnail of a traced picture, made in one pass, against the two scalings
 // it replaces: the same pixels, whatever the picture's size.
 
+#include "areaselect/pictureviews.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/thumbnail.h"
+#include "tracing/tracedots.h"
 #include "tracing/windowtrace.h"
 
 #include <QImage>
@@ -10,6 +12,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -116,6 +119,65 @@ TEST(ShrinkToThumbnail, EveryPixelOfAnOddWidthIsItsBlocksMean) {
             }
             EXPECT_EQ(out[y * width + x], expected) << x << ", " << y;
         }
+}
+
+// The thumbnail of a picture with dots, made without drawing them, against drawing them on a
+// copy and shrinking that: dots of the run's size along a wandering line, large dots, dots of
+// size 0 and 1, dots over the picture's edges and past them.
+struct DotsCase {
+    QSize size;
+    int dotSize;
+    int step; // rows between dots
+};
+
+class ThumbnailWithDots : public ::testing::TestWithParam<DotsCase> {};
+
+TEST_P(ThumbnailWithDots, HasThePixelsOfTheDrawnCopy) {
+    const DotsCase c = GetParam();
+    const QImage picture = noisePicture(c.size.width(), c.size.height(), 11u + c.dotSize);
+    std::vector<TraceDot> dots;
+    std::mt19937 random(5u + c.step);
+    for (int row = -c.dotSize; row < c.size.height() + c.dotSize; row += c.step) {
+        const int x = static_cast<int>(random() % static_cast<unsigned>(c.size.width() + 20)) - 10;
+        dots.push_back({row, x, row, c.dotSize, row % 100 == 0});
+    }
+    const Color colour = 0x12ab34;
+
+    QImage drawn = picture.copy();
+    drawTraceDots(mutableViewOf(drawn), dots, colour);
+    std::vector<std::uint32_t> expected(ThumbnailSize * ThumbnailSize);
+    shrinkToThumbnail(viewOf(drawn), {expected.data(), ThumbnailSize, ThumbnailSize, ThumbnailSize});
+    std::vector<std::uint32_t> made(ThumbnailSize * ThumbnailSize);
+    shrinkToThumbnailWithDots(viewOf(picture), dots, colour,
+                              {made.data(), ThumbnailSize, ThumbnailSize, ThumbnailSize});
+
+    int differing = 0;
+    for (std::size_t i = 0; i < made.size(); ++i)
+        differing += made[i] != expected[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+    // Dots of size 0 cover nothing; any other size shows.
+    const std::vector<std::uint32_t> plain = [&] {
+        std::vector<std::uint32_t> out(ThumbnailSize * ThumbnailSize);
+        shrinkToThumbnail(viewOf(picture), {out.data(), ThumbnailSize, ThumbnailSize, ThumbnailSize});
+        return out;
+    }();
+    EXPECT_EQ(plain == made, c.dotSize == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ThumbnailWithDots,
+    ::testing::Values(DotsCase{QSize(640, 480), 4, 1}, DotsCase{QSize(4000, 3000), 27, 3},
+                      DotsCase{QSize(1234, 987), 8, 2}, DotsCase{QSize(200, 200), 1, 1},
+                      DotsCase{QSize(301, 599), 0, 1}, DotsCase{QSize(5000, 310), 33, 1},
+                      DotsCase{QSize(640, 480), 60, 37}));
+
+TEST(ThumbnailWithDots, SmallPicturesTakeTheScalingsWithTheDotsDrawn) {
+    const QImage picture = noisePicture(90, 70, 3u);
+    const std::vector<TraceDot> dots = {{10, 20, 8, 5, false}, {40, 60, 38, 5, false}};
+    QImage drawn = picture.copy();
+    drawTraceDots(mutableViewOf(drawn), dots, 0xff00ff);
+    EXPECT_EQ(thumbnailOf(picture, dots, 0xff00ff), thumbnailOf(drawn));
+    EXPECT_NE(thumbnailOf(picture), thumbnailOf(drawn));
 }
 
 } // namespace
