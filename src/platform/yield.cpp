@@ -30,14 +30,17 @@ qint64 coarseNow() {
     return nanoseconds(now);
 }
 
-// How long before the interval is over the precise clock is asked: twice the coarse clock's
-// resolution, or always when that is too coarse to tell.
+// How long before the interval is over the precise clock is asked: one resolution of the
+// coarse clock, or always when that is too coarse to tell. Each coarse reading trails the
+// precise time by less than one resolution, so the coarse time between two readings falls
+// short of the true time by less than one too: a coarse span below the interval less one
+// resolution is a true span below the interval.
 qint64 preciseCheckFrom() {
     static const qint64 from = [] {
         timespec resolution{};
         if (clock_getres(CLOCK_MONOTONIC_COARSE, &resolution) != 0)
             return qint64{0};
-        return std::max<qint64>(pumpIntervalNs - 2 * nanoseconds(resolution), 0);
+        return std::max<qint64>(pumpIntervalNs - nanoseconds(resolution), 0);
     }();
     return from;
 }

@@ -105,6 +105,11 @@ std::vector<int> firstSampleFrom(const std::vector<int> &samples, int from) {
 void shrinkToThumbnailWithDots(const ImageView &picture, std::span<const TraceDot> dots,
                                Color colour, const MutableImageView &thumbnail) {
     shrinkToThumbnail(picture, thumbnail);
+    drawDotsOnThumbnail(picture, dots, colour, thumbnail);
+}
+
+void drawDotsOnThumbnail(const ImageView &picture, std::span<const TraceDot> dots, Color colour,
+                         const MutableImageView &thumbnail) {
     if (dots.empty())
         return;
     const std::vector<int> columns = nearestSamples(picture.width, 2 * thumbnail.width);
@@ -145,4 +150,27 @@ void shrinkToThumbnailWithDots(const ImageView &picture, std::span<const TraceDo
                                          (bits & 4u) != 0 ? dot : lower[left],
                                          (bits & 8u) != 0 ? dot : lower[right]);
     }
+}
+
+StreamedThumbnail::StreamedThumbnail(int pictureWidth, int pictureHeight,
+                                     const MutableImageView &thumbnail)
+    : thumbnail_(thumbnail), columns_(nearestSamples(pictureWidth, 2 * thumbnail.width)),
+      rows_(nearestSamples(pictureHeight, 2 * thumbnail.height)),
+      upper_(static_cast<std::size_t>(thumbnail.width) * 2) {}
+
+void StreamedThumbnail::row(int y, const std::uint32_t *pixels) {
+    // A picture at least twice the thumbnail's height samples each row at most once.
+    if (next_ >= rows_.size() || rows_[next_] != y)
+        return;
+    const std::size_t width = static_cast<std::size_t>(thumbnail_.width);
+    if (next_ % 2 == 0) {
+        for (std::size_t i = 0; i < 2 * width; ++i)
+            upper_[i] = pixels[columns_[i]];
+    } else {
+        std::uint32_t *out = thumbnail_.row(static_cast<int>(next_ / 2));
+        for (std::size_t x = 0; x < width; ++x)
+            out[x] = meanOfFour(upper_[2 * x], upper_[2 * x + 1], pixels[columns_[2 * x]],
+                                pixels[columns_[2 * x + 1]]);
+    }
+    ++next_;
 }

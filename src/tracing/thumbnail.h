@@ -3,6 +3,7 @@
 #include "platform/imageview.h"
 #include "tracing/linefinder.h"
 
+#include <cstdint>
 #include <span>
 
 #include <vector>
@@ -22,3 +23,28 @@ void shrinkToThumbnail(const ImageView &picture, const MutableImageView &thumbna
 // `colour`, made without drawing them: a sample a dot covers takes the dot's colour.
 void shrinkToThumbnailWithDots(const ImageView &picture, std::span<const TraceDot> dots,
                                Color colour, const MutableImageView &thumbnail);
+
+// Recomputes the thumbnail pixels (made by shrinkToThumbnail from `picture`) whose samples a
+// dot covers, as if the dots were drawn on the picture in `colour`.
+void drawDotsOnThumbnail(const ImageView &picture, std::span<const TraceDot> dots, Color colour,
+                         const MutableImageView &thumbnail);
+
+// shrinkToThumbnail made while the picture's rows pass by in order, each row read while it is
+// still at hand instead of in a second pass over the whole picture. The picture must be at
+// least twice the thumbnail's size each way.
+class StreamedThumbnail {
+  public:
+    StreamedThumbnail(int pictureWidth, int pictureHeight, const MutableImageView &thumbnail);
+
+    // Row y of the picture; rows come in ascending order, each once.
+    void row(int y, const std::uint32_t *pixels);
+    // Every thumbnail row is made.
+    bool complete() const { return next_ == rows_.size(); }
+
+  private:
+    MutableImageView thumbnail_;
+    std::vector<int> columns_;
+    std::vector<int> rows_;
+    std::vector<std::uint32_t> upper_; // the samples of the upper row of the pair under way
+    std::size_t next_ = 0;
+};

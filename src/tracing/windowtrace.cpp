@@ -131,7 +131,20 @@ WindowTraceObserver::WindowTraceObserver(wTolvex &scan, const ImageView &picture
                                          bool heightMode, bool copyWhenShown)
     : scan_(scan), picture_(picture), bars_(bars), heightMode_(heightMode),
       streamCopy_(std::int64_t{4} * picture.width * picture.height > streamedCopyBytes),
-      copyWhenShown_(copyWhenShown) {}
+      copyWhenShown_(copyWhenShown) {
+    constexpr int samples = 2 * ThumbnailSize;
+    if (picture.width >= samples && picture.height >= samples) {
+        thumbnail_ = QImage(ThumbnailSize, ThumbnailSize, QImage::Format_RGB32);
+        streamedThumbnail_.emplace(picture.width, picture.height, mutableViewOf(thumbnail_));
+    }
+}
+
+QImage WindowTraceObserver::thumbnail(const LineTrace &trace, Color colour) {
+    if (!streamedThumbnail_ || !streamedThumbnail_->complete())
+        return {};
+    drawDotsOnThumbnail(picture_, trace.dots, colour, mutableViewOf(thumbnail_));
+    return thumbnail_;
+}
 
 // Asked at every row: should the window appear during the trace, the copy catches up from
 // the first row.
@@ -142,8 +155,12 @@ bool WindowTraceObserver::copyWanted() const {
 bool WindowTraceObserver::cancelRequested() { return UserCancelled(); }
 
 void WindowTraceObserver::rowDone(int row) {
-    if (!detected_ && copyWanted())
-        copyRowsUpTo(row);
+    if (!detected_) {
+        if (streamedThumbnail_)
+            streamedThumbnail_->row(row, picture_.row(row));
+        if (copyWanted())
+            copyRowsUpTo(row);
+    }
     yieldToEvents();
 }
 

@@ -2,11 +2,13 @@
 
 #include "platform/imageview.h"
 #include "tracing/linefinder.h"
+#include "tracing/thumbnail.h"
 #include "tracing/traceobserver.h"
 
 #include <QImage>
 #include <QPointer>
 #include <array>
+#include <optional>
 #include <span>
 
 class QProgressBar;
@@ -55,6 +57,10 @@ class WindowTraceObserver final : public TraceObserver {
 
     // Whether BigBuffer holds this trace's copy with its dots.
     bool madeTracedCopy() const { return madeCopy_; }
+    // The Status window's thumbnail of the traced copy, made from the rows as the detection
+    // passed them and the trace's dots; a null picture when the detection did not pass every
+    // row or the picture is too small to be sampled.
+    QImage thumbnail(const LineTrace &trace, Color colour);
 
   private:
     bool copyWanted() const;
@@ -70,5 +76,7 @@ class WindowTraceObserver final : public TraceObserver {
     bool copyWhenShown_;
     bool detected_ = false;
     bool madeCopy_ = false;
+    QImage thumbnail_;
+    std::optional<StreamedThumbnail> streamedThumbnail_;
     int copiedRows_ = 0;
 };

@@ -131,9 +131,11 @@ void wTolvex::FindLine(int frame, const TraceSettings &settings, TracedCopy copy
     if (trace.stop != TraceStop::CancelledInDetection && frame >= 0) {
         if (static_cast<std::size_t>(frame) >= AnimatedPreview.size())
             AnimatedPreview.resize(static_cast<std::size_t>(frame) + 1);
-        AnimatedPreview[static_cast<std::size_t>(frame)] =
-            observer.madeTracedCopy() ? thumbnailOf(BigBuffer)
-                                      : thumbnailOf(picture, trace.dots, TraceColour);
+        QImage thumbnail = observer.thumbnail(trace, TraceColour);
+        if (thumbnail.isNull())
+            thumbnail = observer.madeTracedCopy() ? thumbnailOf(BigBuffer)
+                                                  : thumbnailOf(picture, trace.dots, TraceColour);
+        AnimatedPreview[static_cast<std::size_t>(frame)] = std::move(thumbnail);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/canvascontrol.h"
 #include "support/scripteddialogs.h"
 #include "tracing/tracewindowfixtures.h"
+#include "tracing/windowtrace.h"
 
 #include <QComboBox>
 #include <QObject>
@@ -182,6 +183,8 @@ TEST_F(FindLineWindow, ARunTraceWithTheAreaWindowShownMakesTheCopy) {
     EXPECT_EQ(differencesBesideDots(scan->BigBuffer, scan->ThePicture), 0);
     EXPECT_TRUE(traceDotNear(scan->BigBuffer, driftingLine(200), 200));
     EXPECT_EQ(scan->AnimatedPreview[2], thumbnail);
+    // The thumbnail made as the rows went by is the one of the traced copy.
+    EXPECT_EQ(thumbnail, thumbnailOf(scan->BigBuffer));
 }
 
 // Should the window appear while a run's trace is under way, the copy catches up from the

@@ -64,6 +64,45 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ThumbnailOfSize,
                                            QSize(301, 599), QSize(300, 300), QSize(5000, 310),
                                            QSize(310, 5000), QSize(1000, 120), QSize(90, 70)));
 
+// Made from the rows as they pass by, the thumbnail has the pixels of the one-pass shrink; a
+// stream that stops before the last sampled row is not complete.
+class StreamedThumbnailOfSize : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(StreamedThumbnailOfSize, HasThePixelsOfTheShrink) {
+    const QSize size = GetParam();
+    const QImage picture = noisePicture(size.width(), size.height(), 3u + size.height());
+    std::vector<std::uint32_t> expected(ThumbnailSize * ThumbnailSize);
+    shrinkToThumbnail(viewOf(picture),
+                      {expected.data(), ThumbnailSize, ThumbnailSize, ThumbnailSize});
+
+    std::vector<std::uint32_t> streamed(ThumbnailSize * ThumbnailSize, 0u);
+    StreamedThumbnail stream(size.width(), size.height(),
+                             {streamed.data(), ThumbnailSize, ThumbnailSize, ThumbnailSize});
+    const ImageView view = viewOf(picture);
+    const int lastSampled = nearestSamples(size.height(), 2 * ThumbnailSize).back();
+    for (int y = 0; y < size.height(); ++y) {
+        EXPECT_EQ(stream.complete(), y > lastSampled) << y;
+        stream.row(y, view.row(y));
+    }
+    EXPECT_TRUE(stream.complete());
+    EXPECT_EQ(streamed, expected);
+}
+
+TEST(StreamedThumbnail, IsNotCompleteBeforeTheLastSampledRow) {
+    const QImage picture = noisePicture(640, 480, 9u);
+    std::vector<std::uint32_t> out(ThumbnailSize * ThumbnailSize);
+    StreamedThumbnail stream(640, 480, {out.data(), ThumbnailSize, ThumbnailSize, ThumbnailSize});
+    const std::vector<int> rows = nearestSamples(480, 2 * ThumbnailSize);
+    for (int y = 0; y < rows.back(); ++y)
+        stream.row(y, viewOf(picture).row(y));
+    EXPECT_FALSE(stream.complete());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StreamedThumbnailOfSize,
+                         ::testing::Values(QSize(640, 480), QSize(4000, 3000), QSize(1234, 987),
+                                           QSize(301, 599), QSize(300, 300), QSize(5000, 310),
+                                           QSize(310, 5000)));
+
 TEST(NearestSamples, TakeThePixelUnderEachTargetCentre) {
     // Halving puts each centre on the edge inside a pair: the first of the pair is taken. The
     // same size takes every pixel.
@@ -167,7 +206,7 @@ TEST_P(ThumbnailWithDots, HasThePixelsOfTheDrawnCopy) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ThumbnailWithDots,
     ::testing::Values(DotsCase{QSize(640, 480), 4, 1}, DotsCase{QSize(4000, 3000), 27, 3},
-                      DotsCase{QSize(1234, 987), 8, 2}, DotsCase{QSize(200, 200), 1, 1},
+                      DotsCase{QSize(1234, 987), 8, 2}, DotsCase{QSize(300, 300), 1, 1},
                       DotsCase{QSize(301, 599), 0, 1}, DotsCase{QSize(5000, 310), 33, 1},
                       DotsCase{QSize(640, 480), 60, 37}));
 
