@@ -17,6 +17,7 @@
 #include "platform/imageloader.h"
 #include "platform/numbertext.h"
 #include "platform/pictureproblem.h"
+#include "platform/progressbars.h"
 #include "platform/ticks.h"
 #include "platform/yield.h"
 #include "scanwindow/wstatus.h"

@@ -39,16 +39,11 @@ std::uint32_t meanOfFour(std::uint32_t a, std::uint32_t b, std::uint32_t c, std:
 }
 
 #if defined(__SSE2__)
-// meanOfFour for two thumbnail pixels at once: the eight samples widened to 16-bit lanes,
-// summed channel by channel and shifted down, the same floor of the mean.
-void meansOfTwo(const std::uint32_t *upper, const std::uint32_t *lower, const int *columns,
-                std::uint32_t *out) {
-    const int l0 = columns[0], r0 = columns[1], l1 = columns[2], r1 = columns[3];
+// meanOfFour for two thumbnail pixels at once, from their upper samples (left and right of the
+// first pixel, then of the second) and their lower ones: the eight samples widened to 16-bit
+// lanes, summed channel by channel and shifted down, the same floor of the mean.
+void meansOfTwoBlocks(__m128i top, __m128i bottom, std::uint32_t *out) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i top = _mm_set_epi32(static_cast<int>(upper[r1]), static_cast<int>(upper[l1]),
-                                      static_cast<int>(upper[r0]), static_cast<int>(upper[l0]));
-    const __m128i bottom = _mm_set_epi32(static_cast<int>(lower[r1]), static_cast<int>(lower[l1]),
-                                         static_cast<int>(lower[r0]), static_cast<int>(lower[l0]));
     // The four samples of the first pixel in the low half, of the second in the high half.
     const __m128i first =
         _mm_add_epi16(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero));
@@ -60,6 +55,17 @@ void meansOfTwo(const std::uint32_t *upper, const std::uint32_t *lower, const in
     const __m128i pixels =
         _mm_or_si128(_mm_packus_epi16(means, means), _mm_set1_epi32(static_cast<int>(0xff000000u)));
     _mm_storel_epi64(reinterpret_cast<__m128i *>(out), pixels);
+}
+
+void meansOfTwo(const std::uint32_t *upper, const std::uint32_t *lower, const int *columns,
+                std::uint32_t *out) {
+    const int l0 = columns[0], r0 = columns[1], l1 = columns[2], r1 = columns[3];
+    meansOfTwoBlocks(
+        _mm_set_epi32(static_cast<int>(upper[r1]), static_cast<int>(upper[l1]),
+                      static_cast<int>(upper[r0]), static_cast<int>(upper[l0])),
+        _mm_set_epi32(static_cast<int>(lower[r1]), static_cast<int>(lower[l1]),
+                      static_cast<int>(lower[r0]), static_cast<int>(lower[l0])),
+        out);
 }
 #endif
 
@@ -156,21 +162,29 @@ StreamedThumbnail::StreamedThumbnail(int pictureWidth, int pictureHeight,
                                      const MutableImageView &thumbnail)
     : thumbnail_(thumbnail), columns_(nearestSamples(pictureWidth, 2 * thumbnail.width)),
       rows_(nearestSamples(pictureHeight, 2 * thumbnail.height)),
-      upper_(static_cast<std::size_t>(thumbnail.width) * 2) {}
+      upper_(static_cast<std::size_t>(thumbnail.width) * 2),
+      lower_(static_cast<std::size_t>(thumbnail.width) * 2) {}
 
 void StreamedThumbnail::row(int y, const std::uint32_t *pixels) {
     // A picture at least twice the thumbnail's height samples each row at most once.
     if (next_ >= rows_.size() || rows_[next_] != y)
         return;
     const std::size_t width = static_cast<std::size_t>(thumbnail_.width);
-    if (next_ % 2 == 0) {
-        for (std::size_t i = 0; i < 2 * width; ++i)
-            upper_[i] = pixels[columns_[i]];
-    } else {
+    std::vector<std::uint32_t> &samples = next_ % 2 == 0 ? upper_ : lower_;
+    for (std::size_t i = 0; i < 2 * width; ++i)
+        samples[i] = pixels[columns_[i]];
+    if (next_ % 2 == 1) {
         std::uint32_t *out = thumbnail_.row(static_cast<int>(next_ / 2));
-        for (std::size_t x = 0; x < width; ++x)
-            out[x] = meanOfFour(upper_[2 * x], upper_[2 * x + 1], pixels[columns_[2 * x]],
-                                pixels[columns_[2 * x + 1]]);
+        std::size_t x = 0;
+#if defined(__SSE2__)
+        for (; x + 2 <= width; x += 2)
+            meansOfTwoBlocks(
+                _mm_loadu_si128(reinterpret_cast<const __m128i *>(upper_.data() + 2 * x)),
+                _mm_loadu_si128(reinterpret_cast<const __m128i *>(lower_.data() + 2 * x)),
+                out + x);
+#endif
+        for (; x < width; ++x)
+            out[x] = meanOfFour(upper_[2 * x], upper_[2 * x + 1], lower_[2 * x], lower_[2 * x + 1]);
     }
     ++next_;
 }

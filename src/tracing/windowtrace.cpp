@@ -4,6 +4,7 @@
 #include "areaselect/wareaselect.h"
 #include "platform/cancelkey.h"
 #include "platform/handlerguard.h"
+#include "platform/progressbars.h"
 #include "platform/yield.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/linefinder.h"
@@ -25,6 +26,8 @@ namespace {
 // it from first fetching every line it overwrites, which is most of its cost. A copy that fits
 // in the cache is written normally, so the thumbnail made from it right after reads it there.
 constexpr std::int64_t streamedCopyBytes = 8 << 20;
+
+constexpr int rowsPerYield = 8;
 
 void copyRow(const std::uint32_t *from, int count, std::uint32_t *to, bool stream) {
 #if defined(__SSE2__)
@@ -54,14 +57,6 @@ void finishCopies() {
 void showTraceOnAreaCanvas() { wAreaSelect::instance()->showTrace(); }
 
 } // namespace
-
-// A progress bar repaints itself at once when its value changes; this leaves that to the next
-// pump of the event loop, so the steps between cost nothing.
-void setBarValueQuietly(QProgressBar *bar, int value) {
-    bar->setUpdatesEnabled(false);
-    bar->setValue(value);
-    bar->setUpdatesEnabled(true);
-}
 
 // The traced copy scaled down to a thumbnail, averaging several pixels into each: a large
 // picture is sampled down to two pixels per thumbnail pixel each way (a trace dot is about one
@@ -103,10 +98,8 @@ FileBars::FileBars(QProgressBar *main)
 
 void FileBars::setMaximum(int maximum) {
     for (QProgressBar *bar : bars_)
-        if (bar != nullptr) {
-            bar->setMaximum(maximum);
-            bar->update();
-        }
+        if (bar != nullptr)
+            setBarMaximumQuietly(bar, maximum);
 }
 
 void FileBars::setValue(int value) {
@@ -124,7 +117,7 @@ void FileBars::fill() {
 void FileBars::refresh() {
     for (QProgressBar *bar : bars_)
         if (bar != nullptr)
-            bar->update();
+            repaintBarAtNextFrame(bar);
 }
 
 WindowTraceObserver::WindowTraceObserver(wTolvex &scan, const ImageView &picture, FileBars &bars,
@@ -161,7 +154,10 @@ void WindowTraceObserver::rowDone(int row) {
         if (copyWanted())
             copyRowsUpTo(row);
     }
-    yieldToEvents();
+    // A row takes well under a microsecond, so asking the clock at every eighth row still
+    // pumps within microseconds of when a pump is due.
+    if (row % rowsPerYield == rowsPerYield - 1)
+        yieldToEvents();
 }
 
 void WindowTraceObserver::progress(int row) { bars_.setValue(row + 1); }

@@ -21,8 +21,6 @@ QImage thumbnailOf(const QImage &traced);
 // a full-size copy where the picture is large enough to be sampled.
 QImage thumbnailOf(const QImage &picture, std::span<const TraceDot> dots, Color colour);
 
-// Sets a progress bar's value and has it painted at the next pump of the event loop.
-void setBarValueQuietly(QProgressBar *bar, int value);
 
 // The two file progress bars a trace drives: the main window's first, then the
 // area-selection window's. Either window may go away during a yield.
