@@ -17,7 +17,7 @@
 #include "platform/imageloader.h"
 #include "platform/numbertext.h"
 #include "platform/pictureproblem.h"
-#include "platform/progressbars.h"
+#include "platform/framepaint.h"
 #include "platform/ticks.h"
 #include "platform/yield.h"
 #include "scanwindow/wstatus.h"
@@ -52,7 +52,7 @@ class OutlineShower : public RingObserver {
         main_.TheCurrentFrame = 0;
         wStatus *status = wStatus::instance();
         status->setStage("Building 3D model");
-        status->Canvas1->update();
+        repaintAtNextFrame(status->Canvas1);
         if (pumpDue()) {
             show(outline);
             yieldNow();
@@ -189,7 +189,7 @@ class ModelRun {
         main_.FindLine(j, in_.run.segments, wTolvex::TracedCopy::WhenShown);
         storeTracedLine(App::instance()->Cloud, j, main_.Line, main_.HeightGrid);
         main_.TheCurrentFrame = j;
-        wStatus::instance()->Canvas1->update();
+        repaintAtNextFrame(wStatus::instance()->Canvas1);
         // The bars are painted at the next pump, not once more for every photograph.
         setBarValueQuietly(main_.ProgFile, 0);
         setBarValueQuietly(controlNamed<QProgressBar>(wAreaSelect::instance(), "ProgFile"), 0);
@@ -286,7 +286,7 @@ wTolvex::RunOutcome wTolvex::CreateModel(const RunSettings &run) {
 void wTolvex::AnimateEdge() {
     TheCurrentFrame = 1;
     while (TheCurrentFrame <= Segments) {
-        wStatus::instance()->Canvas1->update();
+        repaintAtNextFrame(wStatus::instance()->Canvas1);
         yieldToEvents();
         ++TheCurrentFrame;
     }

@@ -1,6 +1,7 @@
 #include "scanwindow/wstatus.h"
 
 #include "platform/controllayout.h"
+#include "platform/framepaint.h"
 #include "platform/windowregistry.h"
 #include "scanwindow/wtolvex.h"
 
@@ -72,17 +73,10 @@ void wStatus::placeBesideMainWindow() {
 
 // Labels have no change handlers, so a text the label already shows is left alone: writing it
 // again (a ring at a time, a photograph at a time) would only paint it and the group box under
-// it once more.
-void wStatus::setStage(const QString &text) { showText(stStatus, text); }
+// it once more. A new text is painted at the next screen frame, not at every pump between.
+void wStatus::setStage(const QString &text) { setLabelTextQuietly(stStatus, text); }
 
-void wStatus::setTimeRemaining(const QString &text) { showText(TempCounter, text); }
-
-void wStatus::showText(QLabel *label, const QString &text) {
-    if (label->text() == text)
-        return;
-    label->setText(text);
-    label->update();
-}
+void wStatus::setTimeRemaining(const QString &text) { setLabelTextQuietly(TempCounter, text); }
 
 void wStatus::closeEvent(QCloseEvent *event) {
     if (!WindowRegistry<wStatus>::closing(this, event))

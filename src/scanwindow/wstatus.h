@@ -23,8 +23,8 @@ class wStatus : public QWidget {
     // Stands the window 20 pixels right of the main window, tops aligned, and shows it.
     void placeBesideMainWindow();
 
-    // Writes a text and has it painted at the next pump of the event loop; a text already shown
-    // is not painted again.
+    // Writes a text and has it painted at a pump of the event loop, at the next screen frame; a
+    // text already shown is not painted again.
     void setStage(const QString &text);
     void setTimeRemaining(const QString &text);
 
@@ -32,8 +32,6 @@ class wStatus : public QWidget {
     void closeEvent(QCloseEvent *event) override;
 
   private:
-    static void showText(QLabel *label, const QString &text);
-
     template <typename> friend class WindowRegistry;
     friend class StatusCanvas;
     wStatus();

@@ -4,7 +4,7 @@
 #include "areaselect/wareaselect.h"
 #include "platform/cancelkey.h"
 #include "platform/handlerguard.h"
-#include "platform/progressbars.h"
+#include "platform/framepaint.h"
 #include "platform/yield.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/linefinder.h"
@@ -117,7 +117,7 @@ void FileBars::fill() {
 void FileBars::refresh() {
     for (QProgressBar *bar : bars_)
         if (bar != nullptr)
-            repaintBarAtNextFrame(bar);
+            repaintAtNextFrame(bar);
 }
 
 WindowTraceObserver::WindowTraceObserver(wTolvex &scan, const ImageView &picture, FileBars &bars,

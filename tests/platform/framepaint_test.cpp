@@ -1,10 +1,11 @@
-// Progress bars driven by long operations: a change is painted at a pump of the event loop,
-// at most once a screen frame for all bars together, and the last change is always painted.
+// Widgets driven by long operations: a change is painted at a pump of the event loop, at most
+// once a screen frame for all of them together, and the last change is always painted.
 
-#include "platform/progressbars.h"
+#include "platform/framepaint.h"
 #include "platform/yield.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QEvent>
 #include <QProgressBar>
 #include <QTest>
@@ -25,7 +26,8 @@ class PaintCounter : public QObject {
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Paint) {
             ++paints;
-            paintedValue = static_cast<QProgressBar *>(watched)->value();
+            if (const auto *bar = qobject_cast<QProgressBar *>(watched))
+                paintedValue = bar->value();
         }
         return QObject::eventFilter(watched, event);
     }
@@ -115,6 +117,25 @@ TEST_F(ProgressBars, ABarDeletedWhileItsPaintWaitsIsLeftAlone) {
     second = nullptr;
     QTest::qWait(60);
     EXPECT_EQ(first->value(), 10);
+}
+
+TEST_F(ProgressBars, ALabelTextIsPaintedAtThePumpAndAnUnchangedTextNotAgain) {
+    auto *label = new QLabel("Image 1 of 9", window.get());
+    label->show();
+    QTest::qWait(40);
+    PaintCounter labelPaints;
+    label->installEventFilter(&labelPaints);
+
+    setLabelTextQuietly(label, "Image 2 of 9");
+    EXPECT_EQ(label->text(), "Image 2 of 9");
+    EXPECT_EQ(labelPaints.paints, 0);
+    yieldNow();
+    EXPECT_EQ(labelPaints.paints, 1);
+
+    QTest::qWait(40);
+    setLabelTextQuietly(label, "Image 2 of 9");
+    yieldNow();
+    EXPECT_EQ(labelPaints.paints, 1);
 }
 
 } // namespace

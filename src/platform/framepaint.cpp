@@ -1,8 +1,9 @@
-#include "platform/progressbars.h"
+#include "platform/framepaint.h"
 
 #include "platform/yield.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QProgressBar>
@@ -14,10 +15,10 @@
 
 namespace {
 
-// Asks for the paint of changed bars at most once a frame: the changes made before one pump
-// of the event loop are painted in it together, so the windows behind the bars are painted
-// once for all. A change within a frame waits for a timer at the frame's end, so the latest
-// values are painted.
+// Asks for the paint of changed widgets at most once a frame: the changes made before one pump
+// of the event loop are painted in it together, so the windows behind them are painted once
+// for all. A change within a frame waits for a timer at the frame's end, so the latest state
+// is painted.
 class RepaintPacer {
   public:
     RepaintPacer() {
@@ -26,9 +27,9 @@ class RepaintPacer {
         QObject::connect(&timer_, &QTimer::timeout, [this] { repaintWaiting(); });
     }
 
-    void request(QProgressBar *bar) {
-        if (std::find(waiting_.begin(), waiting_.end(), bar) == waiting_.end())
-            waiting_.emplace_back(bar);
+    void request(QWidget *widget) {
+        if (std::find(waiting_.begin(), waiting_.end(), widget) == waiting_.end())
+            waiting_.emplace_back(widget);
         const qint64 frame = frameNanoseconds();
         if (!lastRepaint_.isValid() || lastRepaint_.nsecsElapsed() >= frame ||
             yieldPumpCount() == pumpAtLastRepaint_) {
@@ -42,9 +43,9 @@ class RepaintPacer {
   private:
     void repaintWaiting() {
         timer_.stop();
-        for (const QPointer<QProgressBar> &bar : waiting_)
-            if (bar != nullptr)
-                bar->update();
+        for (const QPointer<QWidget> &widget : waiting_)
+            if (widget != nullptr)
+                widget->update();
         waiting_.clear();
         if (yieldPumpCount() != pumpAtLastRepaint_) {
             lastRepaint_.restart();
@@ -62,7 +63,7 @@ class RepaintPacer {
     QTimer timer_;
     QElapsedTimer lastRepaint_;
     long pumpAtLastRepaint_ = -1;
-    std::vector<QPointer<QProgressBar>> waiting_;
+    std::vector<QPointer<QWidget>> waiting_;
 };
 
 RepaintPacer &pacer() {
@@ -70,13 +71,13 @@ RepaintPacer &pacer() {
     return *shared;
 }
 
-// Runs `change` with the bar's own immediate paints switched off. Unlike setUpdatesEnabled,
+// Runs `change` with the widget's own paints switched off. Unlike setUpdatesEnabled,
 // switching them back on asks for no paint of its own.
-template <typename Change> void withoutPainting(QProgressBar *bar, Change &&change) {
-    const bool wasOff = bar->testAttribute(Qt::WA_UpdatesDisabled);
-    bar->setAttribute(Qt::WA_UpdatesDisabled, true);
+template <typename Change> void withoutPainting(QWidget *widget, Change &&change) {
+    const bool wasOff = widget->testAttribute(Qt::WA_UpdatesDisabled);
+    widget->setAttribute(Qt::WA_UpdatesDisabled, true);
     change();
-    bar->setAttribute(Qt::WA_UpdatesDisabled, wasOff);
+    widget->setAttribute(Qt::WA_UpdatesDisabled, wasOff);
 }
 
 } // namespace
@@ -85,14 +86,21 @@ void setBarValueQuietly(QProgressBar *bar, int value) {
     if (bar->value() == value)
         return;
     withoutPainting(bar, [&] { bar->setValue(value); });
-    repaintBarAtNextFrame(bar);
+    repaintAtNextFrame(bar);
 }
 
 void setBarMaximumQuietly(QProgressBar *bar, int maximum) {
     if (bar->maximum() == maximum)
         return;
     withoutPainting(bar, [&] { bar->setMaximum(maximum); });
-    repaintBarAtNextFrame(bar);
+    repaintAtNextFrame(bar);
 }
 
-void repaintBarAtNextFrame(QProgressBar *bar) { pacer().request(bar); }
+void setLabelTextQuietly(QLabel *label, const QString &text) {
+    if (label->text() == text)
+        return;
+    withoutPainting(label, [&] { label->setText(text); });
+    repaintAtNextFrame(label);
+}
+
+void repaintAtNextFrame(QWidget *widget) { pacer().request(widget); }

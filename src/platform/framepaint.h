@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QProgressBar;
+class QWidget;
+
+// Paints during long operations. A widget that a long operation changes again and again (a
+// progress bar, a label, a canvas) would paint itself at once, or at every pump of the event
+// loop, which costs more than the step it reports. Here a change is painted at a pump, all
+// waiting widgets together, and no more often than the screen shows a new frame: a paint
+// between two frames is never seen. The last change is always painted.
+
+// Has the widget painted at a pump, no sooner than one frame after the last paint asked for.
+void repaintAtNextFrame(QWidget *widget);
+
+// Set the value, maximum or text without painting now; the change is painted as above.
+void setBarValueQuietly(QProgressBar *bar, int value);
+void setBarMaximumQuietly(QProgressBar *bar, int maximum);
+void setLabelTextQuietly(QLabel *label, const QString &text);
