@@ -1,10 +1,9 @@
 #include "platform/framepaint.h"
 
-#include "platform/yield.h"
-
+#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
@@ -15,42 +14,37 @@
 
 namespace {
 
-// Asks for the paint of changed widgets at most once a frame: the changes made before one pump
-// of the event loop are painted in it together, so the windows behind them are painted once
-// for all. A change within a frame waits for a timer at the frame's end, so the latest state
-// is painted.
+// Paints the changed widgets at most once a frame. Every change waits for one timer, which
+// fires at the first pump of the event loop a frame or more after the last paint and paints all
+// waiting widgets there and then, together, so the windows behind them are painted once for
+// all and the paints fall a frame apart, not a pump late. The latest state is what is painted.
 class RepaintPacer {
   public:
     RepaintPacer() {
         timer_.setSingleShot(true);
         timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { repaintWaiting(); });
+        QObject::connect(&timer_, &QTimer::timeout, [this] { paintWaiting(); });
     }
 
     void request(QWidget *widget) {
         if (std::find(waiting_.begin(), waiting_.end(), widget) == waiting_.end())
             waiting_.emplace_back(widget);
-        const qint64 frame = frameNanoseconds();
-        if (!lastRepaint_.isValid() || lastRepaint_.nsecsElapsed() >= frame ||
-            yieldPumpCount() == pumpAtLastRepaint_) {
-            repaintWaiting();
-        } else if (!timer_.isActive()) {
-            const qint64 left = frame - lastRepaint_.nsecsElapsed();
-            timer_.start(static_cast<int>((left + 999'999) / 1'000'000));
-        }
+        if (timer_.isActive())
+            return;
+        const qint64 left =
+            lastPaint_.isValid() ? frameNanoseconds() - lastPaint_.nsecsElapsed() : 0;
+        timer_.start(static_cast<int>(std::max<qint64>(left, 0) / 1'000'000));
     }
 
   private:
-    void repaintWaiting() {
-        timer_.stop();
+    void paintWaiting() {
         for (const QPointer<QWidget> &widget : waiting_)
             if (widget != nullptr)
                 widget->update();
         waiting_.clear();
-        if (yieldPumpCount() != pumpAtLastRepaint_) {
-            lastRepaint_.restart();
-            pumpAtLastRepaint_ = yieldPumpCount();
-        }
+        // The paint requests just made, carried out in this pump.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        lastPaint_.restart();
     }
 
     // The frame of the main screen: the fastest a change can be seen.
@@ -61,8 +55,7 @@ class RepaintPacer {
     }
 
     QTimer timer_;
-    QElapsedTimer lastRepaint_;
-    long pumpAtLastRepaint_ = -1;
+    QElapsedTimer lastPaint_;
     std::vector<QPointer<QWidget>> waiting_;
 };
 

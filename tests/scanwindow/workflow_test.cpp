@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -348,7 +349,8 @@ class PaintCounter : public QObject {
 };
 
 // A run writes its stage for every ring and its time remaining for every photograph: a text
-// the label already shows is not painted again, a new one is painted once.
+// the label already shows is not painted again, a new one is painted once, at the next screen
+// frame.
 TEST_F(Workflow, TheStatusTextsArePaintedOnlyWhenTheyChange) {
     wStatus *status = wStatus::instance();
     QApplication::processEvents();
@@ -361,12 +363,14 @@ TEST_F(Workflow, TheStatusTextsArePaintedOnlyWhenTheyChange) {
             QApplication::processEvents();
         };
         write("Building 3D model");
+        QTest::qWait(50); // painted by now
         PaintCounter counter(label);
         write("Building 3D model");
         write("Building 3D model");
         EXPECT_EQ(counter.paints, 0) << label->objectName().toStdString();
         write("Image 2 of 3");
         EXPECT_EQ(label->text(), "Image 2 of 3");
+        QTest::qWait(50); // a frame is 17 ms at 60 Hz
         EXPECT_EQ(counter.paints, 1) << label->objectName().toStdString();
     }
 }
