@@ -82,11 +82,12 @@ std::optional<Digits> quickRoundedDigits(double magnitude, int decimals) {
     const double scaled = magnitude * powers[decimals];
     if (!(scaled < 0x1p36))
         return std::nullopt;
-    const double below = std::floor(scaled);
-    const double above = scaled - below;
+    // Below 2^36 and not negative: the conversion truncates, which is the floor.
+    const auto truncated = static_cast<std::uint64_t>(scaled);
+    const double above = scaled - static_cast<double>(truncated);
     if (std::fabs(above - 0.5) < 1e-4)
         return std::nullopt;
-    const auto whole = static_cast<std::uint64_t>(below) + (above > 0.5 ? 1u : 0u);
+    const std::uint64_t whole = truncated + (above > 0.5 ? 1u : 0u);
     Digits d;
     if (whole == 0)
         return d;
@@ -240,8 +241,25 @@ std::string Str(double value) { return plainText(value); }
 
 std::string Str(float value) { return plainText(value); }
 
+namespace {
+
+// The model writes every coordinate with one mask: the last mask read is kept.
+Mask cachedMask(std::string_view mask) {
+    thread_local std::string lastText;
+    thread_local Mask last;
+    thread_local bool known = false;
+    if (!known || mask != lastText) {
+        lastText.assign(mask);
+        last = parseMask(mask);
+        known = true;
+    }
+    return last;
+}
+
+} // namespace
+
 std::string Format(double value, std::string_view mask) {
-    const Mask m = parseMask(mask);
+    const Mask m = cachedMask(mask);
     // Rounding works on the shortest decimal text of the value, so a value that reads as a
     // half ("2.675") rounds away from zero even when the double lies just below it.
     Digits d;
@@ -256,9 +274,14 @@ std::string Format(double value, std::string_view mask) {
     const int fraction = std::max(m.minDecimals, d.count > 0 ? d.count - d.pointPos : 0);
     const std::size_t length = (minus ? 1u : 0u) + static_cast<std::size_t>(whole) +
                                (fraction > 0 ? 1u + static_cast<std::size_t>(fraction) : 0u);
-    // Written in place over zeros: the digits the value does not hold stay '0'.
-    std::string out(length, '0');
-    char *p = out.data();
+    // Written over zeros: the digits the value does not hold stay '0'. A coordinate fits the
+    // buffer on the stack, and the text is made from it in one go.
+    std::array<char, 64> small;
+    std::string large;
+    char *const text =
+        length <= small.size() ? small.data() : (large.assign(length, '0'), large.data());
+    std::fill_n(text, length, '0');
+    char *p = text;
     if (minus)
         *p++ = '-';
     for (int i = 0; i < d.count; ++i) {
@@ -268,7 +291,7 @@ std::string Format(double value, std::string_view mask) {
     }
     if (fraction > 0)
         p[whole] = '.';
-    return out;
+    return length <= small.size() ? std::string(text, length) : large;
 }
 
 double Val(std::string_view text) { return leadingNumber(text); }

@@ -106,6 +106,36 @@ std::vector<int> firstSampleFrom(const std::vector<int> &samples, int from) {
     return first;
 }
 
+// The samples of a picture size and a thumbnail size with their look-up tables, worked out once
+// for a run's photographs of one size.
+struct SampleTables {
+    int pictureWidth = -1;
+    int pictureHeight = -1;
+    int thumbnailWidth = -1;
+    int thumbnailHeight = -1;
+    std::vector<int> columns;
+    std::vector<int> rows;
+    std::vector<int> firstColumn;
+    std::vector<int> firstRow;
+};
+
+const SampleTables &sampleTables(int pictureWidth, int pictureHeight, int thumbnailWidth,
+                                 int thumbnailHeight) {
+    thread_local SampleTables tables;
+    if (tables.pictureWidth != pictureWidth || tables.pictureHeight != pictureHeight ||
+        tables.thumbnailWidth != thumbnailWidth || tables.thumbnailHeight != thumbnailHeight) {
+        tables.columns = nearestSamples(pictureWidth, 2 * thumbnailWidth);
+        tables.rows = nearestSamples(pictureHeight, 2 * thumbnailHeight);
+        tables.firstColumn = firstSampleFrom(tables.columns, pictureWidth);
+        tables.firstRow = firstSampleFrom(tables.rows, pictureHeight);
+        tables.pictureWidth = pictureWidth;
+        tables.pictureHeight = pictureHeight;
+        tables.thumbnailWidth = thumbnailWidth;
+        tables.thumbnailHeight = thumbnailHeight;
+    }
+    return tables;
+}
+
 } // namespace
 
 void shrinkToThumbnailWithDots(const ImageView &picture, std::span<const TraceDot> dots,
@@ -118,16 +148,20 @@ void drawDotsOnThumbnail(const ImageView &picture, std::span<const TraceDot> dot
                          const MutableImageView &thumbnail) {
     if (dots.empty())
         return;
-    const std::vector<int> columns = nearestSamples(picture.width, 2 * thumbnail.width);
-    const std::vector<int> rows = nearestSamples(picture.height, 2 * thumbnail.height);
-    const std::vector<int> firstColumn = firstSampleFrom(columns, picture.width);
-    const std::vector<int> firstRow = firstSampleFrom(rows, picture.height);
+    const SampleTables &tables =
+        sampleTables(picture.width, picture.height, thumbnail.width, thumbnail.height);
+    const std::vector<int> &columns = tables.columns;
+    const std::vector<int> &rows = tables.rows;
+    const std::vector<int> &firstColumn = tables.firstColumn;
+    const std::vector<int> &firstRow = tables.firstRow;
 
     // Which of its four samples a dot covers, for each thumbnail pixel with any (bit 1 << (2 *
-    // lower + right)), and those pixels in a list.
-    std::vector<std::uint8_t> covered(
-        static_cast<std::size_t>(thumbnail.width) * static_cast<std::size_t>(thumbnail.height), 0);
-    std::vector<int> touched;
+    // lower + right)), and those pixels in a list. Kept between calls, and left all clear.
+    thread_local std::vector<std::uint8_t> covered;
+    thread_local std::vector<int> touched;
+    covered.resize(static_cast<std::size_t>(thumbnail.width) *
+                   static_cast<std::size_t>(thumbnail.height));
+    touched.clear();
     forEachDotSpan(dots, picture.width, picture.height, [&](int y, int first, int last) {
         const int rowTo = firstRow[static_cast<std::size_t>(y) + 1];
         const int columnFrom = firstColumn[static_cast<std::size_t>(first)];
@@ -147,6 +181,7 @@ void drawDotsOnThumbnail(const ImageView &picture, std::span<const TraceDot> dot
         const int x = pixel % thumbnail.width;
         const int y = pixel / thumbnail.width;
         const unsigned bits = covered[static_cast<std::size_t>(pixel)];
+        covered[static_cast<std::size_t>(pixel)] = 0;
         const std::uint32_t *upper = picture.row(rows[static_cast<std::size_t>(2 * y)]);
         const std::uint32_t *lower = picture.row(rows[static_cast<std::size_t>(2 * y + 1)]);
         const int left = columns[static_cast<std::size_t>(2 * x)];
@@ -162,29 +197,34 @@ StreamedThumbnail::StreamedThumbnail(int pictureWidth, int pictureHeight,
                                      const MutableImageView &thumbnail)
     : thumbnail_(thumbnail), columns_(nearestSamples(pictureWidth, 2 * thumbnail.width)),
       rows_(nearestSamples(pictureHeight, 2 * thumbnail.height)),
-      upper_(static_cast<std::size_t>(thumbnail.width) * 2),
-      lower_(static_cast<std::size_t>(thumbnail.width) * 2) {}
+      upper_(static_cast<std::size_t>(thumbnail.width) * 2) {}
 
 void StreamedThumbnail::row(int y, const std::uint32_t *pixels) {
     // A picture at least twice the thumbnail's height samples each row at most once.
     if (next_ >= rows_.size() || rows_[next_] != y)
         return;
     const std::size_t width = static_cast<std::size_t>(thumbnail_.width);
-    std::vector<std::uint32_t> &samples = next_ % 2 == 0 ? upper_ : lower_;
-    for (std::size_t i = 0; i < 2 * width; ++i)
-        samples[i] = pixels[columns_[i]];
-    if (next_ % 2 == 1) {
+    if (next_ % 2 == 0) {
+        for (std::size_t i = 0; i < 2 * width; ++i)
+            upper_[i] = pixels[columns_[i]];
+    } else {
+        // The lower samples go straight from the row into the means.
         std::uint32_t *out = thumbnail_.row(static_cast<int>(next_ / 2));
+        const int *columns = columns_.data();
         std::size_t x = 0;
 #if defined(__SSE2__)
-        for (; x + 2 <= width; x += 2)
+        for (; x + 2 <= width; x += 2) {
+            const int *c = columns + 2 * x;
             meansOfTwoBlocks(
                 _mm_loadu_si128(reinterpret_cast<const __m128i *>(upper_.data() + 2 * x)),
-                _mm_loadu_si128(reinterpret_cast<const __m128i *>(lower_.data() + 2 * x)),
+                _mm_set_epi32(static_cast<int>(pixels[c[3]]), static_cast<int>(pixels[c[2]]),
+                              static_cast<int>(pixels[c[1]]), static_cast<int>(pixels[c[0]])),
                 out + x);
+        }
 #endif
         for (; x < width; ++x)
-            out[x] = meanOfFour(upper_[2 * x], upper_[2 * x + 1], lower_[2 * x], lower_[2 * x + 1]);
+            out[x] = meanOfFour(upper_[2 * x], upper_[2 * x + 1], pixels[columns[2 * x]],
+                                pixels[columns[2 * x + 1]]);
     }
     ++next_;
 }

@@ -46,6 +46,5 @@ class StreamedThumbnail {
     std::vector<int> columns_;
     std::vector<int> rows_;
     std::vector<std::uint32_t> upper_; // the samples of the upper row of the pair under way
-    std::vector<std::uint32_t> lower_;
     std::size_t next_ = 0;
 };
