@@ -123,7 +123,7 @@ class RingBuilder {
         if (displayValue == 0.0)
             ring_ += zeroText_;
         else
-            ring_ += Format(displayValue * p_.metresPerUnit, coordinateMask);
+            appendFormat(ring_, displayValue * p_.metresPerUnit, coordinateMask);
     }
 
     bool allLinesEqual() const {

@@ -259,6 +259,12 @@ Mask cachedMask(std::string_view mask) {
 } // namespace
 
 std::string Format(double value, std::string_view mask) {
+    std::string text;
+    appendFormat(text, value, mask);
+    return text;
+}
+
+void appendFormat(std::string &out, double value, std::string_view mask) {
     const Mask m = cachedMask(mask);
     // Rounding works on the shortest decimal text of the value, so a value that reads as a
     // half ("2.675") rounds away from zero even when the double lies just below it.
@@ -274,14 +280,10 @@ std::string Format(double value, std::string_view mask) {
     const int fraction = std::max(m.minDecimals, d.count > 0 ? d.count - d.pointPos : 0);
     const std::size_t length = (minus ? 1u : 0u) + static_cast<std::size_t>(whole) +
                                (fraction > 0 ? 1u + static_cast<std::size_t>(fraction) : 0u);
-    // Written over zeros: the digits the value does not hold stay '0'. A coordinate fits the
-    // buffer on the stack, and the text is made from it in one go.
-    std::array<char, 64> small;
-    std::string large;
-    char *const text =
-        length <= small.size() ? small.data() : (large.assign(length, '0'), large.data());
-    std::fill_n(text, length, '0');
-    char *p = text;
+    // Written in place over zeros: the digits the value does not hold stay '0'.
+    const std::size_t at = out.size();
+    out.resize(at + length, '0');
+    char *p = out.data() + at;
     if (minus)
         *p++ = '-';
     for (int i = 0; i < d.count; ++i) {
@@ -291,7 +293,6 @@ std::string Format(double value, std::string_view mask) {
     }
     if (fraction > 0)
         p[whole] = '.';
-    return length <= small.size() ? std::string(text, length) : large;
 }
 
 double Val(std::string_view text) { return leadingNumber(text); }

@@ -27,6 +27,9 @@ requires std::is_integral_v<T> std::string Str(T value) { return Str(static_cast
 // ("2.68") although the double lies just below it. A value that rounds to zero has no minus sign.
 std::string Format(double value, std::string_view mask);
 
+// The same text added to the end of `out`: a model's coordinates go straight into its text.
+void appendFormat(std::string &out, double value, std::string_view mask);
+
 // The leading number of a text: blanks, an optional sign, digits with an optional decimal point,
 // an optional exponent. 0 when there is none ("abc", "", "."); no "inf", "nan" or hex ("0x10"
 // gives 0). Values beyond the double range give the largest finite value of that sign or 0.

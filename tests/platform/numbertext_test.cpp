@@ -30,6 +30,15 @@ TEST_P(FormatTest, GivesExactText) {
         << "value " << Str(c.value) << " mask " << c.mask;
 }
 
+// Added to a text that is already there, as a model line is built, it is the same text.
+TEST_P(FormatTest, AppendedGivesTheSameTextAfterWhatIsThere) {
+    const FormatCase &c = GetParam();
+    std::string line = "v 1.5 ";
+    appendFormat(line, c.value, c.mask);
+    EXPECT_EQ(line, "v 1.5 " + std::string(c.expected))
+        << "value " << Str(c.value) << " mask " << c.mask;
+}
+
 const FormatCase formatCases[] = {
     // "#": whole numbers.
     {24, "#", "24"},
