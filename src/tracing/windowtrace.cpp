@@ -102,10 +102,15 @@ void FileBars::setMaximum(int maximum) {
             setBarMaximumQuietly(bar, maximum);
 }
 
+// The steps between a trace's first and last value are left out on the area-selection
+// window's bar while it is hidden (it shows only during a test scan or preview loading):
+// nobody sees them, and each costs the bar its own text. Its maximum and its full bar at the
+// end are set all the same.
 void FileBars::setValue(int value) {
-    for (QProgressBar *bar : bars_)
-        if (bar != nullptr)
-            setBarValueQuietly(bar, value);
+    if (bars_[0] != nullptr)
+        setBarValueQuietly(bars_[0], value);
+    if (bars_[1] != nullptr && bars_[1]->isVisible())
+        setBarValueQuietly(bars_[1], value);
 }
 
 void FileBars::fill() {

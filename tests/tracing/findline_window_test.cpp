@@ -11,6 +11,9 @@
 #include <QProgressBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr int width = 600;
@@ -200,6 +203,26 @@ TEST_F(FindLineWindow, ACopyLeftOutCatchesUpWhenTheAreaWindowAppearsMidTrace) {
 
     EXPECT_EQ(differencesBesideDots(scan->BigBuffer, scan->ThePicture), 0);
     EXPECT_TRUE(traceDotNear(scan->BigBuffer, driftingLine(20), 20));
+}
+
+// The area-selection window's bar shows a trace's steps while it is on the screen (a test scan
+// shows it); hidden, it only ends full, as the main window's bar does.
+TEST_F(FindLineWindow, TheAreaBarShowsTheStepsOnlyWhileItIsShown) {
+    std::vector<int> seen;
+    hooks.push_back(QObject::connect(areaBar(), &QProgressBar::valueChanged,
+                                     [&seen](int value) { seen.push_back(value); }));
+    scan->FindLine(0, ProcessSegments);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), 101), 0);
+    EXPECT_EQ(areaBar()->value(), height);
+
+    seen.clear();
+    wAreaSelect::instance()->show();
+    areaBar()->setVisible(true);
+    scan->FindLine(0, ProcessSegments);
+    areaBar()->setVisible(false);
+    wAreaSelect::instance()->hide();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), 101), 1);
+    EXPECT_EQ(areaBar()->value(), height);
 }
 
 TEST_F(FindLineWindow, ShowsTheTraceOnTheAreaSelectionCanvas) {
