@@ -192,7 +192,7 @@ class ModelRun {
         repaintAtNextFrame(wStatus::instance()->Canvas1);
         // The bars are painted at the next pump, not once more for every photograph.
         setBarValueQuietly(main_.ProgFile, 0);
-        setBarValueQuietly(controlNamed<QProgressBar>(wAreaSelect::instance(), "ProgFile"), 0);
+        setBarValueQuietly(wAreaSelect::instance()->ProgFile, 0);
     }
 
     wTolvex::RunOutcome buildAndWrite(double span) {

@@ -94,7 +94,7 @@ QImage thumbnailOf(const QImage &picture, std::span<const TraceDot> dots, Color 
 }
 
 FileBars::FileBars(QProgressBar *main)
-    : bars_{main, controlNamed<QProgressBar>(wAreaSelect::instance(), "ProgFile")} {}
+    : bars_{main, wAreaSelect::instance()->ProgFile} {}
 
 void FileBars::setMaximum(int maximum) {
     for (QProgressBar *bar : bars_)
