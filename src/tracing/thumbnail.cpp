@@ -196,35 +196,27 @@ void drawDotsOnThumbnail(const ImageView &picture, std::span<const TraceDot> dot
 StreamedThumbnail::StreamedThumbnail(int pictureWidth, int pictureHeight,
                                      const MutableImageView &thumbnail)
     : thumbnail_(thumbnail), columns_(nearestSamples(pictureWidth, 2 * thumbnail.width)),
-      rows_(nearestSamples(pictureHeight, 2 * thumbnail.height)),
-      upper_(static_cast<std::size_t>(thumbnail.width) * 2) {}
+      rows_(nearestSamples(pictureHeight, 2 * thumbnail.height)) {}
 
 void StreamedThumbnail::row(int y, const std::uint32_t *pixels) {
     // A picture at least twice the thumbnail's height samples each row at most once.
     if (next_ >= rows_.size() || rows_[next_] != y)
         return;
-    const std::size_t width = static_cast<std::size_t>(thumbnail_.width);
     if (next_ % 2 == 0) {
-        for (std::size_t i = 0; i < 2 * width; ++i)
-            upper_[i] = pixels[columns_[i]];
+        // The upper row of a pair is read when the lower one comes, a row or two later.
+        upper_ = pixels;
     } else {
-        // The lower samples go straight from the row into the means.
         std::uint32_t *out = thumbnail_.row(static_cast<int>(next_ / 2));
         const int *columns = columns_.data();
-        std::size_t x = 0;
+        const int width = thumbnail_.width;
+        int x = 0;
 #if defined(__SSE2__)
-        for (; x + 2 <= width; x += 2) {
-            const int *c = columns + 2 * x;
-            meansOfTwoBlocks(
-                _mm_loadu_si128(reinterpret_cast<const __m128i *>(upper_.data() + 2 * x)),
-                _mm_set_epi32(static_cast<int>(pixels[c[3]]), static_cast<int>(pixels[c[2]]),
-                              static_cast<int>(pixels[c[1]]), static_cast<int>(pixels[c[0]])),
-                out + x);
-        }
+        for (; x + 2 <= width; x += 2)
+            meansOfTwo(upper_, pixels, columns + 2 * x, out + x);
 #endif
         for (; x < width; ++x)
-            out[x] = meanOfFour(upper_[2 * x], upper_[2 * x + 1], pixels[columns[2 * x]],
-                                pixels[columns[2 * x + 1]]);
+            out[x] = meanOfFour(upper_[columns[2 * x]], upper_[columns[2 * x + 1]],
+                                pixels[columns[2 * x]], pixels[columns[2 * x + 1]]);
     }
     ++next_;
 }

@@ -36,7 +36,8 @@ class StreamedThumbnail {
   public:
     StreamedThumbnail(int pictureWidth, int pictureHeight, const MutableImageView &thumbnail);
 
-    // Row y of the picture; rows come in ascending order, each once.
+    // Row y of the picture; rows come in ascending order, each once, and each stays readable
+    // until the next one has come.
     void row(int y, const std::uint32_t *pixels);
     // Every thumbnail row is made.
     bool complete() const { return next_ == rows_.size(); }
@@ -45,6 +46,6 @@ class StreamedThumbnail {
     MutableImageView thumbnail_;
     std::vector<int> columns_;
     std::vector<int> rows_;
-    std::vector<std::uint32_t> upper_; // the samples of the upper row of the pair under way
+    const std::uint32_t *upper_ = nullptr; // the upper row of the pair under way
     std::size_t next_ = 0;
 };
