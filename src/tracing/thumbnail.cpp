@@ -138,12 +138,6 @@ const SampleTables &sampleTables(int pictureWidth, int pictureHeight, int thumbn
 
 } // namespace
 
-void shrinkToThumbnailWithDots(const ImageView &picture, std::span<const TraceDot> dots,
-                               Color colour, const MutableImageView &thumbnail) {
-    shrinkToThumbnail(picture, thumbnail);
-    drawDotsOnThumbnail(picture, dots, colour, thumbnail);
-}
-
 void drawDotsOnThumbnail(const ImageView &picture, std::span<const TraceDot> dots, Color colour,
                          const MutableImageView &thumbnail) {
     if (dots.empty())
@@ -195,8 +189,12 @@ void drawDotsOnThumbnail(const ImageView &picture, std::span<const TraceDot> dot
 
 StreamedThumbnail::StreamedThumbnail(int pictureWidth, int pictureHeight,
                                      const MutableImageView &thumbnail)
-    : thumbnail_(thumbnail), columns_(nearestSamples(pictureWidth, 2 * thumbnail.width)),
-      rows_(nearestSamples(pictureHeight, 2 * thumbnail.height)) {}
+    : thumbnail_(thumbnail) {
+    const SampleTables &tables =
+        sampleTables(pictureWidth, pictureHeight, thumbnail.width, thumbnail.height);
+    columns_ = tables.columns;
+    rows_ = tables.rows;
+}
 
 void StreamedThumbnail::row(int y, const std::uint32_t *pixels) {
     // A picture at least twice the thumbnail's height samples each row at most once.

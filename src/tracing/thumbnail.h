@@ -19,11 +19,6 @@ std::vector<int> nearestSamples(int from, int to);
 // rounded down, of its 2 x 2 block of samples, channel by channel.
 void shrinkToThumbnail(const ImageView &picture, const MutableImageView &thumbnail);
 
-// The thumbnail shrinkToThumbnail makes of the picture once the dots are drawn on it in
-// `colour`, made without drawing them: a sample a dot covers takes the dot's colour.
-void shrinkToThumbnailWithDots(const ImageView &picture, std::span<const TraceDot> dots,
-                               Color colour, const MutableImageView &thumbnail);
-
 // Recomputes the thumbnail pixels (made by shrinkToThumbnail from `picture`) whose samples a
 // dot covers, as if the dots were drawn on the picture in `colour`.
 void drawDotsOnThumbnail(const ImageView &picture, std::span<const TraceDot> dots, Color colour,

@@ -81,13 +81,6 @@ QImage thumbnailOf(const QImage &traced) {
 }
 
 QImage thumbnailOf(const QImage &picture, std::span<const TraceDot> dots, Color colour) {
-    constexpr int samples = 2 * ThumbnailSize;
-    if (picture.format() == QImage::Format_RGB32 && picture.width() >= samples &&
-        picture.height() >= samples) {
-        QImage thumbnail(ThumbnailSize, ThumbnailSize, QImage::Format_RGB32);
-        shrinkToThumbnailWithDots(viewOf(picture), dots, colour, mutableViewOf(thumbnail));
-        return thumbnail;
-    }
     QImage traced = asRgb32(picture).copy();
     drawTraceDots(mutableViewOf(traced), dots, colour);
     return thumbnailOf(traced);

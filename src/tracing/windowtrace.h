@@ -17,8 +17,8 @@ class wTolvex;
 // The traced copy as the Status window's thumbnail, ThumbnailSize pixels square.
 QImage thumbnailOf(const QImage &traced);
 
-// The same thumbnail of `picture` with the trace dots drawn on it in `colour`, made without
-// a full-size copy where the picture is large enough to be sampled.
+// The same thumbnail of `picture` with the trace dots drawn on it in `colour`, drawn on a copy:
+// for a picture too small for the observer to sample its rows as the trace passes them.
 QImage thumbnailOf(const QImage &picture, std::span<const TraceDot> dots, Color colour);
 
 

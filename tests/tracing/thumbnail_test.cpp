@@ -187,8 +187,9 @@ TEST_P(ThumbnailWithDots, HasThePixelsOfTheDrawnCopy) {
     std::vector<std::uint32_t> expected(ThumbnailSize * ThumbnailSize);
     shrinkToThumbnail(viewOf(drawn), {expected.data(), ThumbnailSize, ThumbnailSize, ThumbnailSize});
     std::vector<std::uint32_t> made(ThumbnailSize * ThumbnailSize);
-    shrinkToThumbnailWithDots(viewOf(picture), dots, colour,
-                              {made.data(), ThumbnailSize, ThumbnailSize, ThumbnailSize});
+    const MutableImageView madeView{made.data(), ThumbnailSize, ThumbnailSize, ThumbnailSize};
+    shrinkToThumbnail(viewOf(picture), madeView);
+    drawDotsOnThumbnail(viewOf(picture), dots, colour, madeView);
 
     int differing = 0;
     for (std::size_t i = 0; i < made.size(); ++i)
