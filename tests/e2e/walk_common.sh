@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# What the real-window walks share: the X server, the generated scan, the program started
+# with a home of its own, and the helpers that drive its windows as a person does. Sourced by
+# a walk run with: <tolvex binary> <scanfixture binary> <output folder> [more]
+set -euo pipefail
+tolvex=$1
+fixture=$2
+out=$3
+if [ "${TOLVEX_E2E_INNER:-}" != 1 ]; then
+  exec env TOLVEX_E2E_INNER=1 xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "$@"
+fi
+
+rm -rf "$out"
+mkdir -p "$out"
+work=$(mktemp -d)
+home=$work/home
+mkdir -p "$home"
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "walk failed: $*"
+  import -window root "$out/failure.png" 2>/dev/null || true
+  echo "0 passed, 1 failed"
+  exit 1
+}
+
+"$fixture" write "$work/scan"
+read -r img_w img_h centre_x edge_x segment_x object_height edge_distance < <("$fixture" layout)
+
+HOME=$home XDG_CONFIG_HOME=$home/.config QT_QPA_PLATFORM=xcb "$tolvex" >"$out/tolvex.log" 2>&1 &
+pid=$!
+
+# The id of the visible window whose title matches, once it is mapped.
+window() {
+  local id
+  id=$(timeout 30 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | tail -n 1) ||
+    fail "no window titled $1"
+  [ -n "$id" ] || fail "no window titled $1"
+  echo "$id"
+}
+gone() {
+  timeout 30 bash -c "while xdotool search --onlyvisible --name '$1' >/dev/null 2>&1; do sleep 0.1; done" ||
+    fail "window $1 did not close"
+}
+# Pixels above the content: the menu bar of our windows. $2 is the content height.
+content_top() {
+  local height
+  height=$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^HEIGHT=//p')
+  echo $((height - $2))
+}
+# click <window> <content height> <x> <y>: a click at content coordinates.
+click() {
+  local top
+  top=$(content_top "$1" "$2")
+  xdotool mousemove --window "$1" "$3" $(($4 + top))
+  sleep 0.15
+  xdotool click 1
+  sleep 0.3
+}
+# drag <window> <content height> <x1> <y1> <x2> <y2>
+drag() {
+  local top
+  top=$(content_top "$1" "$2")
+  xdotool mousemove --window "$1" "$3" $(($4 + top))
+  sleep 0.1
+  xdotool mousedown 1
+  xdotool mousemove --window "$1" $((($3 + $5) / 2)) $((($4 + $6) / 2 + top))
+  sleep 0.1
+  xdotool mousemove --window "$1" "$5" $(($6 + top))
+  sleep 0.1
+  xdotool mouseup 1
+  sleep 0.3
+}
+type_into() { # <window> <content height> <x> <y> <text>: replaces a field's text
+  click "$1" "$2" "$3" "$4"
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 20 "$5"
+  sleep 0.2
+}
+shot() {
+  sleep 0.4
+  import -window "$1" "$out/$2.png" || fail "no screenshot of $2"
+}
+# A path typed into the file dialog that has just opened, then Return.
+answer_dialog() {
+  local id
+  id=$(window "$1")
+  xdotool windowfocus --sync "$id" 2>/dev/null || true
+  sleep 0.4
+  shot "$id" "$3"
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 10 "$2"
+  xdotool key Return
+  gone "$1"
+}
+# The area selection of one kind: drag the area, Select, zoom on the line, click the line's
+# colour, Done. $1: the line's x in the picture; $2: screenshot name.
+area_selection() {
+  local id canvas_x
+  id=$(window '^Area Selection$')
+  sleep 1 # the previews load
+  drag "$id" 527 22 33 419 430 # the whole canvas, from corner to corner
+  click "$id" 527 500 377        # Select
+  canvas_x=$(awk -v x="$1" -v w="$img_w" 'BEGIN { printf "%d", x * 400 / w + 0.5 }')
+  click "$id" 527 $((20 + canvas_x)) $((31 + 200)) # zoom into the line
+  click "$id" 527 220 231                          # the laser colour, at the zoom's centre
+  shot "$id" "$2"
+  click "$id" 527 500 408 # Done
+  gone '^Area Selection$'
+}
+
+# Steps 1 to 5 of the main window on the generated scan, the area selected on each picture.
+steps_one_to_five() {
+  main=$(window '^Tolvex$')
+  shot "$main" main-window
+  # Steps 1 to 5 sit at these content positions; the fields beside them take typed lengths.
+  type_into "$main" 600 303 350 "$object_height"
+  type_into "$main" 600 303 381 "$edge_distance"
+
+  click "$main" 600 105 320 # 1. Centre Image
+  answer_dialog '^Select the centre image$' "$work/scan/centre.png" open-dialog
+  area_selection "$centre_x" area-selection-centre
+
+  main=$(window '^Tolvex$')
+  click "$main" 600 105 351 # 2. Set Height
+  preview=$(window '^Previewing centre.png$')
+  shot "$preview" preview
+  click "$preview" 569 347 525 # OK
+  gone '^Previewing centre.png$'
+
+  main=$(window '^Tolvex$')
+  click "$main" 600 105 382 # 3. Edge Image
+  answer_dialog '^Select the edge image$' "$work/scan/edge.png" edge-dialog
+  area_selection "$edge_x" area-selection-edge
+
+  main=$(window '^Tolvex$')
+  click "$main" 600 105 413 # 4. Segment Images
+  answer_dialog '^Select the folder of segment images$' "$work/scan/segments" folder-dialog
+  area_selection "$segment_x" area-selection-segments
+
+  main=$(window '^Tolvex$')
+  click "$main" 600 105 444 # 5. Output Location
+  answer_dialog '^Save the model as$' "$work/scanned object.obj" save-dialog
+}
