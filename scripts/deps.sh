@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins libgl-dev)
 if [ "${1:-app}" = "test" ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils
+             libx11-dev
              locales clang libclang-rt-14-dev)
 fi
 missing=()
