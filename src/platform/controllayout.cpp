@@ -1,6 +1,7 @@
 #include "platform/controllayout.h"
 
 #include "app/numberonly.h"
+#include "platform/barpaint.h"
 #include "platform/canvascontrol.h"
 #include "platform/rectanglecontrol.h"
 
@@ -38,6 +39,7 @@ QWidget *makeControl(const ControlSpec &entry, QWidget *parent) {
         bar->setRange(0, entry.flags.maximum);
         bar->setValue(0);
         bar->setTextVisible(false);
+        paintBarWithinItsRectangle(bar);
         return bar;
     }
     case ControlKind::Label:
