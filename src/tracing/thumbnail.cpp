@@ -119,6 +119,12 @@ struct SampleTables {
     std::vector<int> firstRow;
 };
 
+// A thumbnail pixel that some dot covers.
+struct TouchedPixel {
+    int x;
+    int y;
+};
+
 const SampleTables &sampleTables(int pictureWidth, int pictureHeight, int thumbnailWidth,
                                  int thumbnailHeight) {
     thread_local SampleTables tables;
@@ -150,32 +156,37 @@ void drawDotsOnThumbnail(const ImageView &picture, std::span<const TraceDot> dot
     const std::vector<int> &firstRow = tables.firstRow;
 
     // Which of its four samples a dot covers, for each thumbnail pixel with any (bit 1 << (2 *
-    // lower + right)), and those pixels in a list. Kept between calls, and left all clear.
-    thread_local std::vector<std::uint8_t> covered;
-    thread_local std::vector<int> touched;
+    // lower + right)), and those pixels in a list. Kept between calls, and left all clear; used
+    // through plain references, as thread-local storage costs an address sum at every use.
+    thread_local std::vector<std::uint8_t> coveredStore;
+    thread_local std::vector<TouchedPixel> touchedStore;
+    std::vector<std::uint8_t> &covered = coveredStore;
+    std::vector<TouchedPixel> &touched = touchedStore;
     covered.resize(static_cast<std::size_t>(thumbnail.width) *
                    static_cast<std::size_t>(thumbnail.height));
     touched.clear();
+    std::uint8_t *const coveredBits = covered.data();
     forEachDotSpan(dots, picture.width, picture.height, [&](int y, int first, int last) {
         const int rowTo = firstRow[static_cast<std::size_t>(y) + 1];
         const int columnFrom = firstColumn[static_cast<std::size_t>(first)];
         const int columnTo = firstColumn[static_cast<std::size_t>(last) + 1];
         for (int r = firstRow[static_cast<std::size_t>(y)]; r < rowTo; ++r)
             for (int c = columnFrom; c < columnTo; ++c) {
-                const int pixel = (r / 2) * thumbnail.width + c / 2;
-                std::uint8_t &bits = covered[static_cast<std::size_t>(pixel)];
+                std::uint8_t &bits =
+                    coveredBits[static_cast<std::size_t>((r / 2) * thumbnail.width + c / 2)];
                 if (bits == 0)
-                    touched.push_back(pixel);
+                    touched.push_back({c / 2, r / 2});
                 bits = static_cast<std::uint8_t>(bits | (1u << (2 * (r % 2) + c % 2)));
             }
     });
 
     const std::uint32_t dot = 0xff000000u | colour;
-    for (const int pixel : touched) {
-        const int x = pixel % thumbnail.width;
-        const int y = pixel / thumbnail.width;
-        const unsigned bits = covered[static_cast<std::size_t>(pixel)];
-        covered[static_cast<std::size_t>(pixel)] = 0;
+    for (const TouchedPixel pixel : touched) {
+        const int x = pixel.x;
+        const int y = pixel.y;
+        std::uint8_t &bitsOfPixel = coveredBits[static_cast<std::size_t>(y * thumbnail.width + x)];
+        const unsigned bits = bitsOfPixel;
+        bitsOfPixel = 0;
         const std::uint32_t *upper = picture.row(rows[static_cast<std::size_t>(2 * y)]);
         const std::uint32_t *lower = picture.row(rows[static_cast<std::size_t>(2 * y + 1)]);
         const int left = columns[static_cast<std::size_t>(2 * x)];
