@@ -5,27 +5,29 @@
 
 namespace {
 
-void appendNumber(std::string &out, std::int64_t number) {
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, number);
-    out.append(digits, result.ptr);
-}
-
 class FaceWriter {
   public:
     FaceWriter(std::string &out) : out_(out) {}
 
+    // Each line is put together on the stack and appended at once: appending its pieces one
+    // by one costs more than writing them.
     void face(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
+        char line[2 + 1 + 4 * 21 + 1]; // "g\n", "f", four numbers of up to 20 characters
+        char *const end = line + sizeof line;
+        char *at = line;
         // Every face after the first stands in a group of its own.
-        if (any_)
-            out_ += "g\n";
-        any_ = true;
-        out_ += 'f';
-        for (const std::int64_t number : {a, b, c, d}) {
-            out_ += ' ';
-            appendNumber(out_, number);
+        if (any_) {
+            *at++ = 'g';
+            *at++ = '\n';
         }
-        out_ += '\n';
+        any_ = true;
+        *at++ = 'f';
+        for (const std::int64_t number : {a, b, c, d}) {
+            *at++ = ' ';
+            at = std::to_chars(at, end, number).ptr;
+        }
+        *at++ = '\n';
+        out_.append(line, at);
     }
     bool any() const { return any_; }
 
