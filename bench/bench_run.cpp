@@ -230,6 +230,7 @@ int main(int argc, char **argv) {
     wTolvex::RunOutcome outcome = wTolvex::RunOutcome::Failed;
     double decode = 1e300;
     double run = 1e300;
+    double firstRun = 0.0; // what a user's one run after start-up costs, fresh memory and all
     double decodeProcessor = 1e300;
     double runProcessor = 1e300;
     long runFaults = 0;
@@ -241,7 +242,10 @@ int main(int argc, char **argv) {
         prepareRun(*main, scan, centre, count, folder, output);
         const long faultsBefore = minorFaults();
         const double beforeRun = processorSeconds();
-        run = std::min(run, bestSeconds(1, [&] { outcome = main->CreateModel(); }));
+        const double took = bestSeconds(1, [&] { outcome = main->CreateModel(); });
+        if (turn == 0)
+            firstRun = took;
+        run = std::min(run, took);
         runProcessor = std::min(runProcessor, processorSeconds() - beforeRun);
         runFaults += minorFaults() - faultsBefore;
     }
@@ -259,9 +263,9 @@ int main(int argc, char **argv) {
     getrusage(RUSAGE_SELF, &usage);
     const long peakMb = usage.ru_maxrss / 1024;
     std::printf("images=%d size=%dx%d format=%s decode_s=%.3f run_s=%.3f vertices=%d "
-                "faults_per_run=%ld cpu_run/decode=%.2f\n",
+                "faults_per_run=%ld cpu_run/decode=%.2f first_run_s=%.3f\n",
                 count, scan.width, scan.height, format->c_str(), decode, run, countVertices(output),
-                runFaults, runProcessor / decodeProcessor);
+                runFaults, runProcessor / decodeProcessor, firstRun);
     std::printf("run/decode=%.2f peak_rss_mb=%ld\n", run / decode, peakMb);
     return 0;
 }
