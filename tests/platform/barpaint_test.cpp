@@ -7,7 +7,6 @@
 #include <QSize>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -43,17 +42,13 @@ TEST_P(BarPixels, AreThoseOfAnUnclippedBarAtEveryValue) {
         bar->setTextVisible(c.text);
         bar->setEnabled(c.enabled);
     }
-    int compared = 0;
-    for (int value = 0; value <= c.maximum; value += std::max(1, c.maximum / 97)) {
+    for (int value = 0; value <= c.maximum; ++value) {
         const QImage expected = pixelsOf(plain, value);
         ASSERT_FALSE(expected.isNull());
         ASSERT_EQ(pixelsOf(clipped, value), expected) << "value " << value;
-        ++compared;
     }
-    // The full bar (the step above may miss it), and the empty one after it.
-    EXPECT_EQ(pixelsOf(clipped, c.maximum), pixelsOf(plain, c.maximum));
+    // Back from full to empty.
     EXPECT_EQ(pixelsOf(clipped, 0), pixelsOf(plain, 0));
-    EXPECT_GT(compared, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
