@@ -39,11 +39,16 @@ std::uint32_t meanOfFour(std::uint32_t a, std::uint32_t b, std::uint32_t c, std:
 }
 
 #if defined(__SSE2__)
-// meanOfFour for two thumbnail pixels at once, from their upper samples (left and right of the
-// first pixel, then of the second) and their lower ones: the eight samples widened to 16-bit
-// lanes, summed channel by channel and shifted down, the same floor of the mean.
-void meansOfTwoBlocks(__m128i top, __m128i bottom, std::uint32_t *out) {
+// meanOfFour for two thumbnail pixels at once: the eight samples widened to 16-bit lanes,
+// summed channel by channel and shifted down, the same floor of the mean.
+void meansOfTwo(const std::uint32_t *upper, const std::uint32_t *lower, const int *columns,
+                std::uint32_t *out) {
+    const int l0 = columns[0], r0 = columns[1], l1 = columns[2], r1 = columns[3];
     const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_set_epi32(static_cast<int>(upper[r1]), static_cast<int>(upper[l1]),
+                                      static_cast<int>(upper[r0]), static_cast<int>(upper[l0]));
+    const __m128i bottom = _mm_set_epi32(static_cast<int>(lower[r1]), static_cast<int>(lower[l1]),
+                                         static_cast<int>(lower[r0]), static_cast<int>(lower[l0]));
     // The four samples of the first pixel in the low half, of the second in the high half.
     const __m128i first =
         _mm_add_epi16(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero));
@@ -55,17 +60,6 @@ void meansOfTwoBlocks(__m128i top, __m128i bottom, std::uint32_t *out) {
     const __m128i pixels =
         _mm_or_si128(_mm_packus_epi16(means, means), _mm_set1_epi32(static_cast<int>(0xff000000u)));
     _mm_storel_epi64(reinterpret_cast<__m128i *>(out), pixels);
-}
-
-void meansOfTwo(const std::uint32_t *upper, const std::uint32_t *lower, const int *columns,
-                std::uint32_t *out) {
-    const int l0 = columns[0], r0 = columns[1], l1 = columns[2], r1 = columns[3];
-    meansOfTwoBlocks(
-        _mm_set_epi32(static_cast<int>(upper[r1]), static_cast<int>(upper[l1]),
-                      static_cast<int>(upper[r0]), static_cast<int>(upper[l0])),
-        _mm_set_epi32(static_cast<int>(lower[r1]), static_cast<int>(lower[l1]),
-                      static_cast<int>(lower[r0]), static_cast<int>(lower[l0])),
-        out);
 }
 #endif
 

@@ -14,6 +14,12 @@
 // thumbnail made here matches the one that scaling made.
 std::vector<int> nearestSamples(int from, int to);
 
+// Whether a picture can be shrunk to a thumbnail of `thumbnailSize` square by sampling, below:
+// it is at least twice the thumbnail's size each way.
+inline bool samplesToThumbnail(int pictureWidth, int pictureHeight, int thumbnailSize) {
+    return pictureWidth >= 2 * thumbnailSize && pictureHeight >= 2 * thumbnailSize;
+}
+
 // Shrinks a picture of at least twice the thumbnail's size each way: the picture is sampled
 // to twice the thumbnail's size by nearestSamples, and each thumbnail pixel is the mean,
 // rounded down, of its 2 x 2 block of samples, channel by channel.

@@ -65,8 +65,8 @@ void showTraceOnAreaCanvas() { wAreaSelect::instance()->showTrace(); }
 // smoothing it at a fraction of the cost; a picture smaller than the samples takes that way.
 QImage thumbnailOf(const QImage &traced) {
     constexpr int samples = 2 * ThumbnailSize;
-    if (traced.format() == QImage::Format_RGB32 && traced.width() >= samples &&
-        traced.height() >= samples) {
+    if (traced.format() == QImage::Format_RGB32 &&
+        samplesToThumbnail(traced.width(), traced.height(), ThumbnailSize)) {
         QImage thumbnail(ThumbnailSize, ThumbnailSize, QImage::Format_RGB32);
         shrinkToThumbnail(viewOf(traced), mutableViewOf(thumbnail));
         return thumbnail;
@@ -123,8 +123,7 @@ WindowTraceObserver::WindowTraceObserver(wTolvex &scan, const ImageView &picture
     : scan_(scan), picture_(picture), bars_(bars), heightMode_(heightMode),
       streamCopy_(std::int64_t{4} * picture.width * picture.height > streamedCopyBytes),
       copyWhenShown_(copyWhenShown) {
-    constexpr int samples = 2 * ThumbnailSize;
-    if (picture.width >= samples && picture.height >= samples) {
+    if (samplesToThumbnail(picture.width, picture.height, ThumbnailSize)) {
         thumbnail_ = QImage(ThumbnailSize, ThumbnailSize, QImage::Format_RGB32);
         streamedThumbnail_.emplace(picture.width, picture.height, mutableViewOf(thumbnail_));
     }

@@ -21,7 +21,6 @@ QImage thumbnailOf(const QImage &traced);
 // for a picture too small for the observer to sample its rows as the trace passes them.
 QImage thumbnailOf(const QImage &picture, std::span<const TraceDot> dots, Color colour);
 
-
 // The two file progress bars a trace drives: the main window's first, then the
 // area-selection window's. Either window may go away during a yield.
 class FileBars {
