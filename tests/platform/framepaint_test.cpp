@@ -117,6 +117,10 @@ TEST_F(ProgressBars, ABarDeletedWhileItsPaintWaitsIsLeftAlone) {
     second = nullptr;
     QTest::qWait(60);
     EXPECT_EQ(first->value(), 10);
+    // The pacing goes on for the bars still there.
+    setBarValueQuietly(first, 11);
+    QTest::qWait(60);
+    EXPECT_EQ(firstPaints.paintedValue, 11);
 }
 
 TEST_F(ProgressBars, ALabelTextIsPaintedAtThePumpAndAnUnchangedTextNotAgain) {
