@@ -3,7 +3,7 @@
 #include "app/menubar1.h"
 #include "app/numberonly.h"
 #include "app/units.h"
-#include "platform/busyguard.h"
+#include "platform/longoperation.h"
 #include "platform/programwrite.h"
 #include "scanwindow/wtolvex.h"
 
@@ -35,9 +35,11 @@ void App::_UnitsMetres_Action() { chooseUnit("m"); }
 void App::_UnitsInches_Action() { chooseUnit("inch"); }
 
 void App::chooseUnit(const QString &code) {
-    // A run in progress keeps its unit: one model is never half in one unit, half in another.
-    if (BusyGuard::busy()) {
+    // Work in progress keeps the unit and the lengths it read: the change is made once it has
+    // ended. Until then the tick stays on the unit that holds.
+    if (LongOperation::running()) {
         checkUnitItem(UnitText);
+        afterWork([this, code] { chooseUnit(code); });
         return;
     }
     SaveHold hold(*this);

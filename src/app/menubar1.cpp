@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "app/numberonly.h"
-#include "platform/windowclosing.h"
+#include "platform/longoperation.h"
 
 #include <QAction>
 #include <QApplication>

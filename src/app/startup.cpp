@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "app/app.h"
-#include "platform/cancelkey.h"
+#include "platform/longoperation.h"
 #include "scanwindow/wtolvex.h"
 
 #include <QApplication>

@@ -4,11 +4,10 @@
 #include "areaselect/pictureviews.h"
 #include "areaselect/previewstretch.h"
 #include "platform/arrays.h"
-#include "platform/busyguard.h"
-#include "platform/cancelkey.h"
 #include "platform/doubletoint.h"
 #include "platform/filenames.h"
 #include "platform/imageloader.h"
+#include "platform/longoperation.h"
 #include "platform/numbertext.h"
 #include "platform/previewloader.h"
 #include "platform/yield.h"
@@ -40,8 +39,8 @@ QString loadingText(const QString &path) { return "Loading image " + QFileInfo(p
 void wAreaSelect::LoadPreviews() {
     if (Process < ProcessCentre || Process > ProcessPreview)
         return;
-    BusyGuard guard;
-    if (!guard.acquired())
+    LongOperation work(this);
+    if (!work.acquired())
         return;
     // The copy kept for undoing a zoom belongs to the previews being replaced.
     LastPicture = QImage();

@@ -2,32 +2,26 @@
 
 #include "app/numberonly.h"
 #include "areaselect/pictureviews.h"
-#include "platform/busyguard.h"
 #include "platform/dialogs.h"
 #include "platform/doubletoint.h"
 #include "platform/handlerguard.h"
+#include "platform/longoperation.h"
 #include "platform/numbertext.h"
-#include "platform/windowclosing.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/wpreview.h"
 
 #include <QProgressBar>
 
 void wAreaSelect::pbScan_Action() {
-    BusyGuard guard;
-    if (!guard.acquired())
+    LongOperation work(this);
+    if (!work.acquired())
         return;
     guardHandler([this] { testScan(); });
-    // Stopped by a close of this window: nothing of that stop is left for the next trace.
-    if (closeWaiting(this))
-        wTolvex::instance()->Cancelled = false;
 }
 
 // The real line finder once over the whole image shown, with the kind's settings as they stand.
 void wAreaSelect::testScan() {
     wTolvex *main = wTolvex::instance();
-    // A cancel left from an earlier trace would stop this one.
-    main->Cancelled = false;
     if (toInteger(Val(main->efVertical->text().toStdString())) < 1) {
         MsgBox("Vertical Segments must be at least 1 for a test scan");
         return;

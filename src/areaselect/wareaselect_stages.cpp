@@ -1,8 +1,8 @@
 #include "areaselect/wareaselect.h"
 
-#include "platform/busyguard.h"
 #include "platform/dialogs.h"
 #include "platform/imageloader.h"
+#include "platform/longoperation.h"
 #include "platform/pictureproblem.h"
 #include "platform/programwrite.h"
 #include "platform/rectanglecontrol.h"
@@ -200,9 +200,8 @@ void wAreaSelect::pbColour_Action() {
 
 void wAreaSelect::pbSelectImage_Action() {
     // A new image in the middle of a trace or a preview load would not match what they show.
-    if (BusyGuard::busy())
+    if (LongOperation::running())
         return;
-    wTolvex::instance()->Cancelled = false;
     const std::optional<QString> file = Dialogs::current().openFile(this, "Select an image");
     if (!file)
         return;

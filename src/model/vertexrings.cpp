@@ -166,7 +166,10 @@ KeptModel buildVertexRings(const Array2D &cloud, std::span<const double> axis,
         return model;
     model.vertexLines.reserve(static_cast<std::size_t>(model.ringSize) * rows * textBytesPerVertex);
     RingBuilder builder(cloud, axis, parameters);
-    for (int row = 1; row <= rows; ++row)
+    for (int row = 1; row <= rows; ++row) {
         builder.build(row, model, observer);
+        if (observer != nullptr && observer->cancelRequested())
+            break;
+    }
     return model;
 }

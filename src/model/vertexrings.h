@@ -41,6 +41,8 @@ class RingObserver {
     // The ring of grid row `row` is built; called for every row, also for rings that are then
     // dropped and for empty rings (no lines).
     virtual void ringBuilt(int row, std::span<const OutlineLine> outline) = 0;
+    // Asked after each ring: true ends the building early (the model is then not used).
+    virtual bool cancelRequested() { return false; }
 };
 
 // The rings that survive, renumbered without gaps: kept vertex k (from 1) is the k-th line of

@@ -10,14 +10,14 @@
 #include "model/runplan.h"
 #include "model/skippedimages.h"
 #include "model/vertexrings.h"
-#include "platform/cancelkey.h"
 #include "platform/dialogs.h"
 #include "platform/filenames.h"
+#include "platform/framepaint.h"
 #include "platform/handlerguard.h"
 #include "platform/imageloader.h"
+#include "platform/longoperation.h"
 #include "platform/numbertext.h"
 #include "platform/pictureproblem.h"
-#include "platform/framepaint.h"
 #include "platform/ticks.h"
 #include "platform/yield.h"
 #include "scanwindow/wstatus.h"
@@ -61,6 +61,9 @@ class OutlineShower : public RingObserver {
             shown_ = false;
         }
     }
+
+    // A stop asked for while the rings are built ends the building: no model is written.
+    bool cancelRequested() override { return main_.Cancelled; }
 
     // The last ring's outline, when no pump showed it.
     void finish() {
@@ -117,10 +120,8 @@ class ModelRun {
         int j = 0;
         for (std::size_t index = 0; index < files.size(); ++index) {
             const int k = static_cast<int>(index) + 1;
-            if (main_.Cancelled || UserCancelled()) {
-                main_.Cancelled = true;
+            if (main_.Cancelled)
                 break;
-            }
             // Files that take no segment can carry k past the maximum: the bar stays full.
             setBarValueQuietly(main_.ProgTotal, std::min(k, plan_.progressMaximum));
             showTimeRemaining(k);
@@ -201,6 +202,10 @@ class ModelRun {
             main_.Segments = modelSegments(s);
         wStatus::instance()->setStage("Analyzing segments");
         main_.AnimateEdge();
+        // A stop is read in every stage up to the file's commit: a stopped run leaves the
+        // earlier model whole.
+        if (main_.Cancelled)
+            return wTolvex::RunOutcome::Failed;
 
         RingParameters p;
         p.gridRows = main_.HeightGrid;
@@ -217,7 +222,7 @@ class ModelRun {
         shower.finish();
 
         const QString &output = in_.run.output;
-        if (output.isEmpty())
+        if (output.isEmpty() || main_.Cancelled)
             return wTolvex::RunOutcome::Failed;
         const ModelFileText file =
             modelFileText(std::move(kept), isClosedScan(s.lathe, s.incomplete));
@@ -285,7 +290,7 @@ wTolvex::RunOutcome wTolvex::CreateModel(const RunSettings &run) {
 
 void wTolvex::AnimateEdge() {
     TheCurrentFrame = 1;
-    while (TheCurrentFrame <= Segments) {
+    while (TheCurrentFrame <= Segments && !Cancelled) {
         repaintAtNextFrame(wStatus::instance()->Canvas1);
         yieldToEvents();
         ++TheCurrentFrame;

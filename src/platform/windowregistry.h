@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/windowclosing.h"
+#include "platform/longoperation.h"
 
 #include <QPointer>
 #include <QWidget>

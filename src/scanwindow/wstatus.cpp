@@ -74,7 +74,10 @@ void wStatus::placeBesideMainWindow() {
 // Labels have no change handlers, so a text the label already shows is left alone: writing it
 // again (a ring at a time, a photograph at a time) would only paint it and the group box under
 // it once more. A new text is painted at the next screen frame, not at every pump between.
-void wStatus::setStage(const QString &text) { setLabelTextQuietly(stStatus, text); }
+void wStatus::setStage(const QString &text) {
+    setLabelTextQuietly(stStatus, text);
+    emit stageWritten(text);
+}
 
 void wStatus::setTimeRemaining(const QString &text) { setLabelTextQuietly(TempCounter, text); }
 

@@ -28,6 +28,10 @@ class wStatus : public QWidget {
     void setStage(const QString &text);
     void setTimeRemaining(const QString &text);
 
+  signals:
+    // Each stage text as it is written, also one already shown: the stage a run has reached.
+    void stageWritten(const QString &text);
+
   protected:
     void closeEvent(QCloseEvent *event) override;
 

@@ -3,6 +3,7 @@
 #include "app/menubar1.h"
 #include "app/numberonly.h"
 #include "platform/controllayout.h"
+#include "platform/longoperation.h"
 #include "platform/windowregistry.h"
 #include "scanwindow/wstatus.h"
 
@@ -238,10 +239,14 @@ void wTolvex::keyPressEvent(QKeyEvent *event) {
     QMainWindow::keyPressEvent(event);
 }
 
-// Closing the main window, also by the window manager, quits the program as Quit does.
+// Closing the main window, also by the window manager, quits the program as Quit does: during
+// work, once the work has stopped.
 void wTolvex::closeEvent(QCloseEvent *event) {
-    if (!closeNowOrAfterWork(this, event))
+    if (LongOperation::running()) {
+        event->ignore();
+        quitProgram();
         return;
+    }
     if (!quitting())
         quitProgram();
     WindowRegistry<wTolvex>::forget();

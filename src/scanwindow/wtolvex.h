@@ -2,6 +2,7 @@
 
 #include "platform/arrays.h"
 #include "platform/imageview.h"
+#include "platform/longoperation.h"
 #include "scanwindow/runsettings.h"
 
 #include <QImage>
@@ -47,8 +48,8 @@ class wTolvex : public QMainWindow {
     QString CentreImage;
     QString EdgeImage;
 
-    // Run state.
-    bool Cancelled = false;
+    // Run state. Cancelled reads the running operation's stop request.
+    StopFlag Cancelled;
     int StartTime = 0;
     bool ComputerControlled = false;
     QImage ThePicture;
@@ -183,8 +184,7 @@ class wTolvex : public QMainWindow {
     // while the area-selection window shows it: the run empties it at its end, and the
     // thumbnail is made from the picture and the dots alike.
     enum class TracedCopy { Always, WhenShown };
-    void FindLine(int frame, const TraceSettings &settings,
-                  TracedCopy copy = TracedCopy::Always);
+    void FindLine(int frame, const TraceSettings &settings, TracedCopy copy = TracedCopy::Always);
     // The run's grid: on the centre picture, whatever was traced last.
     void FindHeightGrid();
     void FindHeightGrid(const RunSettings &run);

@@ -2,8 +2,8 @@
 
 #include "app/app.h"
 #include "app/numberonly.h"
-#include "platform/busyguard.h"
 #include "platform/dialogs.h"
+#include "platform/longoperation.h"
 #include "platform/numbertext.h"
 #include "platform/programwrite.h"
 
@@ -31,7 +31,7 @@ constexpr const char *settledProperty = "tolvexSettledValue";
 
 bool putBackWhileBusy(QLineEdit *field) {
     const QVariant settled = field->property(settledProperty);
-    if (!BusyGuard::busy() || !settled.isValid()) {
+    if (!LongOperation::running() || !settled.isValid()) {
         field->setProperty(settledProperty, field->text());
         return false;
     }
@@ -41,7 +41,7 @@ bool putBackWhileBusy(QLineEdit *field) {
 }
 
 bool putBackWhileBusy(QCheckBox *box) {
-    if (!BusyGuard::busy()) {
+    if (!LongOperation::running()) {
         box->setProperty(settledProperty, box->isChecked());
         return false;
     }

@@ -3,11 +3,11 @@
 #include "app/app.h"
 #include "app/numberonly.h"
 #include "areaselect/wareaselect.h"
-#include "platform/busyguard.h"
 #include "platform/dialogs.h"
 #include "platform/filenames.h"
 #include "platform/handlerguard.h"
 #include "platform/imageloader.h"
+#include "platform/longoperation.h"
 #include "platform/numbertext.h"
 #include "platform/ticks.h"
 #include "platform/yield.h"
@@ -57,8 +57,8 @@ RunSettings wTolvex::runSettings() const {
 // on the centre picture, take the scale and build the model; report "Complete" or clear the
 // status after a cancel.
 void wTolvex::pbStart_Action() {
-    BusyGuard guard;
-    if (!guard.acquired())
+    LongOperation work;
+    if (!work.acquired())
         return;
     guardHandler([this] {
         RunInputs inputs;
@@ -86,7 +86,6 @@ void wTolvex::pbStart_Action() {
         // Read once, before the first yield: what is typed or chosen during the run is not
         // this run's.
         const RunSettings run = runSettings();
-        Cancelled = false;
         StartTime = Ticks();
         FindHeightGrid(run);
         NewCentreCalib(run);
@@ -121,5 +120,4 @@ void wTolvex::pbStart_Action() {
         ProgFile->setValue(0);
         controlNamed<QProgressBar>(wAreaSelect::instance(), "ProgFile")->setValue(0);
     });
-    Cancelled = false;
 }

@@ -2,11 +2,11 @@
 
 #include "app/numberonly.h"
 #include "areaselect/wareaselect.h"
-#include "platform/busyguard.h"
 #include "platform/dialogs.h"
 #include "platform/filenames.h"
 #include "platform/handlerguard.h"
 #include "platform/imageloader.h"
+#include "platform/longoperation.h"
 #include "platform/numbertext.h"
 #include "platform/pictureproblem.h"
 #include "platform/programwrite.h"
@@ -62,7 +62,7 @@ void wTolvex::pbCentre_Action() { takeCalibrationPicture(ProcessCentre); }
 void wTolvex::pbEdge_Action() { takeCalibrationPicture(ProcessEdge); }
 
 void wTolvex::takeCalibrationPicture(int kind) {
-    if (BusyGuard::busy())
+    if (LongOperation::running())
         return;
     guardHandler([this, kind] {
         const bool centre = kind == ProcessCentre;
@@ -74,13 +74,12 @@ void wTolvex::takeCalibrationPicture(int kind) {
             openAreaSelection(kind);
         }
     });
-    Cancelled = false;
 }
 
 // Step 4. The folder must hold at least as many images as the segment count asks for, counted
 // as the run will use them; a folder that fails is not kept.
 void wTolvex::pbFolder_Action() {
-    if (BusyGuard::busy())
+    if (LongOperation::running())
         return;
     guardHandler([this] {
         const std::optional<QString> folder =
@@ -98,12 +97,11 @@ void wTolvex::pbFolder_Action() {
         wStatus::instance()->setStage(QString::fromStdString(Str(wanted)) + " Images");
         openAreaSelection(ProcessSegments);
     });
-    Cancelled = false;
 }
 
 // Step 5. A cancelled dialog keeps the earlier file and its name.
 void wTolvex::pbOutput_Action() {
-    if (BusyGuard::busy())
+    if (LongOperation::running())
         return;
     const std::optional<QString> file =
         Dialogs::current().saveFile(this, "Save the model as", "scanned object.obj");
@@ -114,37 +112,41 @@ void wTolvex::pbOutput_Action() {
     stepAdvance(6);
 }
 
-// Step 2: trace the centre image in height mode and let the user pick the markers.
+// Step 2: trace the centre image in height mode and let the user pick the markers. A trace that
+// was stopped part way changes nothing: its markers would give a wrong height, so the step does
+// not advance, the markers and the height stay as they were and no preview window opens.
 void wTolvex::pbHeight_Action() {
-    BusyGuard guard;
-    if (!guard.acquired())
+    LongOperation work;
+    if (!work.acquired())
         return;
     if (CentrePic.isNull()) {
         MsgBox("Open a centre image first (step 1), then set the height.");
         return;
     }
-    guardHandler([this] {
-        // A cancel left over from an earlier operation must not stop this trace.
-        Cancelled = false;
-        stepAdvance(3);
-        wPreview *preview = wPreview::instance();
-        for (const char *name : {"stTop", "stBottom", "stHeight", "efHeight", "pmTop", "pmBottom"})
-            controlNamed<QWidget>(preview, name)->setEnabled(true);
+    guardHandler([this, &work] {
+        const bool heightModeBefore = GetHeight;
         GetHeight = true;
         wStatus::instance()->setStage("Analyzing Image");
         CentreCalibrate();
         wStatus::instance()->setStage("");
+        if (!work.finished()) {
+            GetHeight = heightModeBefore;
+            return;
+        }
+        stepAdvance(3);
+        wPreview *preview = wPreview::instance();
+        for (const char *name : {"stTop", "stBottom", "stHeight", "efHeight", "pmTop", "pmBottom"})
+            controlNamed<QWidget>(preview, name)->setEnabled(true);
         hide();
         writeText(controlNamed<NumberOnly>(preview, "efHeight"), efHeight->text());
         preview->show();
         controlNamed<QPushButton>(preview, "pbSelectImage")->setEnabled(false);
     });
-    Cancelled = false;
 }
 
 // Calibrate: a recognition test on any image, outside the numbered steps.
 void wTolvex::pbScan_Action() {
-    if (BusyGuard::busy())
+    if (LongOperation::running())
         return;
     guardHandler([this] {
         BigBuffer = QImage();

@@ -2,9 +2,9 @@
 
 #include "areaselect/pictureviews.h"
 #include "areaselect/wareaselect.h"
-#include "platform/cancelkey.h"
-#include "platform/handlerguard.h"
 #include "platform/framepaint.h"
+#include "platform/handlerguard.h"
+#include "platform/longoperation.h"
 #include "platform/yield.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/linefinder.h"
@@ -86,8 +86,7 @@ QImage thumbnailOf(const QImage &picture, std::span<const TraceDot> dots, Color 
     return thumbnailOf(traced);
 }
 
-FileBars::FileBars(QProgressBar *main)
-    : bars_{main, wAreaSelect::instance()->ProgFile} {}
+FileBars::FileBars(QProgressBar *main) : bars_{main, wAreaSelect::instance()->ProgFile} {}
 
 void FileBars::setMaximum(int maximum) {
     for (QProgressBar *bar : bars_)
@@ -119,8 +118,8 @@ void FileBars::refresh() {
 }
 
 WindowTraceObserver::WindowTraceObserver(wTolvex &scan, const ImageView &picture, FileBars &bars,
-                                         bool heightMode, bool copyWhenShown)
-    : scan_(scan), picture_(picture), bars_(bars), heightMode_(heightMode),
+                                         bool copyWhenShown)
+    : scan_(scan), picture_(picture), bars_(bars),
       streamCopy_(std::int64_t{4} * picture.width * picture.height > streamedCopyBytes),
       copyWhenShown_(copyWhenShown) {
     if (samplesToThumbnail(picture.width, picture.height, ThumbnailSize)) {
@@ -168,8 +167,6 @@ void WindowTraceObserver::lineTraced(const LineTrace &trace) {
     } else {
         drawDots(trace, false);
     }
-    if (heightMode_)
-        recordMarkers(trace);
     bars_.fill();
 }
 

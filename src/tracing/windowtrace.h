@@ -44,13 +44,16 @@ class WindowTraceObserver final : public TraceObserver {
     // `picture` must stay alive for the trace; the main window's BigBuffer must already have
     // its size. With `copyWhenShown`, the traced copy is made only while the area-selection
     // window is visible, the one window that shows it during a run.
-    WindowTraceObserver(wTolvex &scan, const ImageView &picture, FileBars &bars, bool heightMode,
+    WindowTraceObserver(wTolvex &scan, const ImageView &picture, FileBars &bars,
                         bool copyWhenShown = false);
 
     bool cancelRequested() override;
     void rowDone(int row) override;
     void progress(int row) override;
     void lineTraced(const LineTrace &trace) override;
+
+    // In height mode: the markers of a whole trace, for the preview window's lists.
+    void recordMarkers(const LineTrace &trace);
 
     // Whether BigBuffer holds this trace's copy with its dots.
     bool madeTracedCopy() const { return madeCopy_; }
@@ -63,12 +66,10 @@ class WindowTraceObserver final : public TraceObserver {
     bool copyWanted() const;
     void copyRowsUpTo(int last);
     void drawDots(const LineTrace &trace, bool onCopy);
-    void recordMarkers(const LineTrace &trace);
 
     wTolvex &scan_;
     ImageView picture_;
     FileBars &bars_;
-    bool heightMode_;
     bool streamCopy_;
     bool copyWhenShown_;
     bool detected_ = false;

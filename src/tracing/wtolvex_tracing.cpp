@@ -22,18 +22,6 @@
 
 namespace {
 
-// A trace runs inside the handler that started it and yields as it goes; a second trace
-// started from one of those yields would rewrite the same scan state, so it is refused.
-bool traceRunning = false;
-
-class TraceRunning {
-  public:
-    TraceRunning() { traceRunning = true; }
-    ~TraceRunning() { traceRunning = false; }
-    TraceRunning(const TraceRunning &) = delete;
-    TraceRunning &operator=(const TraceRunning &) = delete;
-};
-
 void resetFileBars(QProgressBar *main) {
     main->setValue(0);
     controlNamed<QProgressBar>(wAreaSelect::instance(), "ProgFile")->setValue(0);
@@ -97,9 +85,8 @@ void wTolvex::FindLine(int frame, int process) { FindLine(frame, traceSettingsOf
 void wTolvex::FindLine(int frame, const TraceSettings &settings, TracedCopy copy) {
     if (ThePicture.isNull())
         throw MissingObject("no picture to trace");
-    if (Cancelled || traceRunning)
+    if (Cancelled)
         return;
-    const TraceRunning running;
 
     FileBars bars(ProgFile);
     bars.setMaximum(0);
@@ -120,14 +107,15 @@ void wTolvex::FindLine(int frame, const TraceSettings &settings, TracedCopy copy
 
     const HeightGridLayout grid{HeightGrid, Gap, SingleGap};
 
-    WindowTraceObserver observer(*this, view, bars, GetHeight,
-                                 copy == TracedCopy::WhenShown && !GetHeight);
+    WindowTraceObserver observer(*this, view, bars, copy == TracedCopy::WhenShown && !GetHeight);
     const LineTrace trace =
         traceLine(view, settings.recognition, settings.rect, grid, GetHeight, observer);
 
     Line = trace.line;
-    if (trace.cancelled())
-        Cancelled = true;
+    // Markers from a trace stopped part way would give a wrong height: they are taken only from
+    // a whole one.
+    if (GetHeight && !Cancelled)
+        observer.recordMarkers(trace);
     if (trace.stop != TraceStop::CancelledInDetection && frame >= 0) {
         if (static_cast<std::size_t>(frame) >= AnimatedPreview.size())
             AnimatedPreview.resize(static_cast<std::size_t>(frame) + 1);
@@ -145,9 +133,10 @@ void wTolvex::CentreCalibrate() {
         Process = ProcessCentre;
         FindLine(0, ProcessCentre);
         const std::optional<int> mean = meanLinePosition(Line, HeightGrid);
-        // Without a traced row there is no mean to show.
-        stCentre->setText(mean ? QString::fromStdString("Centre Location: " + Str(*mean))
-                               : QString("Centre Location:"));
+        // Without a traced row there is no mean to show; a stopped trace leaves the readout.
+        if (!Cancelled)
+            stCentre->setText(mean ? QString::fromStdString("Centre Location: " + Str(*mean))
+                                   : QString("Centre Location:"));
     }
     resetFileBars(ProgFile);
 }

@@ -2,10 +2,11 @@
 #include "app/menubar1.h"
 #include "app/numberonly.h"
 #include "app/settingstestsupport.h"
-#include "platform/busyguard.h"
+#include "platform/longoperation.h"
 #include "platform/programwrite.h"
 #include "scanwindow/wstatus.h"
 #include "scanwindow/wtolvex.h"
+#include "support/eventloop.h"
 #include "tracing/tracewindowfixtures.h"
 
 #include <QAction>
@@ -140,19 +141,26 @@ TEST_F(UnitCommands, AfterACancelledRunTheReadoutShowsTheUnitInForceUncalibrated
     EXPECT_FALSE(QFile::exists(folder.filePath("scanned object.obj")));
 }
 
-TEST_F(UnitCommands, AreRefusedWhileALongOperationRuns) {
+TEST_F(UnitCommands, WaitForTheWorkAndAreCarriedOutOnceItHasEnded) {
     choose("UnitsMillimetres");
     removePrefsFile();
     {
-        BusyGuard run;
+        LongOperation run;
         ASSERT_TRUE(run.acquired());
         choose("UnitsInches");
+        // The work keeps the unit and the lengths it read; the tick shows the unit that holds.
+        EXPECT_EQ(app->UnitText, "mm");
+        EXPECT_EQ(main->efHeight->text(), "200");
+        EXPECT_EQ(checkedUnitItems(), QStringList{"UnitsMillimetres"});
+        EXPECT_FALSE(prefsFileExists());
+        EXPECT_TRUE(run.finished()) << "a menu command does not stop the work";
     }
-    EXPECT_EQ(app->UnitText, "mm");
-    EXPECT_EQ(app->UnitMultiply, 0.001);
-    EXPECT_EQ(main->efHeight->text(), "200");
-    EXPECT_EQ(checkedUnitItems(), QStringList{"UnitsMillimetres"});
-    EXPECT_FALSE(prefsFileExists());
+    backToTheEventLoop();
+    EXPECT_EQ(app->UnitText, "inch");
+    EXPECT_EQ(app->UnitMultiply, 0.0254);
+    EXPECT_EQ(main->efHeight->text(), "7.874016");
+    EXPECT_EQ(checkedUnitItems(), QStringList{"UnitsInches"});
+    EXPECT_EQ(prefsFileLines().value(1), "inch");
 }
 
 TEST_F(UnitCommands, ALoadersGuardStillSetIsConsumedByTheConversionNotByTheUnitSave) {

@@ -3,8 +3,8 @@
 #include "areaselectfixture.h"
 
 #include "app/numberonly.h"
-#include "platform/cancelkey.h"
 #include "platform/canvascontrol.h"
+#include "platform/longoperation.h"
 #include "tracing/wpreview.h"
 
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "app/menubar1.h"
 #include "app/numberonly.h"
 #include "platform/arrays.h"
-#include "platform/busyguard.h"
+#include "platform/longoperation.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -85,7 +85,7 @@ class ClosingDuringAnOperation : public AreaWindowTest {
         // The stop was the window's own: nothing is left to stop the next operation.
         EXPECT_FALSE(UserCancelled());
         EXPECT_FALSE(main->Cancelled);
-        EXPECT_FALSE(BusyGuard::busy());
+        EXPECT_FALSE(LongOperation::running());
     }
 };
 

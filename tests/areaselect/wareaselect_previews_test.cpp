@@ -4,9 +4,8 @@
 #include "areaselect/pictureviews.h"
 #include "areaselect/previewstretch.h"
 #include "platform/arrays.h"
-#include "platform/busyguard.h"
-#include "platform/cancelkey.h"
 #include "platform/imageloader.h"
+#include "platform/longoperation.h"
 #include "support/scangenerator.h"
 #include "tracing/wpreview.h"
 
@@ -320,7 +319,7 @@ TEST_F(PreviewLoading, WindowWithoutAKindChangesNothing) {
 TEST_F(PreviewLoading, NothingLoadsWhileAnotherLongOperationRuns) {
     picture("a.png", 0x0000A0);
     {
-        BusyGuard other;
+        LongOperation other;
         ASSERT_TRUE(other.acquired());
         loadSegments("1");
         EXPECT_EQ(area->SmallPreviews.size(), 1u);
@@ -328,7 +327,7 @@ TEST_F(PreviewLoading, NothingLoadsWhileAnotherLongOperationRuns) {
     }
     loadSegments("1");
     EXPECT_EQ(previewColours(), (std::vector<Color>{0x0000A0}));
-    EXPECT_FALSE(BusyGuard::busy());
+    EXPECT_FALSE(LongOperation::running());
 }
 
 TEST_F(PreviewLoading, ReloadingDropsTheCopyKeptForAZoomAndTheOldPreviews) {

@@ -1,7 +1,7 @@
 #include "areawindowfixture.h"
 
 #include "app/numberonly.h"
-#include "platform/busyguard.h"
+#include "platform/longoperation.h"
 
 #include <QFile>
 #include <QProgressBar>
@@ -138,7 +138,7 @@ TEST_F(TestScan, ACancelledScanDoesNotStopTheNextOne) {
         }
     });
     scan();
-    EXPECT_TRUE(main->Cancelled);
+    EXPECT_FALSE(main->Cancelled) << "the stop ended with the scan";
     EXPECT_TRUE(tracedSamples().empty());
     EXPECT_TRUE(area->SelectPixel);
 
@@ -193,13 +193,13 @@ TEST_F(TestScan, ADivisionCountAboveThePictureHeightStillScans) {
 TEST_F(TestScan, IsIgnoredWhileAnotherLongOperationRuns) {
     tunedOnALine();
     {
-        BusyGuard other;
+        LongOperation other;
         ASSERT_TRUE(other.acquired());
         scan();
         EXPECT_TRUE(main->BigBuffer.isNull());
         EXPECT_TRUE(area->ColourRange);
     }
-    EXPECT_FALSE(BusyGuard::busy());
+    EXPECT_FALSE(LongOperation::running());
     scan();
     EXPECT_FALSE(main->BigBuffer.isNull());
 }

@@ -4,7 +4,7 @@
 
 #include "areawindowfixture.h"
 
-#include "platform/busyguard.h"
+#include "platform/longoperation.h"
 
 #include <QProgressBar>
 #include <functional>
@@ -34,7 +34,7 @@ class WorkingMeanwhile : public AreaWindowTest {
     void whenTheBarReaches(int value, std::function<void()> work) {
         QObject::connect(area->ProgFile, &QProgressBar::valueChanged, area,
                          [value, work, done = false](int now) mutable {
-                             if (!done && now >= value && BusyGuard::busy()) {
+                             if (!done && now >= value && LongOperation::running()) {
                                  done = true;
                                  work();
                              }

@@ -1,7 +1,7 @@
 #include "areawindowfixture.h"
 
 #include "app/numberonly.h"
-#include "platform/busyguard.h"
+#include "platform/longoperation.h"
 #include "platform/rectanglecontrol.h"
 #include "support/hugepng.h"
 
@@ -276,9 +276,7 @@ TEST_F(AreaStages, TestImageWindowWaitsForItsImage) {
     EXPECT_EQ(view(), waiting);
 
     // A cancelled dialog, then a file that is no picture: nothing changes.
-    main->Cancelled = true;
     click(area->pbSelectImage);
-    EXPECT_FALSE(main->Cancelled);
     const QString notes = dir.filePath("notes.png");
     {
         QFile file(notes);
@@ -362,7 +360,7 @@ TEST_F(AreaStages, EscapeIsTheCancelKeyAndLeavesTheWindowOpen) {
     QTest::keyClick(area, Qt::Key_Escape);
     EXPECT_FALSE(UserCancelled());
     {
-        const BusyGuard operation; // as while a test scan or a preview load runs
+        const LongOperation operation; // as while a test scan or a preview load runs
         QTest::keyClick(area, Qt::Key_Escape);
         EXPECT_TRUE(UserCancelled());
     }

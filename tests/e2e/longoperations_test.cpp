@@ -1,30 +1,95 @@
-// Every long operation ended every way a user can end it while it runs: Quit, a close of the
-// window that shows it, a close of the main window, and Escape before and during it. The
-// operation stops (or, for an Escape before it, runs to its end), no window is deleted while the
-// handler that runs the operation is on the stack, the earlier model file stays whole and the
+// Every long operation met, from inside it, by everything a user can do while it runs. Quit, a
+// close of the main window, a close of the operation's own window (the area-selection window of
+// a test scan or a preview load) and the cancel key stop it, and a stopped step changes nothing:
+// the step state, the height, the markers, the windows and the earlier model stay as they were.
+// A close of the Status or the About window, the Escape that closes a menu and an Escape from
+// before the work do not stop it: it ends as an untouched one does, to the model's bytes. No
+// window is deleted while the handler that runs the operation is on the stack, and the
 // preferences file stays valid.
 
 #include "e2e/roadfixture.h"
 
 #include "app/menubar1.h"
 #include "app/prefsformat.h"
-#include "platform/busyguard.h"
-#include "platform/cancelkey.h"
+#include "app/wabout.h"
+#include "platform/longoperation.h"
 #include "platform/prefsfolder.h"
-#include "platform/windowclosing.h"
 #include "platform/windowregistry.h"
 #include "support/eventloop.h"
 #include "support/filebytes.h"
 
 #include <QAction>
+#include <QMenu>
 #include <functional>
 #include <string>
 #include <tuple>
 
 namespace {
 
-enum class Operation { Run, EdgeCalibration, HeightTrace, TestScan, PreviewLoading };
-enum class Ending { Quit, CloseItsWindow, CloseMainWindow, EscapeBefore, EscapeDuring };
+enum class Operation { Run, EdgeCalibration, RunLastStage, HeightTrace, TestScan, PreviewLoading };
+enum class Ending {
+    Quit,
+    CloseItsWindow,
+    CloseMainWindow,
+    EscapeBefore,
+    EscapeDuring,
+    EscapeClosingAMenu,
+    CloseStatus,
+    CloseAbout
+};
+
+bool stopsTheWork(Ending ending) {
+    return ending == Ending::Quit || ending == Ending::CloseItsWindow ||
+           ending == Ending::CloseMainWindow || ending == Ending::EscapeDuring;
+}
+
+bool ownsAWindow(Operation operation) {
+    return operation == Operation::TestScan || operation == Operation::PreviewLoading;
+}
+
+bool writesAModel(Operation operation) {
+    return operation == Operation::Run || operation == Operation::EdgeCalibration ||
+           operation == Operation::RunLastStage;
+}
+
+// The step state as the main window's controls hold it.
+struct StepState {
+    std::vector<bool> enabled;
+    int defaultStep = 0;
+    int boldStep = 0;
+    bool operator==(const StepState &) const = default;
+};
+
+StepState stepStateOf(const wTolvex *main) {
+    const QPushButton *steps[] = {main->pbCentre, main->pbHeight, main->pbEdge,
+                                  main->pbFolder, main->pbOutput, main->pbStart};
+    const QLabel *numbers[] = {main->st1, main->st2, main->st3, main->st4, main->st5, main->st6};
+    StepState state;
+    for (int i = 0; i < 6; ++i) {
+        state.enabled.push_back(steps[i]->isEnabled());
+        if (steps[i]->isDefault())
+            state.defaultStep = i + 1;
+        if (numbers[i]->font().bold())
+            state.boldStep = i + 1;
+    }
+    return state;
+}
+
+// What a Set Height leaves behind.
+struct HeightState {
+    StepState steps;
+    double objectHeight = 0.0;
+    std::vector<int> lineTop;
+    std::vector<int> lineTopX;
+    bool heightMode = false;
+    QString centreReadout;
+    bool operator==(const HeightState &) const = default;
+};
+
+HeightState heightStateOf(const wTolvex *main) {
+    return {stepStateOf(main), main->ObjectHeight, main->LineTop,
+            main->LineTopX,    main->GetHeight,    main->stCentre->text()};
+}
 
 const Road fullTurn{"full", false, false, "24", nullptr, 24, true};
 const QByteArray earlierModel = "# an earlier model\nv 1.0 2.0 3.0\n";
@@ -43,6 +108,7 @@ class LongOperationEnding : public ScanRoad,
     Ending ending = Ending::Quit;
     QPointer<wTolvex> mainWindow;
     QPointer<QWidget> itsWindow;
+    QPointer<QWidget> closedWindow; // the Status or About window closed during the work
     bool requested = false;
     bool aliveDuringTheRequest = false;
 
@@ -60,6 +126,8 @@ class LongOperationEnding : public ScanRoad,
             wAreaSelect::instance()->close();
         if (WindowRegistry<wPreview>::isOpen())
             wPreview::instance()->close();
+        if (WindowRegistry<wAbout>::isOpen())
+            wAbout::instance()->close();
         backToTheEventLoop();
         setCancelLatch(false);
     }
@@ -69,6 +137,7 @@ class LongOperationEnding : public ScanRoad,
         switch (operation) {
         case Operation::Run:
         case Operation::EdgeCalibration:
+        case Operation::RunLastStage:
             walkToStart(fullTurn);
             break;
         case Operation::HeightTrace:
@@ -85,32 +154,68 @@ class LongOperationEnding : public ScanRoad,
             main->efSegments->setText("24");
             break;
         }
+        if (ending == Ending::CloseAbout)
+            App::instance()->MenuBar->item("AppleAbout")->trigger();
     }
 
-    // The window the operation shows its work in.
+    // The window whose close stops the work besides the main window's, where it has one.
     QWidget *windowOfTheOperation() const {
-        if (operation == Operation::TestScan || operation == Operation::PreviewLoading)
-            return wAreaSelect::instance();
-        return wStatus::instance();
+        return ownsAWindow(operation) ? static_cast<QWidget *>(wAreaSelect::instance())
+                                      : static_cast<QWidget *>(main);
     }
 
-    // The bar that moves as the operation goes, and the value at which it is well under way.
-    std::pair<QProgressBar *, std::function<bool(int)>> underWay() const {
+    // Where the request lands: the signal that reports the work under way, from inside it.
+    QMetaObject::Connection armRequest() {
+        auto once = [this] {
+            if (requested)
+                return;
+            requested = true;
+            request();
+            // What a yield of the work would then do: deferred deletes run. Not from inside the
+            // Status window's own signal, where the work cannot yield.
+            if (operation != Operation::RunLastStage)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            aliveDuringTheRequest = !mainWindow.isNull() && !itsWindow.isNull();
+        };
+        if (operation == Operation::RunLastStage) {
+            return QObject::connect(wStatus::instance(), &wStatus::stageWritten, main,
+                                    [once](const QString &stage) {
+                                        if (stage == "Building 3D model")
+                                            once();
+                                    });
+        }
+        QProgressBar *bar = nullptr;
+        std::function<bool(int)> due;
         switch (operation) {
         case Operation::Run:
-            return {main->ProgTotal, [](int file) { return file == 2; }};
+            bar = main->ProgTotal;
+            due = [](int file) { return file == 2; };
+            break;
         case Operation::EdgeCalibration:
-            return {main->ProgFile, [](int row) {
-                        return row > 20 && wStatus::instance()->stStatus->text() == "Locating Edge";
-                    }};
+            bar = main->ProgFile;
+            due = [](int row) {
+                return row > 20 && wStatus::instance()->stStatus->text() == "Locating Edge";
+            };
+            break;
         case Operation::HeightTrace:
-            return {main->ProgFile, [](int row) { return row > 20; }};
+            bar = main->ProgFile;
+            due = [](int row) { return row > 20; };
+            break;
         case Operation::TestScan:
-            return {wAreaSelect::instance()->ProgFile, [](int row) { return row > 20; }};
+            bar = wAreaSelect::instance()->ProgFile;
+            due = [](int row) { return row > 20; };
+            break;
         case Operation::PreviewLoading:
-            return {wAreaSelect::instance()->ProgFile, [](int image) { return image == 3; }};
+            bar = wAreaSelect::instance()->ProgFile;
+            due = [](int image) { return image == 3; };
+            break;
+        case Operation::RunLastStage:
+            break;
         }
-        return {};
+        return QObject::connect(bar, &QProgressBar::valueChanged, bar, [once, due](int value) {
+            if (due(value))
+                once();
+        });
     }
 
     void request() {
@@ -125,31 +230,37 @@ class LongOperationEnding : public ScanRoad,
             main->close();
             break;
         case Ending::EscapeDuring:
-            QTest::keyClick(itsWindow, Qt::Key_Escape);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                        : itsWindow.data(),
+                            Qt::Key_Escape);
+            break;
+        case Ending::EscapeClosingAMenu: {
+            QMenu *units = App::instance()->MenuBar->item("UnitsMenu")->menu();
+            ASSERT_NE(units, nullptr);
+            units->popup(QPoint(40, 40));
+            ASSERT_EQ(QApplication::activePopupWidget(), units);
+            QTest::keyClick(units, Qt::Key_Escape);
+            EXPECT_FALSE(units->isVisible()) << "the Escape closed the menu";
+            break;
+        }
+        case Ending::CloseStatus:
+            closedWindow = wStatus::instance();
+            EXPECT_TRUE(closedWindow->close());
+            break;
+        case Ending::CloseAbout:
+            closedWindow = wAbout::instance();
+            EXPECT_TRUE(closedWindow->close());
             break;
         case Ending::EscapeBefore:
             break;
         }
     }
 
-    // Asks for the ending once, from inside the operation, then lets deferred deletes run as
-    // the operation's next yield would.
-    QMetaObject::Connection armRequest() {
-        const auto [bar, due] = underWay();
-        return QObject::connect(bar, &QProgressBar::valueChanged, bar, [this, due](int value) {
-            if (requested || !due(value))
-                return;
-            requested = true;
-            request();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            aliveDuringTheRequest = !mainWindow.isNull() && !itsWindow.isNull();
-        });
-    }
-
     void start() {
         switch (operation) {
         case Operation::Run:
         case Operation::EdgeCalibration:
+        case Operation::RunLastStage:
             main->pbStart->click();
             break;
         case Operation::HeightTrace:
@@ -165,32 +276,83 @@ class LongOperationEnding : public ScanRoad,
         }
     }
 
-    // Read while every window is still there.
-    bool stopped() const {
+    bool tracedNothing() const {
+        return std::all_of(main->Line.begin(), main->Line.end(), [](double x) { return x == 0.0; });
+    }
+
+    // The whole outcome, read while every window is still there.
+    void expectOutcome(const HeightState &before, bool stopped) {
         switch (operation) {
         case Operation::Run:
         case Operation::EdgeCalibration:
-            return fileBytes(outputFile()) == earlierModel;
+        case Operation::RunLastStage:
+            // The model file is checked once the program is back in its loop.
+            if (stopped) {
+                EXPECT_EQ(wStatus::instance()->stStatus->text(), "");
+                EXPECT_EQ(main->stUnit->text(), "1 Metre = ? Pixels");
+            } else {
+                EXPECT_EQ(wStatus::instance()->stStatus->text(), "Complete");
+            }
+            break;
         case Operation::HeightTrace:
+            if (stopped) {
+                EXPECT_EQ(heightStateOf(main), before) << "a stopped Set Height changes nothing";
+                EXPECT_FALSE(WindowRegistry<wPreview>::isOpen() &&
+                             wPreview::instance()->isVisible())
+                    << "no preview window opens";
+                EXPECT_TRUE(main->isVisible() || ending == Ending::CloseMainWindow ||
+                            ending == Ending::Quit);
+            } else {
+                EXPECT_EQ(stepStateOf(main).defaultStep, 3);
+                EXPECT_TRUE(main->pbEdge->isEnabled());
+                EXPECT_TRUE(main->GetHeight);
+                EXPECT_TRUE(wPreview::instance()->isVisible());
+                EXPECT_FALSE(main->isVisible());
+                EXPECT_DOUBLE_EQ(main->ObjectHeight, scan.objectBottom - scan.objectTop);
+            }
+            break;
         case Operation::TestScan:
-            return std::all_of(main->Line.begin(), main->Line.end(),
-                               [](double x) { return x == 0.0; });
+            EXPECT_EQ(tracedNothing(), stopped);
+            break;
         case Operation::PreviewLoading:
-            return loadedPreviews(wAreaSelect::instance()) < 24;
+            if (stopped) {
+                EXPECT_LT(loadedPreviews(wAreaSelect::instance()), 24);
+            } else {
+                EXPECT_EQ(loadedPreviews(wAreaSelect::instance()), 24);
+            }
+            break;
         }
-        return false;
     }
 
-    void expectModelFile(bool stoppedHere) const {
-        const QByteArray model = fileBytes(outputFile());
-        const bool writes = operation == Operation::Run || operation == Operation::EdgeCalibration;
-        if (!writes || stoppedHere) {
-            EXPECT_EQ(model, earlierModel) << "the earlier model stays whole";
-            return;
+    // A work that went on ends as an untouched one does: the same once more, untouched.
+    void expectAsUntouched() {
+        switch (operation) {
+        case Operation::Run:
+        case Operation::EdgeCalibration:
+        case Operation::RunLastStage: {
+            const QByteArray model = fileBytes(outputFile());
+            ASSERT_NE(model, earlierModel);
+            main->pbStart->click();
+            EXPECT_EQ(fileBytes(outputFile()), model) << "the model of an untouched run";
+            break;
         }
-        const ModelFile written = readModel(outputFile());
-        EXPECT_GT(written.vertices.size(), 100u);
-        EXPECT_EQ(written.vertices.size() % 24, 0u);
+        case Operation::HeightTrace: {
+            const HeightState traced = heightStateOf(main);
+            wPreview::instance()->pbOK->click();
+            main->pbHeight->click();
+            EXPECT_EQ(heightStateOf(main).lineTop, traced.lineTop);
+            EXPECT_EQ(heightStateOf(main).objectHeight, traced.objectHeight);
+            break;
+        }
+        case Operation::TestScan: {
+            const std::vector<double> line = main->Line;
+            start();
+            EXPECT_EQ(main->Line, line) << "the line of an untouched scan";
+            break;
+        }
+        case Operation::PreviewLoading:
+            break;
+        }
     }
 
     // The preferences file whole and readable, the user's lengths and unit as they were.
@@ -207,12 +369,13 @@ class LongOperationEnding : public ScanRoad,
     }
 };
 
-TEST_P(LongOperationEnding, StopsThenClosesOrQuitsOnlyAfterTheOperationHasReturned) {
+TEST_P(LongOperationEnding, OnlyAStopStopsTheWorkAndAStoppedStepChangesNothing) {
     prepare();
     ASSERT_FALSE(HasFatalFailure());
     mainWindow = main;
     itsWindow = windowOfTheOperation();
     const QByteArray preferences = fileBytes(preferencesFilePath());
+    const HeightState before = heightStateOf(main);
     QMetaObject::Connection armed;
     if (ending == Ending::EscapeBefore)
         QTest::keyClick(itsWindow, Qt::Key_Escape);
@@ -222,16 +385,19 @@ TEST_P(LongOperationEnding, StopsThenClosesOrQuitsOnlyAfterTheOperationHasReturn
     QObject::disconnect(armed);
     EXPECT_EQ(dialogs.messages, QStringList{});
 
-    ASSERT_NE(requested, ending == Ending::EscapeBefore);
+    ASSERT_NE(requested, ending == Ending::EscapeBefore) << "the request landed in the work";
     if (requested) {
         EXPECT_TRUE(aliveDuringTheRequest) << "a window was deleted inside the operation";
     }
     // The handler has returned; nothing it used has gone yet.
     ASSERT_FALSE(mainWindow.isNull());
     ASSERT_FALSE(itsWindow.isNull());
-    const bool wasStopped = stopped();
-    EXPECT_EQ(wasStopped, ending != Ending::EscapeBefore);
-    EXPECT_FALSE(BusyGuard::busy());
+    EXPECT_FALSE(LongOperation::running());
+    const bool stopped = stopsTheWork(ending);
+    expectOutcome(before, stopped);
+    if (closedWindow) {
+        EXPECT_FALSE(closedWindow->isVisible()) << "closed at once, during the work";
+    }
 
     // Back in the event loop: what waited for the operation is carried out.
     const bool quit = ending == Ending::Quit || ending == Ending::CloseMainWindow;
@@ -248,42 +414,55 @@ TEST_P(LongOperationEnding, StopsThenClosesOrQuitsOnlyAfterTheOperationHasReturn
     } else {
         EXPECT_FALSE(mainWindow.isNull());
         EXPECT_EQ(itsWindow.isNull(), ending == Ending::CloseItsWindow);
-        if (ending == Ending::CloseItsWindow && itsWindow.isNull() &&
-            (operation == Operation::TestScan || operation == Operation::PreviewLoading)) {
+        if (ending == Ending::CloseItsWindow && itsWindow.isNull()) {
             EXPECT_TRUE(mainWindow->isVisible()) << "back to the main window";
         }
     }
+    EXPECT_TRUE(closedWindow.isNull()) << "the closed window is gone once the work has returned";
     // Nothing of the stop is left to stop the next operation.
     EXPECT_FALSE(UserCancelled());
 
     main = wTolvex::instance();
-    expectModelFile(wasStopped);
+    if (writesAModel(operation) && stopped) {
+        EXPECT_EQ(fileBytes(outputFile()), earlierModel) << "the earlier model stays whole";
+    }
+    if (!stopped && !quit)
+        expectAsUntouched();
     expectPreferencesKept(preferences);
 }
 
 const char *operationName(Operation operation) {
-    const char *names[] = {"run", "edge_calibration", "height_trace", "test_scan",
-                           "preview_loading"};
+    const char *names[] = {"run",          "edge_calibration", "run_last_stage",
+                           "height_trace", "test_scan",        "preview_loading"};
     return names[int(operation)];
 }
 
 const char *endingName(Ending ending) {
-    const char *names[] = {"quit", "close_its_window", "close_main_window", "escape_before",
-                           "escape_during"};
+    const char *names[] = {"quit",          "close_its_window", "close_main_window",
+                           "escape_before", "escape_during",    "escape_closing_a_menu",
+                           "close_status",  "close_about"};
     return names[int(ending)];
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, LongOperationEnding,
-    ::testing::Combine(::testing::Values(Operation::Run, Operation::EdgeCalibration,
-                                         Operation::HeightTrace, Operation::TestScan,
-                                         Operation::PreviewLoading),
-                       ::testing::Values(Ending::Quit, Ending::CloseItsWindow,
-                                         Ending::CloseMainWindow, Ending::EscapeBefore,
-                                         Ending::EscapeDuring)),
-    [](const auto &info) {
-        return std::string(operationName(std::get<0>(info.param))) + "_" +
-               endingName(std::get<1>(info.param));
-    });
+// Every operation with every ending that can meet it: only the area-selection window's own work
+// has a window of its own to close.
+std::vector<std::tuple<Operation, Ending>> everyCase() {
+    std::vector<std::tuple<Operation, Ending>> cases;
+    for (Operation operation :
+         {Operation::Run, Operation::EdgeCalibration, Operation::RunLastStage,
+          Operation::HeightTrace, Operation::TestScan, Operation::PreviewLoading})
+        for (Ending ending : {Ending::Quit, Ending::CloseItsWindow, Ending::CloseMainWindow,
+                              Ending::EscapeBefore, Ending::EscapeDuring,
+                              Ending::EscapeClosingAMenu, Ending::CloseStatus, Ending::CloseAbout})
+            if (ending != Ending::CloseItsWindow || ownsAWindow(operation))
+                cases.emplace_back(operation, ending);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LongOperationEnding, ::testing::ValuesIn(everyCase()),
+                         [](const auto &info) {
+                             return std::string(operationName(std::get<0>(info.param))) + "_" +
+                                    endingName(std::get<1>(info.param));
+                         });
 
 } // namespace

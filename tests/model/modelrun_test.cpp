@@ -45,7 +45,7 @@ TEST_P(CancelDuringTheRun, StopsBeforeFileThreeWritesNoFileAndKeepsTheEarlierOne
     EXPECT_TRUE(main->Cancelled);
     EXPECT_EQ(fileBytes(output), earlier);
     EXPECT_EQ(progress.values, (std::vector<int>{1, 2, 0}));
-    EXPECT_FALSE(UserCancelled()); // the press was taken
+    EXPECT_TRUE(UserCancelled()) << "the stop holds until the operation ends";
     EXPECT_TRUE(recorder.messages.isEmpty());
     EXPECT_EQ(app->Cloud.ubound1(), -1);
     EXPECT_EQ(main->ProgFile->value(), 0);

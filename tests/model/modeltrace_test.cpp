@@ -1,7 +1,7 @@
 #include "model/runfixture.h"
 
 #include "model/ringoutline.h"
-#include "platform/busyguard.h"
+#include "platform/longoperation.h"
 #include "scanwindow/wstatus.h"
 
 #include <QFileInfo>
@@ -83,7 +83,7 @@ TEST_F(ModelRunTest, ImagesPastTheSegmentCountAreNotTraced) {
 TEST_F(ModelRunTest, SettingsChangedDuringTheRunDoNotChangeIt) {
     for (int i = 1; i <= 5; ++i)
         addImage(QString("seg%1.png").arg(i), 40);
-    BusyGuard running;
+    LongOperation running;
     ASSERT_TRUE(running.acquired());
     AtFileIndex edit(main->ProgTotal, 1, [this] {
         main->efSegments->setText("2");

@@ -7,7 +7,7 @@
 #include "app/numberonly.h"
 #include "app/settingstestsupport.h"
 #include "model/modelfixtures.h"
-#include "platform/cancelkey.h"
+#include "platform/longoperation.h"
 #include "platform/ticks.h"
 #include "scanwindow/wtolvex.h"
 #include "support/filebytes.h"

@@ -1,13 +1,15 @@
-#include "platform/busyguard.h"
-#include "platform/cancelkey.h"
 #include "platform/imageloader.h"
+#include "platform/longoperation.h"
 #include "platform/prefsfolder.h"
 #include "platform/yield.h"
 #include "support/hugepng.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QImageWriter>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -37,70 +39,103 @@ TEST(Yield, PendingEventsRunDuringTheYieldOfALongLoop) {
 }
 
 // Where an Escape is pressed, and whether it is the cancel key there.
+enum class EscapeTarget { Field, ModalMessage, Menu, FieldMenu };
+
 struct EscapeCase {
     const char *name;
     bool duringOperation;
-    bool intoModalDialog;
+    EscapeTarget target;
     bool latched;
 };
 
 class CancelKey : public ::testing::TestWithParam<EscapeCase> {};
 
-TEST_P(CancelKey, EscapeIsLatchedOnlyWhileAnOperationRunsAndNoDialogTakesIt) {
+TEST_P(CancelKey, EscapeStopsWorkOnlyWhileItRunsAndNothingIsClosedByIt) {
     const EscapeCase &c = GetParam();
     installCancelKeyFilter();
     setCancelLatch(false);
     QLineEdit field;
     field.show();
     QMessageBox message(QMessageBox::NoIcon, "Tolvex", "A message", QMessageBox::Ok);
-    std::optional<BusyGuard> operation;
+    QMenu menu;
+    menu.addAction("Millimetres");
+    std::optional<LongOperation> operation;
     if (c.duringOperation)
         operation.emplace();
     QWidget *target = &field;
-    if (c.intoModalDialog) {
+    QWidget *closedByTheEscape = nullptr;
+    switch (c.target) {
+    case EscapeTarget::Field:
+        break;
+    case EscapeTarget::ModalMessage:
         message.setWindowModality(Qt::ApplicationModal);
         message.show();
-        target = &message;
+        closedByTheEscape = &message;
+        break;
+    case EscapeTarget::Menu:
+        menu.popup(field.mapToGlobal(QPoint(0, 0)));
+        closedByTheEscape = &menu;
+        break;
+    case EscapeTarget::FieldMenu: // the field's own right-click menu, opened below
+        break;
+    }
+    if (c.target == EscapeTarget::FieldMenu) {
+        QContextMenuEvent opening(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                  field.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&field, &opening);
+        closedByTheEscape = QApplication::activePopupWidget();
+        ASSERT_NE(closedByTheEscape, nullptr) << "the field's menu is open";
+    }
+    if (closedByTheEscape != nullptr) {
+        ASSERT_TRUE(closedByTheEscape->isVisible());
+        target = closedByTheEscape;
     }
     QTest::keyClick(target, Qt::Key_A);
     EXPECT_FALSE(UserCancelled());
     QTest::keyClick(target, Qt::Key_Escape);
     EXPECT_EQ(UserCancelled(), c.latched);
-    EXPECT_FALSE(UserCancelled()) << "asking clears the latch";
-    if (c.intoModalDialog) {
-        EXPECT_FALSE(message.isVisible()) << "the Escape closed the message";
+    EXPECT_EQ(UserCancelled(), c.latched) << "a stop holds for the rest of the operation";
+    if (closedByTheEscape != nullptr) {
+        EXPECT_FALSE(closedByTheEscape->isVisible()) << "the Escape closed it";
     }
+    operation.reset();
+    EXPECT_FALSE(UserCancelled()) << "nothing of the stop is left for the next operation";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CancelKey,
-                         ::testing::Values(EscapeCase{"between_operations", false, false, false},
-                                           EscapeCase{"closing_a_message", false, true, false},
-                                           EscapeCase{"during_an_operation", true, false, true},
-                                           EscapeCase{"closing_a_message_during_an_operation", true,
-                                                      true, false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CancelKey,
+    ::testing::Values(EscapeCase{"between_operations", false, EscapeTarget::Field, false},
+                      EscapeCase{"closing_a_message", false, EscapeTarget::ModalMessage, false},
+                      EscapeCase{"during_an_operation", true, EscapeTarget::Field, true},
+                      EscapeCase{"closing_a_message_during_an_operation", true,
+                                 EscapeTarget::ModalMessage, false},
+                      EscapeCase{"closing_a_menu_during_an_operation", true, EscapeTarget::Menu,
+                                 false},
+                      EscapeCase{"closing_a_fields_menu_during_an_operation", true,
+                                 EscapeTarget::FieldMenu, false}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(CancelKeyLatch, EveryOperationStartsWithItClear) {
     setCancelLatch(true);
-    BusyGuard operation;
+    LongOperation operation;
     EXPECT_FALSE(UserCancelled());
-    setCancelLatch(true);    // the key pressed during the operation
-    const BusyGuard refused; // a second operation does not start, nor clear the press
+    setCancelLatch(true);        // the key pressed during the operation
+    const LongOperation refused; // a second operation does not start, nor clear the press
     EXPECT_FALSE(refused.acquired());
     EXPECT_TRUE(UserCancelled());
 }
 
-TEST(BusyGuard, OnlyTheOutermostLongOperationRuns) {
-    EXPECT_FALSE(BusyGuard::busy());
+TEST(LongOperation, OnlyTheOutermostLongOperationRuns) {
+    EXPECT_FALSE(LongOperation::running());
     {
-        BusyGuard outer;
+        LongOperation outer;
         ASSERT_TRUE(outer.acquired());
-        EXPECT_TRUE(BusyGuard::busy());
-        BusyGuard inner;
+        EXPECT_TRUE(LongOperation::running());
+        LongOperation inner;
         EXPECT_FALSE(inner.acquired());
     }
-    EXPECT_FALSE(BusyGuard::busy());
-    BusyGuard again;
+    EXPECT_FALSE(LongOperation::running());
+    LongOperation again;
     EXPECT_TRUE(again.acquired());
 }
 

@@ -1,9 +1,7 @@
 // The one lifetime rule of every window: a close or Quit during a long operation stops it and
 // is carried out from the event loop once the operation has returned.
 
-#include "platform/busyguard.h"
-#include "platform/cancelkey.h"
-#include "platform/windowclosing.h"
+#include "platform/longoperation.h"
 #include "platform/windowregistry.h"
 #include "support/eventloop.h"
 
@@ -12,22 +10,25 @@
 #include <QPointer>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
-// A window that follows the rule as the program's windows do.
-class RuledWindow : public QWidget {
+// Windows that follow the rule as the program's windows do.
+template <int Kind> class Ruled : public QWidget {
   public:
     static constexpr bool visibleWhenCreated = true;
-    static RuledWindow *instance() { return WindowRegistry<RuledWindow>::instance(); }
+    static Ruled *instance() { return WindowRegistry<Ruled>::instance(); }
 
   protected:
     void closeEvent(QCloseEvent *event) override {
-        if (!WindowRegistry<RuledWindow>::closing(this, event))
+        if (!WindowRegistry<Ruled>::closing(this, event))
             return;
         QWidget::closeEvent(event);
     }
 };
+using RuledWindow = Ruled<1>;
+using OtherWindow = Ruled<2>; // a window whose close does not concern the work (Status, About)
 
 class WindowClosing : public ::testing::Test {
   protected:
@@ -46,10 +47,10 @@ TEST_F(WindowClosing, WithoutAnOperationAWindowClosesAtOnce) {
     RuledWindow::instance()->close();
 }
 
-TEST_F(WindowClosing, DuringAnOperationTheCloseStopsItAndWaitsUntilItHasReturned) {
+TEST_F(WindowClosing, DuringAnOperationTheCloseOfItsWindowStopsItAndWaitsUntilItHasReturned) {
     const QPointer<RuledWindow> window(RuledWindow::instance());
     {
-        BusyGuard operation;
+        LongOperation operation(window);
         ASSERT_TRUE(operation.acquired());
         EXPECT_FALSE(window->close());
         EXPECT_TRUE(window->isVisible());
@@ -71,14 +72,49 @@ TEST_F(WindowClosing, DuringAnOperationTheCloseStopsItAndWaitsUntilItHasReturned
     RuledWindow::instance()->close();
 }
 
+TEST_F(WindowClosing, DuringAnOperationAnotherWindowClosesAtOnceAndTheWorkGoesOn) {
+    const QPointer<RuledWindow> itsWindow(RuledWindow::instance());
+    const QPointer<OtherWindow> other(OtherWindow::instance());
+    {
+        LongOperation operation(itsWindow);
+        EXPECT_TRUE(other->close());
+        EXPECT_FALSE(other->isVisible());
+        EXPECT_FALSE(closeWaiting(other));
+        EXPECT_NE(OtherWindow::instance(), other.data()) << "the next reference makes a new one";
+        EXPECT_FALSE(UserCancelled());
+        EXPECT_TRUE(operation.finished());
+    }
+    backToTheEventLoop();
+    EXPECT_FALSE(itsWindow.isNull());
+    EXPECT_TRUE(other.isNull());
+    OtherWindow::instance()->close();
+    RuledWindow::instance()->close();
+}
+
+TEST_F(WindowClosing, CommandsThatWaitForTheWorkAreCarriedOutInTurnAfterIt) {
+    std::vector<int> done;
+    afterWork([&] { done.push_back(1); }); // nothing runs: at once
+    {
+        LongOperation operation;
+        afterWork([&] { done.push_back(2); });
+        afterWork([&] { done.push_back(3); });
+        backToTheEventLoop(); // the operation's yields
+        EXPECT_EQ(done, std::vector<int>{1});
+        EXPECT_TRUE(operation.finished()) << "a waiting command does not stop the work";
+    }
+    EXPECT_EQ(done, std::vector<int>{1}) << "not under the handler that ran the work";
+    backToTheEventLoop();
+    EXPECT_EQ(done, (std::vector<int>{1, 2, 3}));
+}
+
 TEST_F(WindowClosing, AnOperationStartedBeforeTheCloseIsCarriedOutKeepsItWaiting) {
     const QPointer<RuledWindow> window(RuledWindow::instance());
-    { // the first operation, closed during it
-        BusyGuard operation;
+    { // the first operation, its window closed during it
+        LongOperation operation(window);
         window->close();
     }
     {
-        BusyGuard next;
+        LongOperation next;
         ASSERT_TRUE(next.acquired());
         backToTheEventLoop(); // its yields
         EXPECT_FALSE(window.isNull());
@@ -94,7 +130,7 @@ TEST_F(WindowClosing, QuitDuringAnOperationClosesEveryWindowAndQuitsAfterIt) {
     QWidget other; // a window outside the rule closes with the rest
     other.show();
     {
-        BusyGuard operation;
+        LongOperation operation;
         quitProgram();
         EXPECT_FALSE(quitting());
         EXPECT_TRUE(UserCancelled());

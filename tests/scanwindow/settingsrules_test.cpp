@@ -1,7 +1,7 @@
 #include "app/app.h"
 #include "app/numberonly.h"
 #include "app/settingstestsupport.h"
-#include "platform/busyguard.h"
+#include "platform/longoperation.h"
 #include "platform/programwrite.h"
 #include "scanwindow/wtolvex.h"
 
@@ -237,7 +237,7 @@ TEST_F(SettingsRules, ChangesDuringALongOperationArePutBack) {
     type(main->efSegments, "36");
     savedSinceLastLook();
     {
-        BusyGuard run;
+        LongOperation run;
         ASSERT_TRUE(run.acquired());
         type(main->efSegments, "40");
         EXPECT_EQ(main->efSegments->text(), "36");
@@ -271,7 +271,7 @@ TEST_P(PutBackWhileBusy, KeepsTheFieldAsItWasAndSavesNothing) {
     type(field, c.before);
     savedSinceLastLook();
     {
-        BusyGuard run;
+        LongOperation run;
         ASSERT_TRUE(run.acquired());
         type(field, c.typed);
         EXPECT_EQ(field->text(), c.before);

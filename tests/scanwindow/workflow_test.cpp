@@ -2,7 +2,7 @@
 #include "app/menubar1.h"
 #include "app/numberonly.h"
 #include "areaselect/wareaselect.h"
-#include "platform/cancelkey.h"
+#include "platform/longoperation.h"
 #include "scanwindow/wstatus.h"
 #include "scanwindow/wtolvex.h"
 #include "support/scripteddialogs.h"
@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QTest>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -19,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {

@@ -309,32 +309,6 @@ TEST_F(FindLineWindow, WithoutAPictureTheTraceEndsAsAMissingObject) {
     EXPECT_THROW(scan->FindLine(0, ProcessSegments), MissingObject);
 }
 
-TEST_F(FindLineWindow, RefusesASecondTraceStartedDuringOne) {
-    int heightsSeenByNested = -1;
-    int maximumSeenByNested = -1;
-    wTolvex *s = scan;
-    atBarValue(101, [s, &heightsSeenByNested, &maximumSeenByNested] {
-        s->TotalHeights = 99;
-        s->FindLine(0, ProcessSegments);
-        heightsSeenByNested = s->TotalHeights;
-        maximumSeenByNested = s->ProgFile->maximum();
-    });
-
-    scan->FindLine(0, ProcessSegments);
-
-    EXPECT_EQ(heightsSeenByNested, 99);
-    EXPECT_EQ(maximumSeenByNested, height);
-    EXPECT_DOUBLE_EQ(scan->Line[10], 200 + 100 / 4);
-    EXPECT_FALSE(scan->Cancelled);
-
-    // Once the first trace is over, the next one runs.
-    for (const QMetaObject::Connection &hook : hooks)
-        QObject::disconnect(hook);
-    scan->TotalHeights = 42;
-    scan->FindLine(0, ProcessSegments);
-    EXPECT_EQ(scan->TotalHeights, 0);
-}
-
 // Height mode: two stretches, rows 120-300 and 340-480, drifting one pixel every ten rows.
 int twoStretches(int row) {
     const bool lit = (row >= 120 && row <= 300) || (row >= 340 && row <= 480);

@@ -2,8 +2,8 @@
 
 #include "app/numberonly.h"
 #include "areaselect/wareaselect.h"
-#include "platform/cancelkey.h"
 #include "platform/handlerguard.h"
+#include "platform/longoperation.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/wpreview.h"
 
