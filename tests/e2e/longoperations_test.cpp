@@ -377,9 +377,12 @@ TEST_P(LongOperationEnding, OnlyAStopStopsTheWorkAndAStoppedStepChangesNothing) 
     const QByteArray preferences = fileBytes(preferencesFilePath());
     const HeightState before = heightStateOf(main);
     QMetaObject::Connection armed;
-    if (ending == Ending::EscapeBefore)
+    if (ending == Ending::EscapeBefore) {
+        // The key stopped an earlier piece of work, which has ended: nothing of it is left.
+        LongOperation earlier;
         QTest::keyClick(itsWindow, Qt::Key_Escape);
-    else
+        ASSERT_TRUE(UserCancelled());
+    } else
         armed = armRequest();
     start();
     QObject::disconnect(armed);
