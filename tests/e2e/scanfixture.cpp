@@ -2,6 +2,9 @@
 //   scanfixture write <folder>          centre.png, edge.png and segments/ of 24 photographs
 //   scanfixture check <model.obj>       vertex and face counts, radii within 1% of the shape
 //   scanfixture layout                  the numbers the walk needs to find the line on screen
+//   scanfixture repeat <folder> <times> <into>
+//                                       the photographs of <folder> <times> over, as hard links
+//                                       m00001.png... in <into>, for a long run
 
 #include "platform/numbertext.h"
 #include "support/modelfile.h"
@@ -11,8 +14,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -72,6 +78,29 @@ int check(const QString &path) {
     return 0;
 }
 
+// Links made in one process: a shell loop forking a copy per photograph took over a minute for
+// the walk's 2400 on a loaded machine.
+int repeat(const QString &from, int times, const QString &into) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> photos;
+    for (const fs::directory_entry &entry : fs::directory_iterator(from.toStdString()))
+        if (entry.is_regular_file())
+            photos.push_back(entry.path());
+    std::sort(photos.begin(), photos.end());
+    if (photos.empty() || times < 1)
+        return fail("nothing to repeat in " + from);
+    fs::create_directories(into.toStdString());
+    int count = 0;
+    for (int round = 0; round < times; ++round)
+        for (const fs::path &photo : photos) {
+            char name[32];
+            std::snprintf(name, sizeof name, "m%05d.png", ++count);
+            fs::create_hard_link(photo, fs::path(into.toStdString()) / name);
+        }
+    std::printf("%d\n", count);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -94,5 +123,8 @@ int main(int argc, char **argv) {
                     Str(scan.objectHeightMetres).c_str(), Str(scan.edgeDistance).c_str());
         return 0;
     }
-    return fail("usage: scanfixture write <folder> | check <model.obj> | layout");
+    if (args.size() == 5 && args[1] == "repeat")
+        return repeat(args[2], args[3].toInt(), args[4]);
+    return fail("usage: scanfixture write <folder> | check <model.obj> | layout | "
+                "repeat <folder> <times> <into>");
 }

@@ -85,6 +85,23 @@ shot() {
   sleep 0.4
   import -window "$1" "$out/$2.png" || fail "no screenshot of $2"
 }
+# crop_shot <window> <content height> <x> <y> <width> <height> <name>: a screenshot of one
+# rectangle of the content, such as a field or the canvas.
+crop_shot() {
+  local top
+  top=$(content_top "$1" "$2")
+  shot "$1" "$7"
+  convert "$out/$7.png" -crop "$5x$6+$3+$(($4 + top))" +repage "$out/$7.png" ||
+    fail "no crop of $7"
+}
+# pixels_differing <name> <name> [fuzz]: how many pixels of two screenshots differ by more than
+# the fuzz (0 by default).
+pixels_differing() {
+  local count
+  count=$(compare -fuzz "${3:-0}" -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1) || true
+  [[ "$count" =~ ^[0-9]+$ ]] || fail "screenshots $1 and $2 cannot be compared: $count"
+  echo "$count"
+}
 # A path typed into the file dialog that has just opened, then Return.
 answer_dialog() {
   local id
@@ -97,17 +114,27 @@ answer_dialog() {
   xdotool key Return
   gone "$1"
 }
-# The area selection of one kind: drag the area, Select, zoom on the line, click the line's
-# colour, Done. $1: the line's x in the picture; $2: screenshot name.
+# In the area-selection window <id>: the whole canvas dragged from corner to corner, Select.
+select_whole_area() {
+  drag "$1" 527 22 33 419 430
+  click "$1" 527 500 377 # Select
+}
+# Then a zoom into the line at the picture's middle row, and a click on the line's colour at the
+# zoom's centre. $2: the line's x in the picture.
+pick_line_colour() {
+  local canvas_x
+  canvas_x=$(awk -v x="$2" -v w="$img_w" 'BEGIN { printf "%d", x * 400 / w + 0.5 }')
+  click "$1" 527 $((20 + canvas_x)) $((31 + 200))
+  click "$1" 527 220 231
+}
+# The area selection of one kind: the area, the line's colour, Done. $1: the line's x in the
+# picture; $2: screenshot name.
 area_selection() {
-  local id canvas_x
+  local id
   id=$(window '^Area Selection$')
   sleep 1 # the previews load
-  drag "$id" 527 22 33 419 430 # the whole canvas, from corner to corner
-  click "$id" 527 500 377        # Select
-  canvas_x=$(awk -v x="$1" -v w="$img_w" 'BEGIN { printf "%d", x * 400 / w + 0.5 }')
-  click "$id" 527 $((20 + canvas_x)) $((31 + 200)) # zoom into the line
-  click "$id" 527 220 231                          # the laser colour, at the zoom's centre
+  select_whole_area "$id"
+  pick_line_colour "$id" "$1"
   shot "$id" "$2"
   click "$id" 527 500 408 # Done
   gone '^Area Selection$'
