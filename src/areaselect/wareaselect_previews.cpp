@@ -91,7 +91,7 @@ void wAreaSelect::LoadPreviews() {
                 // the full-size photograph a zoom made while the loading goes on.
                 const QImage picture = loadPictureForPreview(path, {PreviewSize, PreviewSize});
                 if (!picture.isNull() && j <= ubound(SmallPreviews))
-                    keepLoadedPreview(j, previewOf(picture));
+                    SmallPreviews.keepPacked(static_cast<std::size_t>(j), previewOf(picture));
             }
             yieldToEvents();
         }
@@ -99,12 +99,4 @@ void wAreaSelect::LoadPreviews() {
     TempCounter->setText("");
     ProgFile->setVisible(false);
     DrawCanvas();
-}
-
-void wAreaSelect::keepLoadedPreview(int position, const QImage &preview) {
-    SmallPreviews.keepPacked(static_cast<std::size_t>(position), preview);
-    // Zoomed before its preview was there (the user works while the previews load): the copy
-    // that undoes the zoom is this preview, not the blank taken at the zoom click.
-    if (!LastPicture.isNull() && LastPictureSlot == position)
-        LastPicture = preview;
 }
