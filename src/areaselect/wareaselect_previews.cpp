@@ -1,8 +1,7 @@
 #include "areaselect/wareaselect.h"
 
 #include "app/numberonly.h"
-#include "areaselect/pictureviews.h"
-#include "areaselect/previewstretch.h"
+#include "areaselect/previewmaking.h"
 #include "platform/arrays.h"
 #include "platform/busyguard.h"
 #include "platform/cancelkey.h"
@@ -10,7 +9,6 @@
 #include "platform/filenames.h"
 #include "platform/imageloader.h"
 #include "platform/numbertext.h"
-#include "platform/previewloader.h"
 #include "platform/yield.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/wpreview.h"
@@ -26,12 +24,6 @@ namespace {
 
 // More preview slots than any folder could fill would only exhaust memory.
 constexpr int MaximumPreviews = 100000;
-
-QImage previewOf(const QImage &picture) {
-    QImage preview = newPicture(PreviewSize, PreviewSize);
-    stretchPicture(viewOf(asRgb32(picture)), mutableViewOf(preview));
-    return preview;
-}
 
 QString loadingText(const QString &path) { return "Loading image " + QFileInfo(path).fileName(); }
 
@@ -89,9 +81,7 @@ void wAreaSelect::LoadPreviews() {
                 TempCounter->setText(loadingText(path));
                 // Read at preview size only, and not into the shared picture: that one holds
                 // the full-size photograph a zoom made while the loading goes on.
-                const QImage picture = loadPictureForPreview(path, {PreviewSize, PreviewSize});
-                if (!picture.isNull() && j <= ubound(SmallPreviews))
-                    SmallPreviews.keepPacked(static_cast<std::size_t>(j), previewOf(picture));
+                SmallPreviews.keepFromFile(static_cast<std::size_t>(j), path);
             }
             yieldToEvents();
         }
