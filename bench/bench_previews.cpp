@@ -3,8 +3,8 @@
 //
 //   bench_previews [images=50] [width=4000] [height=3000] [png|jpeg=jpeg]
 //
-// It prints the time of one step of the image slider over the loaded previews, then
-// "peak_rss_mb=<peak resident MB while the previews load>", and last
+// It prints the time of one step of the image slider over the loaded previews (the mean and the
+// 95th percentile), then "peak_rss_mb=<peak resident MB while the previews load>", and last
 // "previews/decode=<loading time over decoding time>".
 
 #include "benchsupport.h"
@@ -32,6 +32,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,25 @@ long peakMemoryMb() {
     return -1;
 }
 
+// The slider stepped over every image, each preview shown on the canvas in turn: the time of
+// each step, in seconds.
+std::vector<double> sliderSteps(QSlider *slider, int count) {
+    std::vector<double> steps;
+    slider->setValue(count);
+    for (int i = 1; i <= count; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        slider->setValue(i);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        steps.push_back(took.count());
+    }
+    return steps;
+}
+
+double percentile95(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, values.size() * 95 / 100)];
+}
+
 int argument(int argc, char **argv, int index, int fallback) {
     return argc > index ? std::max(1, std::atoi(argv[index])) : fallback;
 }
@@ -132,12 +152,17 @@ int main(int argc, char **argv) {
     const double previews = bestSeconds(repetitions, [&] { area->LoadPreviews(); });
     const long peakMb = peakCounted ? peakMemoryMb() : -1;
 
-    // The slider stepped over every image, each preview shown on the canvas in turn.
-    const double sliderSeconds = bestSeconds(repetitions, [&] {
-        for (int i = 1; i <= count; ++i)
-            area->Slider1->setValue(i);
-        area->Slider1->setValue(1);
-    });
+    // Of the passes over the slider, the one with the shortest total.
+    std::vector<double> steps;
+    double sliderSeconds = 1e300;
+    for (int i = 0; i < repetitions; ++i) {
+        std::vector<double> pass = sliderSteps(area->Slider1, count);
+        const double total = std::accumulate(pass.begin(), pass.end(), 0.0);
+        if (total < sliderSeconds) {
+            sliderSeconds = total;
+            steps = std::move(pass);
+        }
+    }
 
     int loaded = 0;
     for (int i = 1; i <= count; ++i)
@@ -148,7 +173,8 @@ int main(int argc, char **argv) {
     }
     std::printf("images=%d size=%dx%d format=%s decode_s=%.3f previews_s=%.3f\n", count, scan.width,
                 scan.height, jpeg ? "jpeg" : "png", decode, previews);
-    std::printf("slider_step_ms=%.2f\n", sliderSeconds * 1e3 / count);
+    std::printf("slider_step_ms=%.2f slider_step_p95_ms=%.2f\n", sliderSeconds * 1e3 / count,
+                percentile95(steps) * 1e3);
     std::printf("peak_rss_mb=%ld\n", peakMb);
     std::printf("previews/decode=%.2f\n", previews / decode);
     return 0;

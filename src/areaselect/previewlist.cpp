@@ -1,5 +1,6 @@
 #include "areaselect/previewlist.h"
 
+#include "areaselect/previewmaking.h"
 #include "areaselect/previewpacking.h"
 
 void PreviewList::resize(std::size_t count) {
@@ -11,7 +12,7 @@ void PreviewList::resize(std::size_t count) {
 }
 
 void PreviewList::assign(std::size_t count, const QImage &picture) {
-    slots_.assign(count, Slot{picture, {}, {}});
+    slots_.assign(count, Slot{picture, {}, {}, {}});
     exactBytes_ = 0;
     forgetUnpacked(unpackedIndex_);
 }
@@ -27,14 +28,15 @@ bool PreviewList::has(std::size_t index) const {
     if (index >= slots_.size())
         return false;
     const Slot &slot = slots_[index];
-    return !slot.picture.isNull() || !slot.exact.isNull() || !slot.packed.isEmpty();
+    return !slot.picture.isNull() || !slot.exact.isNull() || !slot.packed.isEmpty() ||
+           !slot.file.isEmpty();
 }
 
 void PreviewList::set(std::size_t index, const QImage &picture) {
     if (index >= slots_.size())
         return;
     Slot &slot = slots_[index];
-    const bool kept = !slot.exact.isNull() || !slot.packed.isEmpty();
+    const bool kept = !slot.exact.isNull() || !slot.packed.isEmpty() || !slot.file.isEmpty();
     if (kept && !picture.isNull() && picture == unpacked(index)) {
         slot.picture = QImage();
         return;
@@ -56,10 +58,28 @@ void PreviewList::keepPacked(std::size_t index, const QImage &preview) {
     forgetUnpacked(index);
 }
 
+void PreviewList::keepFromFile(std::size_t index, const QString &path) {
+    if (index >= slots_.size())
+        return;
+    const PreviewCost cost = previewCostOf(path);
+    if (cost == PreviewCost::NotAPicture)
+        return;
+    if (cost == PreviewCost::Slow) {
+        if (const QImage preview = previewOfFile(path); !preview.isNull())
+            keepPacked(index, preview);
+        return;
+    }
+    Slot &slot = slots_[index];
+    dropPreview(slot);
+    slot.file = path;
+    forgetUnpacked(index);
+}
+
 void PreviewList::dropPreview(Slot &slot) {
     exactBytes_ -= slot.exact.sizeInBytes();
     slot.exact = QImage();
     slot.packed.clear();
+    slot.file.clear();
 }
 
 void PreviewList::forgetUnpacked(std::size_t index) {
@@ -72,12 +92,13 @@ void PreviewList::forgetUnpacked(std::size_t index) {
 QImage PreviewList::unpacked(std::size_t index) const {
     if (index == 0 || index >= slots_.size())
         return {};
-    if (!slots_[index].exact.isNull())
-        return slots_[index].exact;
-    if (slots_[index].packed.isEmpty())
+    const Slot &slot = slots_[index];
+    if (!slot.exact.isNull())
+        return slot.exact;
+    if (slot.packed.isEmpty() && slot.file.isEmpty())
         return {};
     if (index != unpackedIndex_) {
-        unpacked_ = unpackPreview(slots_[index].packed);
+        unpacked_ = slot.file.isEmpty() ? unpackPreview(slot.packed) : previewOfFile(slot.file);
         unpackedIndex_ = index;
     }
     return unpacked_;

@@ -2,16 +2,19 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QString>
 
 #include <cstddef>
 #include <vector>
 
 // The window's 400 x 400 previews, counted from 1 as the window counts them (element 0 stays
-// empty). A folder can hold hundreds of photographs: the first previews are kept as they are, up
-// to a budget, and the rest packed, so memory stays flat however many there are:
+// empty). A folder can hold thousands of photographs, so memory stays flat however many there
+// are: a photograph small enough to make its preview within a fraction of a screen frame (a
+// webcam frame) keeps only its file name, and its preview is made again when shown. Of larger
+// photographs the first previews are kept as they are, up to a budget, and the rest packed:
 // exactly where that is small, otherwise as a high-quality JPEG that looks the same. Only the
-// preview being shown is unpacked, once, and kept until another is shown. A picture put in as
-// it is (a zoomed view, a calibration image's preview) stays as it is.
+// preview being shown is made or unpacked, once, and kept until another is shown. A picture put
+// in as it is (a zoomed view, a calibration image's preview) stays as it is.
 class PreviewList {
   public:
     // What the previews kept as they are may take together: a folder of a few dozen photographs
@@ -37,12 +40,17 @@ class PreviewList {
     // Keeps `preview` as the element's preview, packed once the budget for previews kept as
     // they are is spent; a picture put in front of it stays in front.
     void keepPacked(std::size_t index, const QImage &preview);
+    // Keeps the preview of the picture file `path`: by its name where it is quick to make again,
+    // otherwise made now and kept as keepPacked keeps it. A file that is no picture leaves the
+    // element as it was. A picture put in front stays in front.
+    void keepFromFile(std::size_t index, const QString &path);
 
   private:
     struct Slot {
         QImage picture; // in front of the preview while set
         QImage exact;   // the preview as it is, or
         QByteArray packed;
+        QString file; // the picture file it is made from when shown
     };
     void dropPreview(Slot &slot);
     void forgetUnpacked(std::size_t index);
@@ -52,7 +60,7 @@ class PreviewList {
     qsizetype exactBudget_;
     qsizetype exactBytes_ = 0;
     mutable std::size_t unpackedIndex_ = 0; // 0: none
-    mutable QImage unpacked_;
+    mutable QImage unpacked_;               // made from its file or unpacked
 };
 
 // The upper bound and the resize of the window's arrays (platform/arrays.h) for the previews.

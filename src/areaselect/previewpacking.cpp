@@ -25,14 +25,17 @@ int channelOf(QRgb pixel, int channel) {
     return channel == 0 ? qRed(pixel) : channel == 1 ? qGreen(pixel) : qBlue(pixel);
 }
 
+// The loops below read the size once: QImage's accessors are calls into Qt that the compiler
+// cannot lift out of a loop, and took as long as the loops' own work.
 bool looksDrawn(const QImage &picture) {
+    const int width = picture.width(), height = picture.height();
     qint64 repeated = 0;
-    for (int y = 0; y < picture.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
-        for (int x = 1; x < picture.width(); ++x)
+        for (int x = 1; x < width; ++x)
             repeated += row[x] == row[x - 1];
     }
-    return repeated >= DrawnShare * picture.height() * (picture.width() - 1);
+    return repeated >= DrawnShare * height * (width - 1);
 }
 
 void writeBytes(QDataStream &out, const QByteArray &bytes) {
@@ -61,12 +64,13 @@ QByteArray planesPacking(const QImage &picture) {
     QByteArray packed;
     QDataStream out(&packed, QIODevice::WriteOnly);
     out << PlanesTag;
+    const int width = picture.width(), height = picture.height();
     for (int channel = 0; channel < Channels; ++channel) {
         QImage plane(picture.size(), QImage::Format_Grayscale8);
-        for (int y = 0; y < picture.height(); ++y) {
+        for (int y = 0; y < height; ++y) {
             const auto *from = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
             uchar *to = plane.scanLine(y);
-            for (int x = 0; x < picture.width(); ++x)
+            for (int x = 0; x < width; ++x)
                 to[x] = static_cast<uchar>(channelOf(from[x], channel));
         }
         QByteArray jpeg;
@@ -100,12 +104,13 @@ QImage planesUnpacking(QDataStream &in) {
             return {};
     }
     QImage picture(planes[0].size(), QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
+    const int width = picture.width(), height = picture.height();
+    for (int y = 0; y < height; ++y) {
         auto *to = reinterpret_cast<QRgb *>(picture.scanLine(y));
         const uchar *red = planes[0].constScanLine(y);
         const uchar *green = planes[1].constScanLine(y);
         const uchar *blue = planes[2].constScanLine(y);
-        for (int x = 0; x < picture.width(); ++x)
+        for (int x = 0; x < width; ++x)
             to[x] = qRgb(red[x], green[x], blue[x]);
     }
     return picture;

@@ -200,8 +200,6 @@ class wAreaSelect : public QDialog {
     // A drag step of the tuning stage, by the pointer's movement in canvas pixels.
     void pan(int movedX, int movedY);
     void testScan();
-    // A segment image's preview, as the loading makes it while the user may work.
-    void keepLoadedPreview(int position, const QImage &preview);
 
     // Done's way out: the main window again, and a fresh hidden instance for the next opening.
     static void returnToMainWindow();
@@ -217,4 +215,7 @@ class wAreaSelect : public QDialog {
     // Canvas pixels of the current drag not yet turned into a pan.
     int panCarryX_ = 0;
     int panCarryY_ = 0;
+    // LastPicture was taken where no preview was loaded yet (the user works while the previews
+    // load), so it is a blank: undoing the zoom leaves whatever preview the loading made since.
+    bool lastPictureBlank_ = false;
 };

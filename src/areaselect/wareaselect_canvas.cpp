@@ -131,7 +131,9 @@ void wAreaSelect::keepShownPreview() {
     restorePreview();
     LastPictureSlot = Slider1->value();
     LastPicture = newPicture(PreviewSize, PreviewSize);
-    if (const QImage preview = previewAt(LastPictureSlot); !preview.isNull()) {
+    const QImage preview = previewAt(LastPictureSlot);
+    lastPictureBlank_ = preview.isNull();
+    if (!preview.isNull()) {
         QPainter painter(&LastPicture);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(0, 0, preview);
@@ -139,13 +141,14 @@ void wAreaSelect::keepShownPreview() {
 }
 
 // The copy belongs to the preview it was taken from, also when the slider has moved since (it
-// can during a test scan): put back there, no preview stays zoomed.
+// can during a test scan): put back there, no preview stays zoomed. A blank copy puts nothing in
+// front of the preview the loading may have made since.
 void wAreaSelect::restorePreview() {
     if (LastPicture.isNull())
         return;
     const auto slot = static_cast<std::size_t>(LastPictureSlot);
     if (LastPictureSlot >= 1 && SmallPreviews.has(slot))
-        SmallPreviews.set(slot, LastPicture);
+        SmallPreviews.set(slot, lastPictureBlank_ ? QImage() : LastPicture);
     LastPicture = QImage();
     LastPictureSlot = 0;
 }

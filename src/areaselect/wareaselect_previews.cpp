@@ -1,15 +1,13 @@
 #include "areaselect/wareaselect.h"
 
 #include "app/numberonly.h"
-#include "areaselect/pictureviews.h"
-#include "areaselect/previewstretch.h"
+#include "areaselect/previewmaking.h"
 #include "platform/arrays.h"
 #include "platform/doubletoint.h"
 #include "platform/filenames.h"
 #include "platform/imageloader.h"
 #include "platform/longoperation.h"
 #include "platform/numbertext.h"
-#include "platform/previewloader.h"
 #include "platform/yield.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/wpreview.h"
@@ -25,12 +23,6 @@ namespace {
 
 // More preview slots than any folder could fill would only exhaust memory.
 constexpr int MaximumPreviews = 100000;
-
-QImage previewOf(const QImage &picture) {
-    QImage preview = newPicture(PreviewSize, PreviewSize);
-    stretchPicture(viewOf(asRgb32(picture)), mutableViewOf(preview));
-    return preview;
-}
 
 QString loadingText(const QString &path) { return "Loading image " + QFileInfo(path).fileName(); }
 
@@ -88,9 +80,7 @@ void wAreaSelect::LoadPreviews() {
                 TempCounter->setText(loadingText(path));
                 // Read at preview size only, and not into the shared picture: that one holds
                 // the full-size photograph a zoom made while the loading goes on.
-                const QImage picture = loadPictureForPreview(path, {PreviewSize, PreviewSize});
-                if (!picture.isNull() && j <= ubound(SmallPreviews))
-                    keepLoadedPreview(j, previewOf(picture));
+                SmallPreviews.keepFromFile(static_cast<std::size_t>(j), path);
             }
             yieldToEvents();
         }
@@ -98,12 +88,4 @@ void wAreaSelect::LoadPreviews() {
     TempCounter->setText("");
     ProgFile->setVisible(false);
     DrawCanvas();
-}
-
-void wAreaSelect::keepLoadedPreview(int position, const QImage &preview) {
-    SmallPreviews.keepPacked(static_cast<std::size_t>(position), preview);
-    // Zoomed before its preview was there (the user works while the previews load): the copy
-    // that undoes the zoom is this preview, not the blank taken at the zoom click.
-    if (!LastPicture.isNull() && LastPictureSlot == position)
-        LastPicture = preview;
 }

@@ -1,23 +1,32 @@
+#include "areaselect/pictureviews.h"
 #include "areaselect/previewlist.h"
 #include "areaselect/previewpacking.h"
+#include "areaselect/previewstretch.h"
 #include "areaselectfixture.h"
+#include "platform/previewloader.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <random>
 
 namespace {
 
-// A preview as a photograph gives it: a noisy dark background and a red line one pixel wide.
-QImage photographPreview() {
-    QImage preview(400, 400, QImage::Format_RGB32);
+// A photograph: a noisy dark background and a red line one pixel wide down `lineX`.
+QImage noisyPhotograph(QSize size, int lineX) {
+    QImage picture(size, QImage::Format_RGB32);
     std::mt19937 random(3);
     std::uniform_int_distribution<int> noise(10, 30);
-    for (int y = 0; y < 400; ++y)
-        for (int x = 0; x < 400; ++x)
-            preview.setPixel(x, y,
-                             x == 150 ? qRgb(230, 40, 30)
-                                      : qRgb(noise(random), noise(random), noise(random)));
-    return preview;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y,
+                             x == lineX ? qRgb(230, 40, 30)
+                                        : qRgb(noise(random), noise(random), noise(random)));
+    return picture;
 }
+
+// A preview as a photograph gives it.
+QImage photographPreview() { return noisyPhotograph({400, 400}, 150); }
 
 TEST(PreviewPacking, ADrawnPictureComesBackExactly) {
     QImage drawn = solidPicture(400, 400, 0x101010);
@@ -118,6 +127,81 @@ TEST(PreviewList, KeepsPreviewsAsTheyAreUntilTheirBudgetIsSpentThenPacks) {
     previews.set(4, photograph);
     EXPECT_EQ(previews[4], photograph);
     EXPECT_TRUE(previews.has(4));
+}
+
+struct FileCase {
+    const char *name;
+    QSize size;
+    const char *format;
+    bool packedWhenKept; // made and kept at once, where the budget is spent: the packed look
+};
+
+class PreviewFromFile : public ::testing::TestWithParam<FileCase> {
+  protected:
+    QTemporaryDir dir;
+};
+
+// Whether a preview is kept or made again when shown, the canvas shows the pixels the loading
+// made before: the picture read at preview size and stretched.
+TEST_P(PreviewFromFile, ShowsThePreviewOfTheFile) {
+    const FileCase c = GetParam();
+    const QString path = dir.filePath(c.name);
+    ASSERT_TRUE(noisyPhotograph(c.size, c.size.width() / 3).save(path, c.format, 90));
+    QImage expected = newPicture(400, 400);
+    stretchPicture(viewOf(loadPictureForPreview(path, {400, 400})), mutableViewOf(expected));
+    if (c.packedWhenKept)
+        expected = unpackPreview(packPreview(expected));
+
+    PreviewList previews(0);
+    redim(previews, 3);
+    previews.keepFromFile(2, path);
+    EXPECT_TRUE(previews.has(2));
+    EXPECT_EQ(previews[2], expected);
+    EXPECT_FALSE(previews.has(1));
+    EXPECT_EQ(previews[1], QImage());
+    // Shown again after another one.
+    previews.keepFromFile(3, path);
+    EXPECT_EQ(previews[3], expected);
+    EXPECT_EQ(previews[2], expected);
+
+    // A zoomed view put in front stays in front of a preview kept anew, and drops back to it.
+    const QImage zoomed = solidPicture(400, 400, 0xAAAAAA);
+    previews.set(2, zoomed);
+    previews.keepFromFile(2, path);
+    EXPECT_EQ(previews[2], zoomed);
+    previews.set(2, QImage());
+    EXPECT_EQ(previews[2], expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PreviewFromFile,
+                         ::testing::Values(FileCase{"webcam.jpg", {640, 480}, "JPEG", false},
+                                           FileCase{"tall.jpg", {960, 1280}, "JPEG", false},
+                                           FileCase{"webcam.png", {640, 480}, "PNG", false},
+                                           FileCase{"camera.jpg", {1600, 1200}, "JPEG", true},
+                                           FileCase{"large.png", {700, 500}, "PNG", true}),
+                         [](const auto &info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
+
+TEST(PreviewList, AFileThatIsNoPictureLeavesTheElementAsItWas) {
+    QTemporaryDir dir;
+    const QString text = dir.filePath("notes.jpg");
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    PreviewList previews;
+    redim(previews, 2);
+    previews.keepFromFile(1, text);
+    previews.keepFromFile(2, dir.filePath("missing.png"));
+    EXPECT_FALSE(previews.has(1));
+    EXPECT_FALSE(previews.has(2));
+    const QImage kept = solidPicture(400, 400, 0x123456);
+    previews.keepPacked(1, kept);
+    previews.keepFromFile(1, text);
+    EXPECT_EQ(previews[1], kept);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 #include "testpicture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -70,6 +72,57 @@ TEST(Stretch, EveryMeanIsRoundedHalfUpExactly) {
         }
     }
 }
+
+// The stretch by its definition, one division per channel: dest pixel (x, y) is the rounded
+// mean of image columns [x w / W, (x + 1) w / W) and rows likewise, at least one of each.
+TestPicture plainStretch(const TestPicture &image, int destWidth, int destHeight) {
+    const auto span = [](int i, int size, int count) {
+        const auto first = static_cast<int>(std::int64_t{i} * size / count);
+        const auto last = static_cast<int>(std::int64_t{i + 1} * size / count);
+        return std::pair{first, std::max(last, first + 1)};
+    };
+    TestPicture dest(destWidth, destHeight, 0);
+    for (int y = 0; y < destHeight; ++y) {
+        const auto [top, bottom] = span(y, image.height, destHeight);
+        for (int x = 0; x < destWidth; ++x) {
+            const auto [left, right] = span(x, image.width, destWidth);
+            std::uint64_t sums[3] = {};
+            for (int sy = top; sy < bottom; ++sy)
+                for (int sx = left; sx < right; ++sx)
+                    for (int c = 0; c < 3; ++c)
+                        sums[c] += (image.at(sx, sy) >> (16 - 8 * c)) & 0xff;
+            const std::uint64_t n = std::uint64_t(right - left) * std::uint64_t(bottom - top);
+            const auto mean = [&](int c) { return static_cast<int>((sums[c] + n / 2) / n); };
+            dest.set(x, y, rgb(mean(0), mean(1), mean(2)));
+        }
+    }
+    return dest;
+}
+
+struct StretchCase {
+    int width, height, destWidth, destHeight;
+};
+
+class NoiseStretch : public ::testing::TestWithParam<StretchCase> {};
+
+// Random pixels leave no pattern to hide a wrong span, sum or rounding.
+TEST_P(NoiseStretch, EveryPixelIsThePlainRoundedMean) {
+    const StretchCase c = GetParam();
+    TestPicture image(c.width, c.height, 0);
+    std::mt19937 random(static_cast<unsigned>(c.width * 31 + c.height));
+    for (std::uint32_t &pixel : image.pixels)
+        pixel = 0xff000000u | (random() & 0xffffffu);
+    TestPicture dest(c.destWidth, c.destHeight, 0);
+    stretchPicture(image.view(), dest.mutableView());
+    EXPECT_EQ(dest.pixels, plainStretch(image, c.destWidth, c.destHeight).pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, NoiseStretch,
+    ::testing::Values(StretchCase{640, 480, 400, 400}, StretchCase{1000, 750, 400, 400},
+                      StretchCase{1001, 749, 400, 400}, StretchCase{4000, 120, 400, 400},
+                      StretchCase{333, 1500, 400, 400}, StretchCase{3, 5, 400, 400},
+                      StretchCase{640, 480, 150, 150}, StretchCase{50000, 2, 7, 1}));
 
 TEST(Stretch, ThinLineOfAPhotographStillShows) {
     // A 3-pixel white line in a 4000-pixel-wide black image: a tenth of a preview column.

@@ -125,6 +125,52 @@ TEST_F(WorkingMeanwhile, AZoomOnAnImageNotYetLoadedKeepsItsViewAndIsUndoneToItsP
     EXPECT_EQ(colourAt(area->CanvasPic, 100, 300), 0xFF0000u);
 }
 
+// Zoomed, coloured and undone (with "Select Area" or "Select Zoom") before the loading reaches
+// the image: the copy taken at the zoom is a blank, and must not stand in for the preview.
+class UndoneBeforeItsPreviewLoads
+    : public WorkingMeanwhile,
+      public ::testing::WithParamInterface<QPushButton * wAreaSelect::*> {};
+
+TEST_P(UndoneBeforeItsPreviewLoads, TheImageShowsItsPreviewOnceLoaded) {
+    QPushButton *wAreaSelect::*undo = GetParam();
+    bool undone = false;
+    whenTheBarReaches(2, [&] {
+        click(area->pbArea);
+        QTest::keyClick(area->Slider1, Qt::Key_Right);
+        QTest::keyClick(area->Slider1, Qt::Key_Right);
+        ASSERT_EQ(area->Slider1->value(), 3);
+        ASSERT_FALSE(area->SmallPreviews.has(3));
+        clickCanvas({100, 200}); // zoom
+        clickCanvas({203, 203}); // colour
+        ASSERT_TRUE(area->ColourRange);
+        click(area->*undo);
+        ASSERT_FALSE(area->SmallPreviews.has(4)); // the loading has not reached it yet
+        undone = true;
+    });
+    openOnTheFourImages();
+    ASSERT_TRUE(undone);
+    EXPECT_EQ(main->ImageColour, 0xFF0000u);
+    EXPECT_EQ(area->Slider1->value(), 3);
+    expectPreviewsAsLoaded();
+    EXPECT_TRUE(area->LastPicture.isNull());
+    move({10, 10});
+    EXPECT_EQ(colourAt(area->CanvasPic, 100, 300), 0xFF0000u);
+    EXPECT_EQ(colourAt(area->CanvasPic, 250, 300), 0x101010u);
+    // Zoomed again and undone, the image still shows its preview.
+    if (area->SelectArea)
+        click(area->pbArea);
+    clickCanvas({100, 200});
+    click(area->pbZoom);
+    expectPreviewsAsLoaded();
+}
+
+INSTANTIATE_TEST_SUITE_P(SelectAreaOrZoom, UndoneBeforeItsPreviewLoads,
+                         ::testing::Values(&wAreaSelect::pbArea, &wAreaSelect::pbZoom),
+                         [](const auto &info) {
+                             return info.param == &wAreaSelect::pbArea ? "SelectArea"
+                                                                       : "SelectZoom";
+                         });
+
 TEST_F(WorkingMeanwhile, TheSliderMovedDuringATestScanLeavesNoPreviewZoomed) {
     scannedOnce();
     // The next scan zooms image 1 again; the slider moves on while it traces.
