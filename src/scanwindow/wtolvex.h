@@ -183,8 +183,7 @@ class wTolvex : public QMainWindow {
     // while the area-selection window shows it: the run empties it at its end, and the
     // thumbnail is made from the picture and the dots alike.
     enum class TracedCopy { Always, WhenShown };
-    void FindLine(int frame, const TraceSettings &settings,
-                  TracedCopy copy = TracedCopy::Always);
+    void FindLine(int frame, const TraceSettings &settings, TracedCopy copy = TracedCopy::Always);
     // The run's grid: on the centre picture, whatever was traced last.
     void FindHeightGrid();
     void FindHeightGrid(const RunSettings &run);
@@ -197,8 +196,9 @@ class wTolvex : public QMainWindow {
     bool EdgeCalibrate(const RunSettings &run);
 
     // The model building run. Cancelled tells a cancelled run; otherwise the outcome says whether
-    // the model was written, had no surface, or could not be written (the user has been told).
-    enum class RunOutcome { Written, WrittenWithoutSurface, Failed };
+    // the model was written, or not (the user has been told why: a photograph that cannot be
+    // used, no surface, a file that could not be written).
+    enum class RunOutcome { Written, Failed };
     RunOutcome CreateModel();
     RunOutcome CreateModel(const RunSettings &run);
     void AnimateEdge();
