@@ -11,7 +11,7 @@ void wAreaSelect::returnToMainWindow() {
 }
 
 // While a preview load or a test scan runs, Done only stops it; the window closes once the
-// operation has returned (windowclosing.h).
+// operation has returned (longoperation.h).
 void wAreaSelect::pbClose_Action() {
     if (close())
         returnToMainWindow();

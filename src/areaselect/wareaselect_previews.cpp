@@ -2,6 +2,7 @@
 
 #include "app/numberonly.h"
 #include "areaselect/previewmaking.h"
+#include "model/runplan.h"
 #include "platform/arrays.h"
 #include "platform/doubletoint.h"
 #include "platform/filenames.h"
@@ -54,7 +55,7 @@ void wAreaSelect::LoadPreviews() {
             SmallPreviews.set(1, previewOf(preview->ThePicture));
     } else {
         // A count below 1 loads nothing; the slider still offers its one position.
-        const int count = toInteger(Val(main->efSegments->text().toStdString()));
+        const int count = toInteger(readSegmentCount(main->efSegments->text().toStdString()));
         const int positions = std::clamp(count, 1, MaximumPreviews);
         Slider1->setMaximum(positions);
         // Nothing of an earlier loading stays: a file that does not open shows no image rather

@@ -1,8 +1,11 @@
 #include "model/runplan.h"
 
 #include "platform/doubletoint.h"
+#include "platform/numbertext.h"
 
 #include <cmath>
+
+double readSegmentCount(std::string_view fieldText) { return CDbl(fieldText); }
 
 RunPlan planRun(const ScanSettings &settings, int gridRows) {
     RunPlan plan;

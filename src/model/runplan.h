@@ -1,11 +1,17 @@
 #pragma once
 
+#include <string_view>
+
 // The counts and angles a model run settles from the main window's settings before and between
 // its stages. Plain values in, plain values out.
 
+// The segment field's number, read one way wherever it is read (Start's checks, the run, the
+// folder step, the previews): a decimal comma counts as a point.
+double readSegmentCount(std::string_view fieldText);
+
 // The settings fields as the run reads them.
 struct ScanSettings {
-    double segmentsField = 0.0; // CDbl of the segment field
+    double segmentsField = 0.0; // readSegmentCount of the segment field
     double degreesField = 0.0;  // CDbl of the degrees-per-segment field
     bool lathe = false;
     bool incomplete = false;

@@ -72,7 +72,7 @@ class RingBuilder {
         starts_.clear();
         ringValid_.clear();
         for (int s = 1; s <= size_; ++s) {
-            const Vertex v = rowUsable ? vertex(row, s, a) : Vertex{};
+            const Vertex v = rowUsable ? vertex(row, s, a, model) : Vertex{};
             starts_.push_back(ring_.size());
             ring_ += "v ";
             appendCoordinate(v.x);
@@ -95,12 +95,15 @@ class RingBuilder {
     }
 
   private:
-    Vertex vertex(int row, int s, double a) const {
+    Vertex vertex(int row, int s, double a, KeptModel &model) const {
         const int column = p_.lathe ? 1 : s;
         const double c = cloud_.contains(column, row) ? cloud_(column, row) : 0.0;
         Vertex v;
         if (!(c > 0.0))
             return v;
+        ++model.tracedPoints;
+        if (a < c)
+            ++model.pointsRightOfAxis;
         const std::size_t i = static_cast<std::size_t>(s - 1);
         const double r = (a - c) / p_.unit;
         const double x = r * cosines_[i];

@@ -54,6 +54,10 @@ struct KeptModel {
     // some virtual machines every fresh page of memory costs tens of microseconds.
     std::string vertexLines;
     std::vector<bool> valid;
+    // Over every ring built, the dropped ones too: the points where a line was traced, and
+    // those of them right of the axis.
+    long long tracedPoints = 0;
+    long long pointsRightOfAxis = 0;
 
     int count() const { return static_cast<int>(valid.size()); }
 };

@@ -5,9 +5,11 @@
 #include "areaselect/wareaselect.h"
 #include "model/imagepass.h"
 #include "model/modelfilesave.h"
+#include "model/modelverdict.h"
 #include "model/objwriter.h"
 #include "model/ringoutline.h"
 #include "model/runplan.h"
+#include "model/segmentphotographs.h"
 #include "model/skippedimages.h"
 #include "model/vertexrings.h"
 #include "platform/dialogs.h"
@@ -17,7 +19,6 @@
 #include "platform/imageloader.h"
 #include "platform/longoperation.h"
 #include "platform/numbertext.h"
-#include "platform/pictureproblem.h"
 #include "platform/ticks.h"
 #include "platform/yield.h"
 #include "scanwindow/wstatus.h"
@@ -91,15 +92,13 @@ class ModelRun {
 
     wTolvex::RunOutcome run() {
         if (!QFileInfo(in_.run.folder).isDir())
-            unreadable_ = in_.run.folder;
-        const double span = unreadable_.isEmpty() ? imagePass() : 0.0;
+            stopWith(goneText(in_.run.folder));
+        const double span = stopMessage_.isEmpty() ? imagePass() : 0.0;
         if (main_.Cancelled)
             return wTolvex::RunOutcome::Failed;
-        // A photograph that went away during the run would leave a gap in the model.
-        if (!unreadable_.isEmpty()) {
-            MsgBox("\"" + QDir::toNativeSeparators(unreadable_) +
-                   "\" can no longer be read: was it moved or deleted?\nThe run was stopped and "
-                   "no model was saved.");
+        // A photograph that cannot be used would put every later one at the wrong angle.
+        if (!stopMessage_.isEmpty()) {
+            MsgBox(stopMessage_);
             return wTolvex::RunOutcome::Failed;
         }
         return buildAndWrite(span);
@@ -125,13 +124,18 @@ class ModelRun {
             // Files that take no segment can carry k past the maximum: the bar stays full.
             setBarValueQuietly(main_.ProgTotal, std::min(k, plan_.progressMaximum));
             showTimeRemaining(k);
+            // Past the segment count, or past the columns the run holds (a lathe model sized by
+            // its degrees), no file is opened: what follows the scan's photographs is no part of
+            // it, whatever it holds.
+            if (plan_.endsPassAt(j + 1) || j + 1 > plan_.capacity)
+                break;
 
             // Photographs of one size are decoded into the last one's pixels, and the marked
             // copy is kept for the next trace: no fresh full-size allocation per photograph.
             const QString &path = files[index];
             QImage picture = loadPicture(path, main_.ThePicture);
-            if (!usable(picture, path, j)) {
-                if (!unreadable_.isEmpty())
+            if (!takes(picture, path)) {
+                if (!stopMessage_.isEmpty())
                     break;
                 yieldToEvents();
                 continue;
@@ -139,10 +143,6 @@ class ModelRun {
             ++j;
             if (span == 0.0)
                 span = imageSpan(picture.width(), picture.height());
-            // Past the segment count, or past the columns the run holds (a lathe model sized
-            // by its degrees), the image is neither announced nor traced.
-            if (plan_.endsPassAt(j) || j > plan_.capacity)
-                break;
             trace(std::move(picture), j);
             yieldToEvents();
         }
@@ -156,31 +156,34 @@ class ModelRun {
             wStatus::instance()->setTimeRemaining(qText(*text));
     }
 
-    // False for a file that does not open as a picture and for a picture whose size differs
-    // from the centre image's (its rows would not match the calibrated grid); both are counted
-    // while the pass still takes images. The model file itself is no segment image to count.
-    // A listed file that can no longer be read at all is kept in `unreadable_`.
-    bool usable(const QImage &picture, const QString &path, int imagesTaken) {
+    // True for a photograph of the centre image's size. A file that is no picture at all is left
+    // out and counted; one meant as a photograph that cannot be used stops the pass (with
+    // `stopMessage_`): leaving it out would put every later photograph at the angle before its
+    // own. The model file itself is neither.
+    bool takes(const QImage &picture, const QString &path) {
         const QSize centre = in_.run.centreSize;
-        const bool otherSize = !picture.isNull() && !centre.isEmpty() && picture.size() != centre;
-        if (!picture.isNull() && !otherSize)
+        if (!picture.isNull() && (centre.isEmpty() || picture.size() == centre))
             return true;
-        if (plan_.endsPassAt(imagesTaken + 1) || isOutputFile(path))
+        if (isModelFile(path, in_.run.output))
             return false;
-        if (!otherSize && pictureProblem(path).kind == PictureProblem::Unreadable) {
-            unreadable_ = path;
-            return false;
-        }
-        if (otherSize)
-            ++skipped_.otherSize;
-        else
+        const std::optional<UnusablePhotograph> unusable =
+            unusablePhotograph(path, picture.isNull() ? QSize() : picture.size(), centre);
+        if (!unusable)
             ++skipped_.notPictures;
+        else if (unusable->problem == PhotographProblem::CannotOpen)
+            stopWith(goneText(path));
+        else
+            stopWith(qText(unusablePhotographText(*unusable, centre.width(), centre.height())));
         return false;
     }
 
-    bool isOutputFile(const QString &path) const {
-        const QString output = QFileInfo(in_.run.output).canonicalFilePath();
-        return !output.isEmpty() && QFileInfo(path).canonicalFilePath() == output;
+    static QString goneText(const QString &path) {
+        return "\"" + QDir::toNativeSeparators(path) +
+               "\" can no longer be read: was it moved or deleted?";
+    }
+
+    void stopWith(const QString &why) {
+        stopMessage_ = why + "\nThe run was stopped and no model was saved.";
     }
 
     void trace(QImage picture, int j) {
@@ -224,22 +227,29 @@ class ModelRun {
         const QString &output = in_.run.output;
         if (output.isEmpty() || main_.Cancelled)
             return wTolvex::RunOutcome::Failed;
+        const long long traced = kept.tracedPoints;
+        const long long rightOfAxis = kept.pointsRightOfAxis;
         const ModelFileText file =
             modelFileText(std::move(kept), isClosedScan(s.lathe, s.incomplete));
+        // Nothing that is no model of the object replaces an earlier file.
+        if (const ModelVerdict verdict = judgeModel(traced, rightOfAxis, file.hasFaces);
+            verdict != ModelVerdict::Save) {
+            MsgBox(qText(modelVerdictText(verdict)));
+            return wTolvex::RunOutcome::Failed;
+        }
         if (const std::optional<QString> failure = saveModelFile(output, file.text)) {
             MsgBox("The model could not be saved as \"" + QDir::toNativeSeparators(output) +
                    "\":\n" + *failure);
             return wTolvex::RunOutcome::Failed;
         }
-        return file.hasFaces ? wTolvex::RunOutcome::Written
-                             : wTolvex::RunOutcome::WrittenWithoutSurface;
+        return wTolvex::RunOutcome::Written;
     }
 
     wTolvex &main_;
     const ModelInputs &in_;
     const RunPlan &plan_;
     SkippedImages skipped_;
-    QString unreadable_; // a listed photograph or the folder, gone during the run
+    QString stopMessage_; // why the pass stopped short of a model, when it did
 };
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "platform/filesave.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStorageInfo>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,15 +34,43 @@ SaveFailure failureOf(int errorNumber, const QSaveFile &file, qint64 size) {
     return failure(problem, systemWords.isEmpty() ? file.errorString() : systemWords);
 }
 
-} // namespace
-
-std::optional<SaveFailure> saveWholeFile(const QString &path, const QByteArray &bytes) {
+// What stands at the path itself: a folder or a device is never written over.
+std::optional<SaveFailure> targetProblem(const QFileInfo &target) {
     // QFileInfo follows links: a link to /dev/null is a device here, and is never renamed over.
-    const QFileInfo target(path);
     if (target.isDir())
         return failure(SaveProblem::IsAFolder);
     if (target.exists() && !target.isFile())
         return failure(SaveProblem::NotAFile);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<SaveFailure> writeProblem(const QString &path) {
+    const QFileInfo target(path);
+    if (auto problem = targetProblem(target))
+        return problem;
+    // The new text is written beside the file and renamed over it: the folder must take a new
+    // file. Asked with the rights this program runs with, as the writing will be.
+    const QString folder =
+        QFileInfo(target.canonicalFilePath().isEmpty() ? target.absoluteFilePath()
+                                                       : target.canonicalFilePath())
+            .absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return failure(SaveProblem::MissingFolder);
+    errno = 0;
+    if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) !=
+        0) {
+        const int error = errno;
+        return failure(saveProblemOf(error), QString::fromLocal8Bit(std::strerror(error)));
+    }
+    return std::nullopt;
+}
+
+std::optional<SaveFailure> saveWholeFile(const QString &path, const QByteArray &bytes) {
+    const QFileInfo target(path);
+    if (auto problem = targetProblem(target))
+        return problem;
 
     QSaveFile file(path);
     errno = 0;

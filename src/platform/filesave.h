@@ -16,3 +16,9 @@ struct SaveFailure {
 // written beside it. Anything else there (a folder, a device, a pipe) is never replaced: nothing
 // is written and the failure says why.
 std::optional<SaveFailure> saveWholeFile(const QString &path, const QByteArray &bytes);
+
+// Why `path` could not be written by saveWholeFile, as far as can be told without writing: a
+// folder or a device there, a folder it goes in that is missing, or one this program may not
+// write in (also a disk that can only be read). Nothing is created or changed. The save itself
+// still makes its own checks (a full disk shows only then).
+std::optional<SaveFailure> writeProblem(const QString &path);

@@ -59,6 +59,11 @@ class RepaintPacer {
     std::vector<QPointer<QWidget>> waiting_;
 };
 
+std::function<void(QWidget *)> &repaintWatcher() {
+    static std::function<void(QWidget *)> watcher;
+    return watcher;
+}
+
 RepaintPacer &pacer() {
     static RepaintPacer *shared = new RepaintPacer; // lives as long as the application
     return *shared;
@@ -96,4 +101,12 @@ void setLabelTextQuietly(QLabel *label, const QString &text) {
     repaintAtNextFrame(label);
 }
 
-void repaintAtNextFrame(QWidget *widget) { pacer().request(widget); }
+void repaintAtNextFrame(QWidget *widget) {
+    if (const auto &watcher = repaintWatcher())
+        watcher(widget);
+    pacer().request(widget);
+}
+
+void watchRepaintRequests(std::function<void(QWidget *)> watcher) {
+    repaintWatcher() = std::move(watcher);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QProgressBar;
@@ -19,3 +20,8 @@ void repaintAtNextFrame(QWidget *widget);
 void setBarValueQuietly(QProgressBar *bar, int value);
 void setBarMaximumQuietly(QProgressBar *bar, int maximum);
 void setLabelTextQuietly(QLabel *label, const QString &text);
+
+// Calls `watcher` with every widget asked to be repainted, at the moment it is asked, until it is
+// replaced (an empty function stops it). For tests: the paints themselves come at the pace of
+// the screen, so which of an operation's states were put up to be shown is only seen here.
+void watchRepaintRequests(std::function<void(QWidget *)> watcher);

@@ -1,6 +1,7 @@
 #include "platform/imageloader.h"
 
 #include "platform/filenames.h"
+#include "platform/picturesigns.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -25,6 +26,23 @@ PictureReader::PictureReader(const QString &path) {
     reader_.setAutoTransform(true);
 }
 
+bool PictureReader::dataEndsEarly() {
+    // Asked of the file itself: the reader forgets its format once it has read. A complete
+    // JPEG nearly always ends with its end marker, so two bytes are read, no more; only a file
+    // with bytes after its picture (a camera's trailer, padding) or a cut one is walked.
+    const qint64 size = file_.size();
+    if (!file_.isOpen() || size < 2 || !file_.seek(size - 2))
+        return false;
+    const auto bytesOf = [](const QByteArray &bytes) {
+        return std::span(reinterpret_cast<const unsigned char *>(bytes.constData()),
+                         static_cast<std::size_t>(bytes.size()));
+    };
+    if (endsWithJpegEnd(bytesOf(file_.read(2))) || !file_.seek(0) ||
+        !isJpeg(bytesOf(file_.peek(3))))
+        return false;
+    return !jpegDataComplete(bytesOf(file_.readAll()));
+}
+
 QImage asRgb32Picture(QImage image) {
     if (!image.isNull() && image.format() != QImage::Format_RGB32)
         image = image.convertToFormat(QImage::Format_RGB32);
@@ -34,17 +52,29 @@ QImage asRgb32Picture(QImage image) {
 QImage loadPicture(const QString &path) {
     PictureReader picture(path);
     QImageReader &reader = picture.reader();
-    return asRgb32Picture(reader.read());
+    QImage image = reader.read();
+    if (!image.isNull() && picture.dataEndsEarly())
+        return {};
+    return asRgb32Picture(std::move(image));
 }
 
 QImage loadPicture(const QString &path, QImage &reuse) {
     PictureReader picture(path);
     QImageReader &reader = picture.reader();
-    if (!decodesInto(reader, reuse))
-        return asRgb32Picture(reader.read());
-    if (!reader.read(&reuse))
+    if (!decodesInto(reader, reuse)) {
+        QImage image = reader.read();
+        if (!image.isNull() && picture.dataEndsEarly())
+            return {};
+        return asRgb32Picture(std::move(image));
+    }
+    if (!reader.read(&reuse) || picture.dataEndsEarly())
         return {};
     return asRgb32Picture(reuse);
+}
+
+bool pictureDataEndsEarly(const QString &path) {
+    PictureReader picture(path);
+    return picture.dataEndsEarly();
 }
 
 QSize pictureSize(const QString &path) {

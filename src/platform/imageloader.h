@@ -13,6 +13,11 @@ class PictureReader {
     explicit PictureReader(const QString &path);
     QImageReader &reader() { return reader_; }
 
+    // True for a JPEG whose data stops before its end: a copy cut short. Qt's reader decodes
+    // such a file without an error, the missing rows filled with grey, so it is asked here,
+    // after the read.
+    bool dataEndsEarly();
+
   private:
     QFile file_; // outlives the reader that reads it
     QImageReader reader_;
@@ -23,7 +28,8 @@ QImage asRgb32Picture(QImage image);
 
 // Opens a picture file as a 32-bit RGB image with its EXIF orientation applied.
 // Large photographs open (Qt's default allocation limit is lifted to a bound that still
-// refuses absurd headers); a file that does not decode gives a null image: "not a picture".
+// refuses absurd headers); a file that does not decode, or a JPEG whose data ends early, gives a
+// null image: "not a picture".
 QImage loadPicture(const QString &path);
 
 // The same, for a series of photographs of one size: a picture with the size of `reuse` that
@@ -36,6 +42,9 @@ QImage loadPicture(const QString &path, QImage &reuse);
 
 // The largest decoded picture accepted, in megabytes.
 constexpr int pictureAllocationLimitMb = 1024;
+
+// True when the file is a JPEG whose data ends early (see PictureReader::dataEndsEarly).
+bool pictureDataEndsEarly(const QString &path);
 
 // The size loadPicture would give the file, from its header alone (the EXIF orientation
 // applied); an empty size when it is no picture that can be read.

@@ -2,22 +2,47 @@
 
 #include "platform/filenames.h"
 #include "platform/imageloader.h"
+#include "platform/picturesigns.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Enough of the start of a file to tell the common picture formats by.
+constexpr qint64 signatureBytes = 32;
+
+bool looksLikePicture(const QString &path, QFile &file) {
+    const QByteArray start = file.read(signatureBytes);
+    const auto bytes = std::span(reinterpret_cast<const unsigned char *>(start.constData()),
+                                 static_cast<std::size_t>(start.size()));
+    return namedLikePicture(QFileInfo(path).fileName().toStdString()) || startsLikePicture(bytes);
+}
+
+} // namespace
 
 PictureProblem pictureProblem(const QString &path) {
-    if (QFile file; !openForReading(file, path))
+    QFile file;
+    if (!openForReading(file, path))
         return {PictureProblem::Unreadable, {}};
     const QSize size = pictureSize(path);
     // Pictures are held as 32-bit pixels.
     const qint64 bytes = qint64(size.width()) * size.height() * 4;
     if (size.isValid() && bytes > qint64(pictureAllocationLimitMb) * 1024 * 1024)
         return {PictureProblem::TooLarge, size};
-    return {PictureProblem::NotAPicture, size};
+    // A header that reads, with a picture that does not decode (or a JPEG cut short).
+    if (size.isValid())
+        return {PictureProblem::Damaged, size};
+    if (looksLikePicture(path, file))
+        return {PictureProblem::UnknownFormat, {}};
+    return {PictureProblem::NotAPicture, {}};
 }
 
 QString pictureRefusalText(const QString &path) {
     const PictureProblem problem = pictureProblem(path);
+    if (problem.kind == PictureProblem::Damaged)
+        return "This picture is damaged: its picture data ends early or is corrupt, as in a copy "
+               "that was cut short. Copy it again from the camera.";
     if (problem.kind != PictureProblem::TooLarge)
         return "Unable to open image";
     return QString("This picture is too large to open: %1 x %2 pixels.")

@@ -7,8 +7,10 @@
 // stays as fast as it is.
 struct PictureProblem {
     enum Kind {
-        Unreadable, // the file cannot be opened: gone, its folder gone, or no permission
-        TooLarge,   // more pixels than the loader may hold
+        Unreadable,    // the file cannot be opened: gone, its folder gone, or no permission
+        TooLarge,      // more pixels than the loader may hold
+        Damaged,       // its header reads, its picture data ends early or is corrupt
+        UnknownFormat, // named or made like a picture, but no reader reads it
         NotAPicture,
     };
     Kind kind = NotAPicture;
@@ -17,6 +19,6 @@ struct PictureProblem {
 
 PictureProblem pictureProblem(const QString &path);
 
-// The message that refuses a picture chosen to open: its size when it is too large to open,
-// otherwise "Unable to open image".
+// The message that refuses a picture chosen to open: its size when it is too large to open, that
+// it is damaged when it is, otherwise "Unable to open image".
 QString pictureRefusalText(const QString &path);

@@ -17,5 +17,9 @@ QImage loadPictureForPreview(const QString &path, QSize atLeast) {
         if (stored.isValid() && QSize(reduced.width, reduced.height) != stored)
             reader.setScaledSize(QSize(reduced.width, reduced.height));
     }
-    return asRgb32Picture(reader.read());
+    QImage image = reader.read();
+    // A photograph cut short shows no preview rather than one half grey.
+    if (!image.isNull() && picture.dataEndsEarly())
+        return {};
+    return asRgb32Picture(std::move(image));
 }

@@ -25,7 +25,7 @@ template <typename Window> class WindowRegistry {
     static void forget() { open().clear(); }
 
     // True when the window closes now and has been forgotten; false when the close waits for a
-    // running long operation (the event is ignored, see windowclosing.h).
+    // running long operation (the event is ignored, see longoperation.h).
     static bool closing(QWidget *window, QCloseEvent *event) {
         if (!closeNowOrAfterWork(window, event))
             return false;

@@ -1,6 +1,10 @@
 #include "scanwindow/runchecks.h"
 
+#include "model/runplan.h"
+#include "platform/doubletoint.h"
 #include "platform/numbertext.h"
+
+#include <cmath>
 
 namespace {
 
@@ -8,26 +12,19 @@ std::string sizeText(const PictureSize &size) {
     return Str(size.width) + " x " + Str(size.height) + " pixels";
 }
 
-// The pictures a run lays its rows out on must match: names each picture with its size when
-// they do not.
+// The calibration pictures must match: names each with its size when they do not.
 std::optional<std::string> refuseSizes(const RunInputs &in) {
-    const bool edgeDiffers = in.edgeSize != in.centreSize;
-    const bool segmentsDiffer = in.segmentSize.known() && in.segmentSize != in.centreSize;
-    if (!edgeDiffers && !segmentsDiffer)
+    if (in.edgeSize == in.centreSize)
         return std::nullopt;
-    std::string message = "The centre image (" + sizeText(in.centreSize) + ")";
-    if (in.segmentSize.known())
-        message += ", the edge image (" + sizeText(in.edgeSize) + ") and the segment images (" +
-                   sizeText(in.segmentSize) + ") must all be the same size.";
-    else
-        message += " and the edge image (" + sizeText(in.edgeSize) + ") must be the same size.";
-    return message + " Take them with the same camera settings.";
+    return "The centre image (" + sizeText(in.centreSize) + ") and the edge image (" +
+           sizeText(in.edgeSize) +
+           ") must be the same size. Take them with the same camera settings.";
 }
 
 } // namespace
 
 std::optional<std::string> refuseRun(const RunInputs &in) {
-    const double segments = Val(in.segmentsText);
+    const double segments = readSegmentCount(in.segmentsText);
     if (segments < 4 && !in.incomplete && !in.lathe)
         return "You must have a minimum of 4 segments";
     const double vertical = Val(in.verticalText);
@@ -56,16 +53,42 @@ std::optional<std::string> refuseRun(const RunInputs &in) {
         return sizes;
 
     // A lathe model sweeps its one profile, but that profile still has to be traced.
-    if (!(CDbl(in.segmentsText) >= 1))
+    if (!(segments >= 1))
         return "You must have at least 1 segment.";
+    // The run takes one photograph per segment: a fraction would be read as one count here and
+    // another there.
+    if (segments != std::floor(segments))
+        return "Segments must be a whole number: it is the number of photographs of the object, "
+               "one per step of the turntable.";
     const double degrees = CDbl(in.degreesText);
     if ((in.incomplete || in.lathe) && !(degrees > 0))
         return "Degrees/Segment must be a number greater than 0.";
-    if (in.lathe && degrees >= 360)
-        return "In a lathe scan Degrees/Segment must be less than 360: one step of a whole turn "
-               "or more sweeps the profile into no surface.";
-    const double modelSegments = in.lathe ? 360.0 / degrees : CDbl(in.segmentsText);
+    const double modelSegments = in.lathe ? 360.0 / degrees : segments;
+    // Each ring of the model takes one vertex per segment: two make a strip, one a line.
+    if (in.lathe && ringSize(modelSegments) < 3)
+        return "In a lathe scan Degrees/Segment must be at most 120: the profile is swept round "
+               "the axis in steps of that size, and a ring needs at least 3 of them to make a "
+               "surface.";
+    if (ringSize(modelSegments) < 3)
+        return "An incomplete scan needs at least 3 segments: each ring of the model takes one "
+               "vertex from each photograph, and fewer than 3 make no surface.";
     if (!(modelSegments <= maximumRunSegments))
         return "A model can have at most " + Str(maximumRunSegments) + " segments.";
+
+    if (!in.outputProblem.empty())
+        return "The model cannot be saved as \"" + in.outputPath + "\": " + in.outputProblem +
+               " Choose another place to save it (step 5) before you start.";
+    if (in.unusablePhotograph)
+        return unusablePhotographText(*in.unusablePhotograph, in.centreSize.width,
+                                      in.centreSize.height);
     return std::nullopt;
+}
+
+int photographsTaken(const RunInputs &in) {
+    if (in.lathe)
+        return 1;
+    const double segments = readSegmentCount(in.segmentsText);
+    if (!(segments >= 1 && segments <= maximumRunSegments) || segments != std::floor(segments))
+        return 0;
+    return toInteger(segments);
 }

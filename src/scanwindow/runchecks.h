@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/unusablephotograph.h"
+
 #include <optional>
 #include <string>
 
@@ -23,10 +25,18 @@ struct RunInputs {
     bool hasEdgePicture = false;
     bool hasImageFolder = false;
     bool hasOutputFile = false;
-    // The calibration pictures and the first segment image that opens (unknown when none does):
-    // the centre line, the scale and the traced rows only match on pictures of one size.
-    PictureSize centreSize, edgeSize, segmentSize;
+    // The calibration pictures: the centre line and the scale only match on pictures of one size.
+    // Each segment image is held to the centre image's size on its own (unusablePhotograph).
+    PictureSize centreSize, edgeSize;
+    // Where the model goes, and why it could not be written there (empty when it can).
+    std::string outputPath, outputProblem;
+    // The first photograph the run would take that cannot be used (see photographsTaken).
+    std::optional<UnusablePhotograph> unusablePhotograph;
 };
+
+// How many photographs a run with these settings takes from the folder: 1 for a lathe scan, else
+// the segment count; 0 while the count is not one a run can take.
+int photographsTaken(const RunInputs &inputs);
 
 // The most segments one run may build.
 constexpr double maximumRunSegments = 3600;

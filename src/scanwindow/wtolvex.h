@@ -197,8 +197,9 @@ class wTolvex : public QMainWindow {
     bool EdgeCalibrate(const RunSettings &run);
 
     // The model building run. Cancelled tells a cancelled run; otherwise the outcome says whether
-    // the model was written, had no surface, or could not be written (the user has been told).
-    enum class RunOutcome { Written, WrittenWithoutSurface, Failed };
+    // the model was written, or not (the user has been told why: a photograph that cannot be
+    // used, no surface, a file that could not be written).
+    enum class RunOutcome { Written, Failed };
     RunOutcome CreateModel();
     RunOutcome CreateModel(const RunSettings &run);
     void AnimateEdge();

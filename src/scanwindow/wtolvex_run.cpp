@@ -3,8 +3,10 @@
 #include "app/app.h"
 #include "app/numberonly.h"
 #include "areaselect/wareaselect.h"
+#include "model/segmentphotographs.h"
 #include "platform/dialogs.h"
 #include "platform/filenames.h"
+#include "platform/filesave.h"
 #include "platform/handlerguard.h"
 #include "platform/imageloader.h"
 #include "platform/longoperation.h"
@@ -15,6 +17,7 @@
 #include "scanwindow/wstatus.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -22,12 +25,17 @@ namespace {
 
 PictureSize sizeOf(const QSize &size) { return {size.width(), size.height()}; }
 
-// The size of the first segment image whose header can be read; unknown when none can.
-PictureSize firstSegmentSize(const QString &folder) {
-    for (const QString &file : listSegmentFiles(folder))
-        if (const QSize size = pictureSize(file); size.isValid())
-            return sizeOf(size);
-    return {};
+// What Start learns from the files themselves: whether the model can be written where it goes,
+// and whether every photograph the run would take can be used (from their headers, in
+// milliseconds, before minutes of tracing).
+void checkFiles(RunInputs &inputs, const QString &folder, const QString &output, QSize centre) {
+    inputs.outputPath = QDir::toNativeSeparators(output).toStdString();
+    if (!output.isEmpty())
+        if (const std::optional<SaveFailure> problem = writeProblem(output))
+            inputs.outputProblem = problem->text.toStdString();
+    if (!folder.isEmpty())
+        inputs.unusablePhotograph =
+            firstUnusablePhotograph(folder, output, photographsTaken(inputs), centre);
 }
 
 } // namespace
@@ -35,7 +43,7 @@ PictureSize firstSegmentSize(const QString &folder) {
 RunSettings wTolvex::runSettings() const {
     const App *app = App::instance();
     RunSettings run;
-    run.scan.segmentsField = CDbl(efSegments->text().toStdString());
+    run.scan.segmentsField = readSegmentCount(efSegments->text().toStdString());
     run.scan.degreesField = CDbl(efDegrees->text().toStdString());
     run.scan.lathe = cbLathe->isChecked();
     run.scan.incomplete = cbIncomplete->isChecked();
@@ -77,8 +85,7 @@ void wTolvex::pbStart_Action() {
         inputs.hasOutputFile = !OutputLocation.isEmpty();
         inputs.centreSize = sizeOf(CentrePic.size());
         inputs.edgeSize = sizeOf(EdgePic.size());
-        if (!ImageFolder.isEmpty())
-            inputs.segmentSize = firstSegmentSize(ImageFolder);
+        checkFiles(inputs, ImageFolder, OutputLocation, CentrePic.size());
         if (const std::optional<std::string> refusal = refuseRun(inputs)) {
             MsgBox(QString::fromStdString(*refusal));
             return;
@@ -108,8 +115,6 @@ void wTolvex::pbStart_Action() {
             stCentre->setText("Centre Location:");
         } else if (outcome == RunOutcome::Written) {
             wStatus::instance()->setStage("Complete");
-        } else if (outcome == RunOutcome::WrittenWithoutSurface) {
-            wStatus::instance()->setStage("Complete, but no surface was found");
         } else {
             wStatus::instance()->setStage("");
         }

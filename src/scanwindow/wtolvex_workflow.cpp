@@ -2,6 +2,7 @@
 
 #include "app/numberonly.h"
 #include "areaselect/wareaselect.h"
+#include "model/runplan.h"
 #include "platform/dialogs.h"
 #include "platform/filenames.h"
 #include "platform/handlerguard.h"
@@ -86,7 +87,7 @@ void wTolvex::pbFolder_Action() {
             Dialogs::current().chooseFolder(this, "Select the folder of segment images");
         if (!folder)
             return;
-        const double wanted = Val(efSegments->text().toStdString());
+        const double wanted = readSegmentCount(efSegments->text().toStdString());
         const auto available = static_cast<double>(listSegmentFiles(*folder).size());
         if (wanted <= 0 || available < wanted) {
             MsgBox("Segment setting greater that total images");

@@ -10,6 +10,7 @@ enum class ScaleFailure {
     EdgeOutsideAxis, // the first edge sample lies past the grid rows the axis was taken for
     NoDistance,      // a calibration distance of 0
     NotLeftOfAxis,   // the edge line on or right of the axis: no scale above 0
+    AreaLitAcross,   // the whole edge area counts as lit: the trace is no line
 };
 
 struct ScaleResult {

@@ -10,6 +10,7 @@
 #include "platform/numbertext.h"
 #include "tracing/heightgrid.h"
 #include "tracing/linefinder.h"
+#include "tracing/litacross.h"
 #include "tracing/rotationaxis.h"
 #include "tracing/scalecalibration.h"
 #include "tracing/windowtrace.h"
@@ -43,6 +44,11 @@ QString scaleFailureMessage(ScaleFailure failure) {
                "no model was built. The laser line must appear left of the centre line in the "
                "photographs, on the laser's side: check the edge image and its area (step 3). "
                "Photographs taken the other way round can be mirrored first.";
+    case ScaleFailure::AreaLitAcross:
+        return "The whole edge area counts as lit, so the laser line cannot be found in it and no "
+               "model was built. In the edge image's area selection (step 3), choose the colour "
+               "channel of your laser (every opening of that window selects Red again) or lower "
+               "the colour range.";
     case ScaleFailure::None:
         break;
     }
@@ -164,9 +170,14 @@ bool wTolvex::EdgeCalibrate(const RunSettings &run) {
             App *app = App::instance();
             const std::vector<int> rows =
                 sampledRows(ThePicture.height(), Gap, run.edge.rect.startY, run.edge.rect.finishY);
+            // A line taken from an area lit from side to side is its middle, whichever side of
+            // the axis that falls: no scale at all.
             const ScaleResult scale =
-                calibrateScale(Line, HeightGrid, rows, run.axis,
-                               static_cast<int>(app->CentreCal.size()) - 1, run.calDistance);
+                areaLitAcross(viewOf(ThePicture), run.edge.rect, run.edge.recognition.litTest(),
+                              rows)
+                    ? ScaleResult{ScaleFailure::AreaLitAcross}
+                    : calibrateScale(Line, HeightGrid, rows, run.axis,
+                                     static_cast<int>(app->CentreCal.size()) - 1, run.calDistance);
             if (scale.ok()) {
                 app->Unit = scale.unit;
                 app->UpdateUnitDisplay();

@@ -37,30 +37,73 @@ const Road fullTurn{"full", false, false, "24", nullptr, 24, true};
 
 class BadInput : public ScanRoad {};
 
-TEST_F(BadInput, BrokenAndForeignFilesAmongThePhotographsAreSkippedAndCounted) {
+// Files that are no pictures take no angle: the model is whole, each photograph at its own.
+TEST_F(BadInput, ForeignFilesAmongThePhotographsAreLeftOutAndCounted) {
     const QString segments = dir.filePath("segments");
-    const QString good = segments + "/seg0000.png";
-    for (BadKind kind :
-         {BadKind::ZeroBytes, BadKind::Truncated, BadKind::TextNamedJpg, BadKind::HugeHeader})
-        writeBad(segments, kind, good);
-    QImage small(100, 80, QImage::Format_RGB32);
-    small.fill(Qt::black);
-    ASSERT_TRUE(small.save(segments + "/e_small.png"));
+    writeFile(segments + "/notes.txt", "turntable at 15 degrees\n");
+    writeFile(segments + "/desktop.ini", "[.ShellClassInfo]\n");
+    // Past the 24 photographs in name order: not even opened.
+    writeFile(segments + "/Thumbs.db", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
     ASSERT_TRUE(QDir(segments).mkdir("f_folder"));
-    writeFile(segments + "/.hidden.png", fileBytes(good));
+    writeFile(segments + "/.hidden.png", fileBytes(segments + "/seg0000.png"));
 
     walk(fullTurn);
 
     ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(" | ").toStdString();
-    EXPECT_TRUE(dialogs.messages[0].startsWith("5 segment images were left out of the model"))
-        << dialogs.messages[0].toStdString();
+    EXPECT_EQ(dialogs.messages[0], "2 segment images were left out of the model:\n"
+                                   "2 files do not open as pictures.");
     EXPECT_EQ(wStatus::instance()->stStatus->text(), "Complete");
     const ModelFile model = readModel(dir.filePath("scanned object.obj"));
     ASSERT_FALSE(model.vertices.empty());
     EXPECT_EQ(model.vertices.size() % 24, 0u);
     const int rings = int(model.vertices.size() / 24);
     EXPECT_EQ(model.faces.size(), qsizetype(rings - 1) * 24);
+    expectRadiiOfTheScan(model, 24, rings, 15.0);
 }
+
+// A broken file among the photographs would put every later one at the wrong angle: Start
+// refuses it, names it and says why, and nothing is written.
+struct BrokenCase {
+    const char *name;
+    BadKind kind; // or none: a picture of another size
+    bool otherSize;
+    const char *says;
+};
+
+class BrokenPhotograph : public ScanRoad, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenPhotograph, IsRefusedAtStartNamingTheFile) {
+    const QString segments = dir.filePath("segments");
+    QString file;
+    if (GetParam().otherSize) {
+        QImage small(100, 80, QImage::Format_RGB32);
+        small.fill(Qt::black);
+        file = segments + "/e_small.png";
+        ASSERT_TRUE(small.save(file));
+    } else {
+        file = writeBad(segments, GetParam().kind, segments + "/seg0000.png");
+    }
+
+    walk(fullTurn);
+
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(" | ").toStdString();
+    EXPECT_TRUE(dialogs.messages[0].startsWith("The segment image \"" + file + "\" "))
+        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains(GetParam().says)) << dialogs.messages[0].toStdString();
+    EXPECT_NE(wStatus::instance()->stStatus->text(), "Complete");
+    EXPECT_FALSE(QFile::exists(dir.filePath("scanned object.obj")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BrokenPhotograph,
+    ::testing::Values(BrokenCase{"empty", BadKind::ZeroBytes, false, "cannot be read as one"},
+                      BrokenCase{"truncated", BadKind::Truncated, false, "is damaged"},
+                      BrokenCase{"text", BadKind::TextNamedJpg, false, "cannot be read as one"},
+                      BrokenCase{"huge", BadKind::HugeHeader, false,
+                                 "is 100000 x 100000 pixels, not the size of the centre image"},
+                      BrokenCase{"small", BadKind::ZeroBytes, true,
+                                 "is 100 x 80 pixels, not the size of the centre image"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 struct CalibrationCase {
     const char *name;
@@ -85,10 +128,14 @@ TEST_P(BadCalibrationPicture, IsRefusedWithAMessageAndTheEarlierPictureKept) {
     dialogs.files.push_back(writeBad(dir.path(), c.kind, dir.filePath("centre.png")));
     (c.edge ? main->pbEdge : main->pbCentre)->click();
 
-    // A picture too large to open says so, with its size; the others are broken files.
-    const QString refusal = c.kind == BadKind::HugeHeader
-                                ? "This picture is too large to open: 100000 x 100000 pixels."
-                                : "Unable to open image";
+    // A picture too large to open says so, with its size, and one cut short that it is
+    // damaged; the others are broken files.
+    const QString refusal =
+        c.kind == BadKind::HugeHeader ? "This picture is too large to open: 100000 x 100000 pixels."
+        : c.kind == BadKind::Truncated
+            ? "This picture is damaged: its picture data ends early or is corrupt, as in a copy "
+              "that was cut short. Copy it again from the camera."
+            : "Unable to open image";
     EXPECT_EQ(dialogs.messages, QStringList{refusal});
     EXPECT_FALSE(wAreaSelect::instance()->isVisible());
     EXPECT_EQ(main->CentreImage, dir.filePath("centre.png"));
@@ -148,9 +195,13 @@ TEST_F(ReadOnlyOutput, AModelThatCannotBeWrittenIsReportedAndTheEarlierFileKept)
     }
     QFile::setPermissions(dir.filePath("locked"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Told at Start, before any photograph is traced.
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].contains("could not be saved"))
+    EXPECT_TRUE(dialogs.messages[0].startsWith("The model cannot be saved as \"" + outputFile()))
         << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains("You do not have permission to write there."))
+        << dialogs.messages[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("segments/Output")));
     EXPECT_NE(wStatus::instance()->stStatus->text(), "Complete");
     EXPECT_EQ(fileBytes(outputFile()), earlier);
 }

@@ -35,7 +35,7 @@ TEST_P(MainRoad, StartTurnsTheFolderIntoAModelOfTheRightShape) {
     EXPECT_EQ(model.faces.first(),
               QString("f 1 %1 %2 2").arg(road.ringSize + 1).arg(road.ringSize + 2));
 
-    expectRadiiOfTheScan(model, road.ringSize, rings);
+    expectRadiiOfTheScan(model, road.ringSize, rings, stepOf(road));
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, MainRoad,

@@ -31,6 +31,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 struct Road {
@@ -204,9 +205,16 @@ class ScanRoad : public ::testing::Test {
         EXPECT_FALSE(main->GetHeight);
     }
 
-    // Every vertex lies at the scan's radius for its height, within 1 %; heights fall ring by
-    // ring. The grid is read from the run's centre picture.
-    void expectRadiiOfTheScan(const ModelFile &model, int ringSize, int rings) const {
+    // Degrees from one segment to the next: the typed degrees of an incomplete scan, else a
+    // whole turn shared by the ring (a lathe ring is 360 / degrees).
+    static double stepOf(const Road &road) {
+        return road.incomplete && !road.lathe ? std::atof(road.degrees) : 360.0 / road.ringSize;
+    }
+
+    // Every vertex lies at the scan's radius for its height, within 1 %, and at its segment's
+    // angle: segment s (from 0) at 90 - s * step degrees, each photograph at its own. Heights
+    // fall ring by ring. The grid is read from the run's centre picture.
+    void expectRadiiOfTheScan(const ModelFile &model, int ringSize, int rings, double step) const {
         const int gap = main->Gap;
         const double metresPerRow = scan.objectHeightMetres / (scan.objectBottom - scan.objectTop);
         double previousY = 1e9;
@@ -225,6 +233,10 @@ class ScanRoad : public ::testing::Test {
                 const double radius = std::hypot(v.x, v.z);
                 EXPECT_NEAR(radius, expected, expected * 0.01)
                     << "ring " << ring << " (image row " << imageRow << ") vertex " << s;
+                // Five decimals of a metre at a radius of 3 cm or more: within 0.02 degrees.
+                const double degrees = std::atan2(v.z, v.x) * 180.0 / 3.141592653589793;
+                const double off = std::remainder(degrees - (90.0 - s * step), 360.0);
+                EXPECT_NEAR(off, 0.0, 0.05) << "ring " << ring << " vertex " << s;
             }
         }
     }

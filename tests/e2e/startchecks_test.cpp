@@ -5,6 +5,7 @@
 #include "e2e/roadfixture.h"
 #include "support/filebytes.h"
 
+#include <QBuffer>
 #include <QTest>
 
 namespace {
@@ -12,7 +13,11 @@ namespace {
 const Road fullTurn{"full", false, false, "24", nullptr, 24, true};
 
 class StartChecks : public ScanRoad {
-  protected:
+  public:
+    using ScanRoad::dir;
+    using ScanRoad::main;
+    using ScanRoad::scan;
+    using ScanRoad::type;
     QString model() const { return dir.filePath("scanned object.obj"); }
 };
 
@@ -44,7 +49,7 @@ TEST_F(StartChecks, ATestScanOfATallerPictureBeforeStartChangesNothing) {
     ASSERT_EQ(written.vertices.size() % 24, 0u);
     const int rings = int(written.vertices.size() / 24);
     EXPECT_NEAR(rings, (scan.objectBottom - scan.objectTop) / main->Gap + 1, 2);
-    expectRadiiOfTheScan(written, 24, rings);
+    expectRadiiOfTheScan(written, 24, rings, stepOf(fullTurn));
 }
 
 // Every photograph mirrored: the laser line lies right of the axis, so no scale above 0 can be
@@ -87,9 +92,9 @@ TEST_F(StartChecks, AnEdgePictureOfAnotherSizeIsRefusedAndWritesNothing) {
     main->pbStart->click();
 
     EXPECT_EQ(dialogs.messages,
-              QStringList{"The centre image (640 x 360 pixels), the edge image (640 x 300 pixels) "
-                          "and the segment images (640 x 360 pixels) must all be the same size. "
-                          "Take them with the same camera settings."});
+              QStringList{"The centre image (640 x 360 pixels) and the edge image (640 x 300 "
+                          "pixels) must be the same size. Take them with the same camera "
+                          "settings."});
     EXPECT_EQ(wStatus::instance()->stStatus->text(), "");
     EXPECT_EQ(fileBytes(model()), earlier);
 }
@@ -115,5 +120,103 @@ TEST_F(StartChecks, LengthsWithDecimalCommasGiveTheSameModel) {
     EXPECT_EQ(wStatus::instance()->stStatus->text(), "Complete");
     EXPECT_EQ(fileBytes(model()), pointed);
 }
+
+// Settings and files that could only give a wrong, empty or unsaved model are refused when Start
+// is pressed: one message that says why, nothing traced (the run would make the "Output" folder),
+// the earlier model as it was.
+struct Refusal {
+    const char *name;
+    void (*prepare)(StartChecks &test);
+    const char *says;
+};
+
+class StartRefuses : public StartChecks, public ::testing::WithParamInterface<Refusal> {
+  public:
+    QString segment(int index) const {
+        return dir.filePath(QString("segments/seg%1").arg(index, 4, 10, QChar('0')));
+    }
+    // Photograph `index` of the scan replaced by a file `suffix` holding `bytes`.
+    void replaceSegment(int index, const char *suffix, const QByteArray &bytes) {
+        QFile::remove(segment(index) + ".png");
+        writeFile(segment(index) + suffix, bytes);
+    }
+    QByteArray segmentJpeg(int index) const {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        scan.segmentImage(index).save(&buffer, "JPEG", 92);
+        return bytes;
+    }
+};
+
+TEST_P(StartRefuses, WithItsReasonBeforeTracingAndKeepsTheEarlierModel) {
+    walkToStart(fullTurn);
+    const QByteArray earlier = "# an earlier model\nv 1.0 2.0 3.0\n";
+    writeFile(model(), earlier);
+    GetParam().prepare(*this);
+    dialogs.messages.clear();
+
+    main->pbStart->click();
+
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(" | ").toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains(QString(GetParam().says)))
+        << dialogs.messages[0].toStdString();
+    EXPECT_NE(wStatus::instance()->stStatus->text(), "Complete");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("segments/Output")));
+    EXPECT_EQ(fileBytes(model()), earlier);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartRefuses,
+    ::testing::Values(
+        // One photograph of another size among 24 would put every later one at the angle
+        // before its own.
+        Refusal{"APaddedPhotograph",
+                [](StartChecks &t) {
+                    auto &test = static_cast<StartRefuses &>(t);
+                    SyntheticScan padded = test.scan;
+                    padded.width += 1;
+                    padded.height -= 1;
+                    ASSERT_TRUE(padded.segmentImage(5).save(test.segment(5) + ".png"));
+                },
+                "seg0005.png\" is 641 x 359 pixels, not the size of the centre image"},
+        Refusal{"AJpegCutInHalf",
+                [](StartChecks &t) {
+                    auto &test = static_cast<StartRefuses &>(t);
+                    const QByteArray whole = test.segmentJpeg(5);
+                    test.replaceSegment(5, ".jpg", whole.left(whole.size() * 47 / 100));
+                },
+                "seg0005.jpg\" is damaged: its picture data ends early"},
+        Refusal{"ATiffUnderAJpegName",
+                [](StartChecks &t) {
+                    static_cast<StartRefuses &>(t).replaceSegment(
+                        5, ".jpg", QByteArray("MM\0*\0\0\0\x08 a TIFF picture", 24));
+                },
+                "seg0005.jpg\" is named or made like a picture, but cannot be read as one"},
+        Refusal{"HalfASegment", [](StartChecks &t) { t.type(t.main->efSegments, "4,5"); },
+                "Segments must be a whole number"},
+        Refusal{"ALatheOfTwoVerticesARing",
+                [](StartChecks &t) {
+                    t.main->cbIncomplete->setChecked(true);
+                    t.main->cbLathe->setChecked(true);
+                    t.main->efDegrees->setText("180");
+                    ASSERT_EQ(t.main->efSegments->text(), "1");
+                },
+                "In a lathe scan Degrees/Segment must be at most 120"},
+        Refusal{"AnOutputFolderThatIsGone",
+                [](StartChecks &t) {
+                    t.main->OutputLocation = t.dir.filePath("gone/scanned object.obj");
+                },
+                "The folder it goes in does not exist."},
+        Refusal{"AnOutputThatIsAFolder",
+                [](StartChecks &t) {
+                    QDir(t.dir.path()).mkdir("a folder.obj");
+                    t.main->OutputLocation = t.dir.filePath("a folder.obj");
+                },
+                "That name belongs to a folder, not a file."},
+        // Every pixel of the edge area lit: the trace is the area's middle, no line.
+        Refusal{"AnEdgeAreaLitAcross", [](StartChecks &t) { t.main->EdgeColourRange = 255; },
+                "The whole edge area counts as lit"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "scanwindow/wstatus.h"
 #include "tracing/wpreview.h"
 
+#include "platform/framepaint.h"
 #include "support/filepermissions.h"
 
 #include <QFileInfo>
@@ -32,7 +33,7 @@ TEST_P(CancelDuringTheRun, StopsBeforeFileThreeWritesNoFileAndKeepsTheEarlierOne
     if (GetParam().secondIsAPicture)
         addImage("seg2.png", 42);
     else
-        writeFile(folder + "/seg2.png", "not a picture");
+        writeFile(folder + "/seg2.txt", "notes, no picture");
     addImage("seg3.png", 43);
     addImage("seg4.png", 44);
     const QByteArray earlier = "# an earlier model\nv 1 2 3\n";
@@ -69,15 +70,20 @@ TEST_F(ModelRunTest, CancelledBeforeTheRunListsNothingAndCreatesNoFolder) {
     EXPECT_EQ(app->Cloud.ubound1(), -1);
 }
 
-TEST_F(ModelRunTest, AnEmptyFolderStillGivesAModelFileWithoutSurface) {
+// A run that finds no surface says so and leaves the earlier model as it was.
+TEST_F(ModelRunTest, AnEmptyFolderGivesNoSurfaceAndLeavesTheEarlierModel) {
+    const QByteArray earlier = "# an earlier model\nv 1 2 3\n";
+    writeFile(output, earlier);
+
     const Outcome outcome = main->CreateModel();
 
-    EXPECT_EQ(outcome, Outcome::WrittenWithoutSurface);
+    EXPECT_EQ(outcome, Outcome::Failed);
     EXPECT_FALSE(main->Cancelled);
-    EXPECT_EQ(fileBytes(output),
-              QByteArray("# Object created by Tolvex\n\no Tolvex Object\n\n\ng\nusemtl Surface\n"));
+    EXPECT_EQ(fileBytes(output), earlier);
     EXPECT_TRUE(QFileInfo(folder + "/Output").isDir());
-    EXPECT_TRUE(recorder.messages.isEmpty());
+    ASSERT_EQ(recorder.messages.size(), 1);
+    EXPECT_TRUE(recorder.messages[0].startsWith("No surface was found, so no model was saved"))
+        << recorder.messages[0].toStdString();
 }
 
 TEST_F(ModelRunTest, AnExistingOutputFolderIsKept) {
@@ -90,40 +96,100 @@ TEST_F(ModelRunTest, AnExistingOutputFolderIsKept) {
     EXPECT_EQ(fileBytes(folder + "/Output/keep.txt"), QByteArray("kept"));
 }
 
-TEST_F(ModelRunTest, ImagesThatDoNotOpenOrDifferInSizeAreSkippedAndCounted) {
+// Files that are no pictures (notes, a thumbnail database) take no angle: the photographs
+// around them keep their own. Past the segment count no file is opened, whatever it holds.
+TEST_F(ModelRunTest, FilesThatAreNoPicturesAreLeftOutAndTakeNoAngle) {
     addImage("a1.png", 40);
-    writeFile(folder + "/a2.png", "not a picture");
-    ASSERT_TRUE(segmentPicture(40, scanWidth, scanHeight + 12).save(folder + "/a3.png"));
+    writeFile(folder + "/a2 notes.txt", "notes");
+    writeFile(folder + "/a3 Thumbs.db", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
     addImage("a4.png", 42);
     addImage("a5.png", 44);
-    // Past the segment count a file is not taken anyway: it is not counted.
-    writeFile(folder + "/a6.txt", "notes");
+    writeFile(folder + "/a6.png", "past the count: not opened");
     main->efSegments->setText("3");
     ProgressRecorder progress(main->ProgTotal);
 
     const Outcome outcome = main->CreateModel();
 
-    EXPECT_NE(outcome, Outcome::Failed);
+    EXPECT_EQ(outcome, Outcome::Written);
     EXPECT_EQ(main->ProgTotal->maximum(), 3);
     // One step per file, full from file 3 on.
     EXPECT_EQ(progress.values, (std::vector<int>{1, 2, 3, 0}));
     ASSERT_EQ(recorder.messages.size(), 1);
     EXPECT_EQ(recorder.messages[0], "2 segment images were left out of the model:\n"
-                                    "1 file does not open as a picture.\n"
-                                    "1 picture is not the size of the centre image.");
+                                    "2 files do not open as pictures.");
+    const ModelFile model = readModelFile(output);
+    ASSERT_EQ(model.vertices.size(), 27u);
+    const int lines[] = {40, 42, 44};
+    for (int s = 1; s <= 3; ++s)
+        expectTopRingVertex(model.vertices[std::size_t(s - 1)], s, (axisX - lines[s - 1]) * 0.001,
+                            120);
 }
 
-TEST_F(ModelRunTest, OneSkippedImageIsToldInTheSingular) {
+TEST_F(ModelRunTest, OneSkippedFileIsToldInTheSingular) {
     addImage("a1.png", 40);
-    ASSERT_TRUE(segmentPicture(40, scanWidth + 2, scanHeight).save(folder + "/a2.png"));
+    writeFile(folder + "/a2.txt", "notes");
+    addImage("a3.png", 42);
     main->efSegments->setText("2");
 
     main->CreateModel();
 
     ASSERT_EQ(recorder.messages.size(), 1);
     EXPECT_EQ(recorder.messages[0], "1 segment image was left out of the model:\n"
-                                    "1 picture is not the size of the centre image.");
+                                    "1 file does not open as a picture.");
 }
+
+// A file named or made like a photograph that cannot be used would turn every later photograph
+// to the angle of the one before: the run stops at it, names it and says why, and writes nothing.
+struct UnusableCase {
+    const char *name;
+    const char *file;
+    QByteArray (*bytes)();
+    const char *why; // words of the message that tell what is wrong
+};
+
+class UnusablePhotographInTheRun : public ModelRunTest,
+                                   public ::testing::WithParamInterface<UnusableCase> {};
+
+TEST_P(UnusablePhotographInTheRun, StopsTheRunNamingTheFileAndKeepsTheEarlierModel) {
+    const UnusableCase &c = GetParam();
+    addImage("seg1.png", 40);
+    writeFile(folder + "/" + c.file, c.bytes());
+    addImage("seg3.png", 44);
+    addImage("seg4.png", 46);
+    addImage("seg5.png", 48);
+    const QByteArray earlier = "# an earlier model\nv 1 2 3\n";
+    writeFile(output, earlier);
+
+    const Outcome outcome = main->CreateModel();
+
+    EXPECT_EQ(outcome, Outcome::Failed);
+    EXPECT_FALSE(main->Cancelled);
+    ASSERT_EQ(recorder.messages.size(), 1) << recorder.messages.join(" | ").toStdString();
+    const QString message = recorder.messages[0];
+    EXPECT_TRUE(message.contains("\"" + folder + "/" + c.file + "\"")) << message.toStdString();
+    EXPECT_TRUE(message.contains(c.why)) << message.toStdString();
+    EXPECT_TRUE(message.contains("no model was saved")) << message.toStdString();
+    EXPECT_EQ(fileBytes(output), earlier);
+    EXPECT_EQ(app->Cloud.ubound1(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusablePhotographInTheRun,
+    ::testing::Values(
+        UnusableCase{"OtherSize", "seg2.png",
+                     [] { return pngBytes(segmentPicture(42, scanWidth + 1, scanHeight - 1)); },
+                     "is 81 x 59 pixels, not the size of the centre image (80 x 60 pixels)"},
+        UnusableCase{"CutShortJpeg", "seg2.jpg",
+                     [] { return cutShort(jpegBytes(segmentPicture(42)), 80); },
+                     "is damaged: its picture data ends early"},
+        UnusableCase{"CutShortPng", "seg2.png",
+                     [] { return cutShort(pngBytes(segmentPicture(42)), 50); }, "is damaged"},
+        UnusableCase{"TiffUnderAJpegName", "seg2.jpg",
+                     [] { return QByteArray("II*\0\x08\0\0\0 a TIFF picture", 24); },
+                     "cannot be read as one"},
+        UnusableCase{"TextUnderAPictureName", "seg2.png", [] { return QByteArray("notes"); },
+                     "cannot be read as one"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ModelRunTest, TheModelFileInTheImageFolderIsNotCountedAsSkipped) {
     output = folder + "/model.obj";
@@ -140,7 +206,7 @@ TEST_F(ModelRunTest, TheModelFileInTheImageFolderIsNotCountedAsSkipped) {
 }
 
 TEST_F(ModelRunTest, ACancelledRunDoesNotTellOfSkippedImages) {
-    writeFile(folder + "/a1.png", "not a picture");
+    writeFile(folder + "/a1.txt", "notes");
     addImage("a2.png", 40);
     addImage("a3.png", 40);
     AtFileIndex press(main->ProgTotal, 2, [] { setCancelLatch(true); });
@@ -236,7 +302,8 @@ class UnwritableOutput : public ModelRunTest,
                          public ::testing::WithParamInterface<UnwritableCase> {};
 
 TEST_P(UnwritableOutput, IsToldAndFailsAndLeavesWhatWasThere) {
-    addImage("seg1.png", 40);
+    for (int i = 1; i <= 4; ++i)
+        addImage(QString("seg%1.png").arg(i), 40);
     output = GetParam().prepare(dir.path());
     main->OutputLocation = output;
     const QFileInfo before(output);
@@ -384,9 +451,39 @@ TEST_F(ModelRunTest, AnUnusableSegmentCountIsRefusedWithAMessage) {
     EXPECT_EQ(progress.values, std::vector<int>{});
 }
 
+// A photographed line right of the axis in most images: the segment photographs were mirrored
+// against the centre and edge images. Such a model has no surface to show; nothing is written.
+TEST_F(ModelRunTest, ALineRightOfTheAxisInMostImagesWritesNoModel) {
+    addImage("seg1.png", 40); // one stray image the right way round
+    for (int i = 2; i <= 4; ++i)
+        addImage(QString("seg%1.png").arg(i), 70);
+    const QByteArray earlier = "# an earlier model\nv 1 2 3\n";
+    writeFile(output, earlier);
+
+    const Outcome outcome = main->CreateModel();
+
+    EXPECT_EQ(outcome, Outcome::Failed);
+    ASSERT_EQ(recorder.messages.size(), 1);
+    EXPECT_TRUE(recorder.messages[0].contains("lies right of the axis"));
+    EXPECT_TRUE(recorder.messages[0].contains("Mirror the segment photographs"));
+    EXPECT_EQ(fileBytes(output), earlier);
+}
+
+// The replay puts up every traced image's frame in turn, up to the segment count, for the Status
+// window's canvas to show.
 TEST_F(ModelRunTest, AnimateEdgeShowsEveryFrameUpToTheSegmentCount) {
     main->Segments = 7.5;
+    QWidget *canvas = wStatus::instance()->Canvas1;
+    std::vector<int> shown;
+    watchRepaintRequests([&](QWidget *widget) {
+        if (widget == canvas)
+            shown.push_back(main->TheCurrentFrame);
+    });
+
     main->AnimateEdge();
+    watchRepaintRequests({});
+
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(main->TheCurrentFrame, 8);
 }
 

@@ -1,6 +1,7 @@
 #include "model/runfixture.h"
 
 #include "model/ringoutline.h"
+#include "platform/framepaint.h"
 #include "platform/longoperation.h"
 #include "scanwindow/wstatus.h"
 
@@ -65,13 +66,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ScanCase{"Lathe", true, true, "4", "90", {44, 52, 50}, 90.0, 32}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The model alone cannot show it (the cloud has no column for a fifth image): what was traced
+// does. The frames put up for the Status window follow the traced images, and the last traced
+// picture stays in ThePicture.
 TEST_F(ModelRunTest, ImagesPastTheSegmentCountAreNotTraced) {
     for (int i = 1; i <= 6; ++i)
         addImage(QString("seg%1.png").arg(i), 30 + i);
     main->efSegments->setText("4");
+    QWidget *canvas = wStatus::instance()->Canvas1;
+    int highestFrame = 0;
+    watchRepaintRequests([&](QWidget *widget) {
+        if (widget == canvas)
+            highestFrame = std::max(highestFrame, main->TheCurrentFrame);
+    });
 
     main->CreateModel();
+    watchRepaintRequests({});
 
+    EXPECT_EQ(highestFrame, 4);
+    EXPECT_EQ(main->ThePicture, segmentPicture(34));
     const ModelFile model = readModelFile(output);
     ASSERT_EQ(model.vertices.size(), 36u);
     for (int s = 1; s <= 4; ++s)

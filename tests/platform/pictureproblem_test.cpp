@@ -25,7 +25,9 @@ class PictureProblems : public ::testing::TestWithParam<ProblemCase> {
     QTemporaryDir dir;
 
     QString make(const std::string &name) {
-        const QString path = dir.filePath("picture.png");
+        const QString path = dir.filePath(name == "notes"            ? "notes.txt"
+                                          : name == "jpeg cut short" ? "picture.jpg"
+                                                                     : "picture.png");
         if (name == "gone") {
             return path;
         } else if (name == "folder gone") {
@@ -41,7 +43,14 @@ class PictureProblems : public ::testing::TestWithParam<ProblemCase> {
             writeFile(path, hugePngHeader());
         } else if (name == "small header without data") {
             writeFile(path, hugePngHeader(100, 100));
-        } else if (name == "text") {
+        } else if (name == "jpeg cut short") {
+            // Noise, so that the picture data outweighs the headers.
+            QImage picture(400, 300, QImage::Format_RGB32);
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    picture.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x ^ y) % 256, y % 256));
+            writeFile(path, cutShort(jpegBytes(picture), 47));
+        } else if (name == "text" || name == "notes") {
             writeFile(path, "these are notes, not a photograph\n");
         } else if (name == "empty") {
             writeFile(path, {});
@@ -57,13 +66,15 @@ TEST_P(PictureProblems, AreToldApart) {
     ASSERT_TRUE(loadPicture(path).isNull());
     const PictureProblem problem = pictureProblem(path);
     EXPECT_EQ(problem.kind, c.kind);
-    if (c.kind == PictureProblem::TooLarge) {
+    if (c.kind == PictureProblem::TooLarge || c.kind == PictureProblem::Damaged) {
         EXPECT_EQ(problem.size, c.size);
     }
     EXPECT_EQ(pictureRefusalText(path), c.refusal);
 }
 
 const char *const unableToOpen = "Unable to open image";
+const char *const damaged = "This picture is damaged: its picture data ends early or is corrupt, "
+                            "as in a copy that was cut short. Copy it again from the camera.";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PictureProblems,
@@ -79,9 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureProblem::TooLarge,
                     {100000, 100000},
                     "This picture is too large to open: 100000 x 100000 pixels."},
-        ProblemCase{"small header without data", PictureProblem::NotAPicture, {}, unableToOpen},
-        ProblemCase{"text", PictureProblem::NotAPicture, {}, unableToOpen},
-        ProblemCase{"empty", PictureProblem::NotAPicture, {}, unableToOpen}),
+        // A header that reads and no picture after it: a file cut short.
+        ProblemCase{"small header without data", PictureProblem::Damaged, {100, 100}, damaged},
+        ProblemCase{"jpeg cut short", PictureProblem::Damaged, {400, 300}, damaged},
+        // Named like a picture: meant as one, in no format that is read.
+        ProblemCase{"text", PictureProblem::UnknownFormat, {}, unableToOpen},
+        ProblemCase{"empty", PictureProblem::UnknownFormat, {}, unableToOpen},
+        ProblemCase{"notes", PictureProblem::NotAPicture, {}, unableToOpen}),
     [](const auto &info) {
         std::string name = info.param.name;
         for (char &c : name)

@@ -17,7 +17,7 @@ RunInputs ready() {
     in.hasEdgePicture = true;
     in.hasImageFolder = true;
     in.hasOutputFile = true;
-    in.centreSize = in.edgeSize = in.segmentSize = {640, 1000};
+    in.centreSize = in.edgeSize = {640, 1000};
     return in;
 }
 
@@ -26,6 +26,12 @@ struct Case {
     void (*change)(RunInputs &);
     const char *message; // nullptr: the run may start
 };
+
+const char *const wholeSegments = "Segments must be a whole number: it is the number of "
+                                  "photographs of the object, one per step of the turntable.";
+const char *const latheRing = "In a lathe scan Degrees/Segment must be at most 120: the profile is "
+                              "swept round the axis in steps of that size, and a ring needs at "
+                              "least 3 of them to make a surface.";
 
 const Case cases[] = {
     {"ready", [](RunInputs &) {}, nullptr},
@@ -110,25 +116,26 @@ const Case cases[] = {
      [](RunInputs &in) {
          in.edgeSize = {640, 900};
      },
-     "The centre image (640 x 1000 pixels), the edge image (640 x 900 pixels) and the segment "
-     "images (640 x 1000 pixels) must all be the same size. Take them with the same camera "
-     "settings."},
-    {"segment images narrower",
+     "The centre image (640 x 1000 pixels) and the edge image (640 x 900 pixels) must be the "
+     "same size. Take them with the same camera settings."},
+    {"edge picture turned",
      [](RunInputs &in) {
-         in.segmentSize = {480, 1000};
-     },
-     "The centre image (640 x 1000 pixels), the edge image (640 x 1000 pixels) and the segment "
-     "images (480 x 1000 pixels) must all be the same size. Take them with the same camera "
-     "settings."},
-    {"no segment image opens: only the calibration pictures are compared",
-     [](RunInputs &in) { in.segmentSize = {}; }, nullptr},
-    {"edge picture of another size, segment size unknown",
-     [](RunInputs &in) {
-         in.segmentSize = {};
          in.edgeSize = {1000, 640};
      },
      "The centre image (640 x 1000 pixels) and the edge image (1000 x 640 pixels) must be the "
      "same size. Take them with the same camera settings."},
+    // One reading of the segment field everywhere: "4,5" is four and a half, and a run takes
+    // whole photographs.
+    {"4,5 segments", [](RunInputs &in) { in.segmentsText = "4,5"; }, wholeSegments},
+    {"24.5 segments", [](RunInputs &in) { in.segmentsText = "24.5"; }, wholeSegments},
+    {"24.0 segments", [](RunInputs &in) { in.segmentsText = "24.0"; }, nullptr},
+    {"incomplete scan of 51.43 segments",
+     [](RunInputs &in) {
+         in.incomplete = true;
+         in.segmentsText = "51.43";
+         in.degreesText = "7";
+     },
+     wholeSegments},
     {"lathe at 0.05 degrees",
      [](RunInputs &in) {
          in.incomplete = in.lathe = true;
@@ -162,29 +169,58 @@ const Case latheCases[] = {
          in.degreesText = "10";
      },
      "You must have at least 1 segment."},
+    // A ring of fewer than 3 vertices makes no surface: one vertex is a line, two a flat strip
+    // through the axis.
     {"lathe, 360 degrees in one step",
      [](RunInputs &in) {
          in.lathe = true; // in force although Incomplete Scan is not ticked
          in.segmentsText = "1";
          in.degreesText = "360.0";
      },
-     "In a lathe scan Degrees/Segment must be less than 360: one step of a whole turn or more "
-     "sweeps the profile into no surface."},
+     latheRing},
     {"lathe, 400 degrees in one step",
      [](RunInputs &in) {
          in.incomplete = in.lathe = true;
          in.segmentsText = "1";
          in.degreesText = "400";
      },
-     "In a lathe scan Degrees/Segment must be less than 360: one step of a whole turn or more "
-     "sweeps the profile into no surface."},
-    {"lathe, 359.99 degrees",
+     latheRing},
+    {"lathe, 200 degrees: one vertex a ring",
      [](RunInputs &in) {
          in.incomplete = in.lathe = true;
          in.segmentsText = "1";
-         in.degreesText = "359,99";
+         in.degreesText = "200";
+     },
+     latheRing},
+    {"lathe, 180 degrees: two vertices a ring",
+     [](RunInputs &in) {
+         in.incomplete = in.lathe = true;
+         in.segmentsText = "1";
+         in.degreesText = "180";
+     },
+     latheRing},
+    {"lathe, 120,5 degrees",
+     [](RunInputs &in) {
+         in.incomplete = in.lathe = true;
+         in.segmentsText = "1";
+         in.degreesText = "120,5";
+     },
+     latheRing},
+    {"lathe, 120 degrees: three vertices a ring",
+     [](RunInputs &in) {
+         in.incomplete = in.lathe = true;
+         in.segmentsText = "1";
+         in.degreesText = "120";
      },
      nullptr},
+    {"incomplete scan of 2 segments",
+     [](RunInputs &in) {
+         in.incomplete = true;
+         in.segmentsText = "2";
+         in.degreesText = "10";
+     },
+     "An incomplete scan needs at least 3 segments: each ring of the model takes one vertex from "
+     "each photograph, and fewer than 3 make no surface."},
     {"incomplete scan, no segment",
      [](RunInputs &in) {
          in.incomplete = true;
@@ -212,5 +248,49 @@ INSTANTIATE_TEST_SUITE_P(Table, RunChecks, ::testing::ValuesIn(cases),
                          [](const auto &info) { return "case" + std::to_string(info.index); });
 INSTANTIATE_TEST_SUITE_P(Lathe, RunChecks, ::testing::ValuesIn(latheCases),
                          [](const auto &info) { return "case" + std::to_string(info.index); });
+
+// What Start learns from the files: they come last, after every setting passed.
+TEST(RunChecksOnFiles, AnOutputThatCannotBeWrittenIsRefusedNamingThePlace) {
+    RunInputs in = ready();
+    in.outputPath = "/scans/gone/scanned object.obj";
+    in.outputProblem = "The folder it goes in does not exist.";
+    EXPECT_EQ(refuseRun(in), "The model cannot be saved as \"/scans/gone/scanned object.obj\": "
+                             "The folder it goes in does not exist. Choose another place to save "
+                             "it (step 5) before you start.");
+    in.segmentsText = "3";
+    EXPECT_EQ(refuseRun(in), "You must have a minimum of 4 segments");
+}
+
+TEST(RunChecksOnFiles, AnUnusablePhotographIsRefusedNamingTheFileAndWhy) {
+    RunInputs in = ready();
+    in.unusablePhotograph =
+        UnusablePhotograph{"/scans/seg05.jpg", PhotographProblem::OtherSize, 641, 1000};
+    EXPECT_EQ(refuseRun(in),
+              "The segment image \"/scans/seg05.jpg\" is 641 x 1000 pixels, not the size of the "
+              "centre image (640 x 1000 pixels), so its rows would not match the calibration. "
+              "Take every photograph with the same camera settings.\nEvery photograph stands for "
+              "its own angle, so none can be left out. If this file is no photograph of the scan, "
+              "move it out of the folder.");
+}
+
+struct TakenCase {
+    const char *segments;
+    bool incomplete, lathe;
+    int taken;
+};
+
+TEST(RunChecksOnFiles, PhotographsTakenAreTheSegmentCountOrOneForALathe) {
+    const TakenCase cases[] = {{"24", false, false, 24}, {"24,0", false, false, 24},
+                               {"3", true, false, 3},    {"1", true, true, 1},
+                               {"4,5", false, false, 0}, {"0", true, false, 0},
+                               {"3601", false, false, 0}};
+    for (const TakenCase &c : cases) {
+        RunInputs in = ready();
+        in.segmentsText = c.segments;
+        in.incomplete = c.incomplete;
+        in.lathe = c.lathe;
+        EXPECT_EQ(photographsTaken(in), c.taken) << c.segments;
+    }
+}
 
 } // namespace

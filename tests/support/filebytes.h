@@ -49,3 +49,16 @@ inline QByteArray pngBytes(const QImage &image) {
     image.save(&buffer, "PNG");
     return bytes;
 }
+
+inline QByteArray jpegBytes(const QImage &image, int quality = 90) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", quality);
+    return bytes;
+}
+
+// The first `percent` of a file, as a copy interrupted part way leaves it.
+inline QByteArray cutShort(const QByteArray &bytes, int percent) {
+    return bytes.left(bytes.size() * percent / 100);
+}

@@ -1,0 +1,27 @@
+#include "model/modelverdict.h"
+
+ModelVerdict judgeModel(long long tracedPoints, long long rightOfAxis, bool hasFaces) {
+    // Checked first: such a model often has faces from a few stray points, and telling of no
+    // surface would not say what to change.
+    if (tracedPoints > 0 && 2 * rightOfAxis > tracedPoints)
+        return ModelVerdict::LineRightOfAxis;
+    return hasFaces ? ModelVerdict::Save : ModelVerdict::NoSurface;
+}
+
+std::string modelVerdictText(ModelVerdict verdict) {
+    switch (verdict) {
+    case ModelVerdict::LineRightOfAxis:
+        return "The laser line on the object lies right of the axis in most of the segment "
+               "images, where it makes no surface, so no model was saved (an earlier model file "
+               "stays as it was). The centre and edge images show the line left of the axis: the "
+               "segment photographs were taken the other way round. Mirror the segment "
+               "photographs left to right, as the README shows, and start again.";
+    case ModelVerdict::NoSurface:
+        return "No surface was found, so no model was saved (an earlier model file stays as it "
+               "was): too little of the laser line was traced in the segment images to join into "
+               "faces. Check their area and recognition settings (step 4).";
+    case ModelVerdict::Save:
+        break;
+    }
+    return {};
+}

@@ -1,0 +1,113 @@
+#include "platform/picturesigns.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+using namespace std::string_view_literals;
+
+namespace {
+
+bool startsWith(std::span<const unsigned char> bytes, std::string_view sign, std::size_t at = 0) {
+    return bytes.size() >= at + sign.size() &&
+           std::memcmp(bytes.data() + at, sign.data(), sign.size()) == 0;
+}
+
+unsigned readLE32(std::span<const unsigned char> bytes, std::size_t at) {
+    return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) |
+           (unsigned(bytes[at + 3]) << 24);
+}
+
+constexpr unsigned char markerByte = 0xFF;
+constexpr unsigned char endOfImage = 0xD9;
+constexpr unsigned char startOfScan = 0xDA;
+
+// Markers that stand alone, without a length: the restart markers and the start of the image.
+bool standsAlone(unsigned char marker) {
+    return (marker >= 0xD0 && marker <= 0xD7) || marker == 0xD8 || marker == 0x01;
+}
+
+} // namespace
+
+bool namedLikePicture(std::string_view fileName) {
+    static constexpr std::array<std::string_view, 17> suffixes = {
+        "jpg",  "jpeg", "jpe",  "jfif", "png",  "bmp", "dib", "gif", "tif",
+        "tiff", "webp", "heic", "heif", "avif", "ppm", "pgm", "pbm"};
+    const std::size_t dot = fileName.rfind('.');
+    if (dot == std::string_view::npos)
+        return false;
+    const std::string_view suffix = fileName.substr(dot + 1);
+    return std::any_of(suffixes.begin(), suffixes.end(), [&](std::string_view known) {
+        return known.size() == suffix.size() &&
+               std::equal(known.begin(), known.end(), suffix.begin(), [](char a, char b) {
+                   return a == (b >= 'A' && b <= 'Z' ? char(b - 'A' + 'a') : b);
+               });
+    });
+}
+
+bool isJpeg(std::span<const unsigned char> file) { return startsWith(file, "\xFF\xD8\xFF"); }
+
+bool startsLikePicture(std::span<const unsigned char> b) {
+    if (isJpeg(b) || startsWith(b, "\x89PNG\r\n\x1A\n") || startsWith(b, "GIF87a") ||
+        startsWith(b, "GIF89a") || startsWith(b, "II*\0"sv) || startsWith(b, "MM\0*"sv))
+        return true;
+    if (startsWith(b, "RIFF") && startsWith(b, "WEBP", 8))
+        return true;
+    // HEIF and AVIF: an ISO box "ftyp" with a picture brand.
+    if (startsWith(b, "ftyp", 4))
+        for (const std::string_view brand : {"heic", "heix", "hevc", "mif1", "msf1", "avif"})
+            if (startsWith(b, brand, 8))
+                return true;
+    // BMP: "BM" alone is too common a start; its header size must be one of the known ones.
+    if (startsWith(b, "BM") && b.size() >= 18) {
+        const unsigned header = readLE32(b, 14);
+        return header == 12 || header == 40 || header == 52 || header == 56 || header == 64 ||
+               header == 108 || header == 124;
+    }
+    return false;
+}
+
+bool endsWithJpegEnd(std::span<const unsigned char> file) {
+    return file.size() >= 2 && file[file.size() - 2] == markerByte &&
+           file[file.size() - 1] == endOfImage;
+}
+
+bool jpegDataComplete(std::span<const unsigned char> file) {
+    const std::size_t size = file.size();
+    if (size < 4 || file[0] != markerByte || file[1] != 0xD8)
+        return false;
+    std::size_t at = 2;
+    bool inScan = false; // past a start-of-scan header: compressed data until the next marker
+    while (at < size) {
+        // In compressed data a 0xFF byte is followed by 0 (a stuffed byte) or by a restart
+        // marker; anything else is the next marker. Stray bytes between segments are passed
+        // over, as the decoder passes over them.
+        const auto *found = static_cast<const unsigned char *>(
+            std::memchr(file.data() + at, markerByte, size - at));
+        if (found == nullptr)
+            return false;
+        at = static_cast<std::size_t>(found - file.data());
+        // Fill bytes: any number of 0xFF may come before a marker.
+        while (at < size && file[at] == markerByte)
+            ++at;
+        if (at >= size)
+            return false;
+        const unsigned char marker = file[at++];
+        if (marker == endOfImage)
+            return true;
+        if (inScan && (marker == 0x00 || (marker >= 0xD0 && marker <= 0xD7)))
+            continue; // still in the compressed data
+        if (standsAlone(marker)) {
+            inScan = false;
+            continue;
+        }
+        if (at + 2 > size)
+            return false;
+        const std::size_t length = (std::size_t(file[at]) << 8) | file[at + 1];
+        if (length < 2 || at + length > size)
+            return false;
+        at += length;
+        inScan = marker == startOfScan;
+    }
+    return false;
+}

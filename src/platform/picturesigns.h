@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// Signs that a file is meant to be a photograph, whether or not this program can read it: a
+// file that shows one and still gives no picture is a photograph gone wrong, not a stray file.
+
+// The name ends in a suffix of a common picture format (letter case ignored).
+bool namedLikePicture(std::string_view fileName);
+
+// The first bytes are those of a common picture format. At least 16 bytes are looked at when
+// the file has them.
+bool startsLikePicture(std::span<const unsigned char> firstBytes);
+
+// The file starts as a JPEG does.
+bool isJpeg(std::span<const unsigned char> file);
+
+// The last two bytes of a complete JPEG file (its end-of-image marker). Those bytes cannot occur
+// inside the compressed data, so a file that ends with them was not cut short in it.
+bool endsWithJpegEnd(std::span<const unsigned char> file);
+
+// True when a JPEG file holds its whole picture: past its headers, the compressed data is
+// followed by an end-of-image marker. Data after that marker (a camera's trailer, padding) is
+// allowed; a file that ends inside its headers or its compressed data is not complete.
+bool jpegDataComplete(std::span<const unsigned char> file);

@@ -1,0 +1,135 @@
+#include "platform/picturesigns.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+void append(Bytes &bytes, std::initializer_list<int> values) {
+    for (const int v : values)
+        bytes.push_back(static_cast<unsigned char>(v));
+}
+
+// A segment with its two length bytes: marker, then `payload` bytes of `fill`.
+void segment(Bytes &bytes, int marker, int payload, int fill = 0x11) {
+    append(bytes, {0xFF, marker, (payload + 2) >> 8, (payload + 2) & 0xFF});
+    bytes.insert(bytes.end(), static_cast<std::size_t>(payload), static_cast<unsigned char>(fill));
+}
+
+// Compressed data as an encoder writes it: 0xFF stuffed with 0, and a restart marker.
+void scanData(Bytes &bytes) {
+    append(bytes, {0x12, 0x34, 0xFF, 0x00, 0x56, 0xFF, 0xD0, 0x78, 0xFF, 0x00, 0x9A});
+}
+
+// A baseline JPEG's layout: the picture's headers (with an EXIF thumbnail that holds its own end
+// marker), one scan, the end marker.
+Bytes baselineJpeg() {
+    Bytes bytes;
+    append(bytes, {0xFF, 0xD8});
+    segment(bytes, 0xE1, 20, 0xD9); // payload full of 0xD9, and a thumbnail's FF D9 inside
+    bytes[bytes.size() - 3] = 0xFF;
+    segment(bytes, 0xDB, 67);
+    segment(bytes, 0xC0, 15);
+    segment(bytes, 0xC4, 30);
+    segment(bytes, 0xDA, 10);
+    scanData(bytes);
+    append(bytes, {0xFF, 0xD9});
+    return bytes;
+}
+
+TEST(JpegDataComplete, AWholeFileIsCompleteAndEveryCutOfItIsNot) {
+    const Bytes whole = baselineJpeg();
+    EXPECT_TRUE(jpegDataComplete(whole));
+    EXPECT_TRUE(endsWithJpegEnd(whole));
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+        const std::span<const unsigned char> part(whole.data(), cut);
+        EXPECT_FALSE(jpegDataComplete(part)) << "cut at " << cut;
+    }
+}
+
+TEST(JpegDataComplete, BytesAfterTheEndMarkerAreAllowed) {
+    Bytes trailer = baselineJpeg();
+    append(trailer, {0, 0, 0, 0, 'f', 't', 'y', 'p'}); // padding, a video after the picture
+    EXPECT_FALSE(endsWithJpegEnd(trailer));
+    EXPECT_TRUE(jpegDataComplete(trailer));
+}
+
+TEST(JpegDataComplete, AProgressiveFileWithManyScansIsComplete) {
+    Bytes bytes;
+    append(bytes, {0xFF, 0xD8});
+    segment(bytes, 0xC2, 15);
+    for (int scan = 0; scan < 3; ++scan) {
+        segment(bytes, 0xC4, 20);
+        segment(bytes, 0xDA, 10);
+        scanData(bytes);
+    }
+    append(bytes, {0xFF, 0xD9});
+    EXPECT_TRUE(jpegDataComplete(bytes));
+    bytes.resize(bytes.size() - 2);
+    EXPECT_FALSE(jpegDataComplete(bytes));
+}
+
+TEST(JpegDataComplete, NoJpegIsComplete) {
+    const Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0xFF, 0xD9};
+    EXPECT_FALSE(jpegDataComplete(png));
+    EXPECT_FALSE(isJpeg(png));
+    EXPECT_TRUE(isJpeg(baselineJpeg()));
+}
+
+struct NameCase {
+    const char *name;
+    bool picture;
+};
+
+TEST(NamedLikePicture, CommonPictureSuffixesInAnyCase) {
+    const NameCase cases[] = {{"seg01.jpg", true},     {"SEG01.JPG", true},  {"a.JpEg", true},
+                              {"scan.png", true},      {"scan.tif", true},   {"scan.tiff", true},
+                              {"phone.heic", true},    {"notes.txt", false}, {"Thumbs.db", false},
+                              {"jpg", false},          {"model.obj", false}, {"a.jpg.txt", false},
+                              {"archive.jpgx", false}, {"", false}};
+    for (const NameCase &c : cases)
+        EXPECT_EQ(namedLikePicture(c.name), c.picture) << c.name;
+}
+
+struct StartCase {
+    const char *name;
+    std::string bytes;
+    bool picture;
+};
+
+TEST(StartsLikePicture, TheFirstBytesOfCommonFormats) {
+    using namespace std::string_literals;
+    const std::string bmpHeader = "BM"s + std::string(12, '\0') + "\x28\0\0\0"s;
+    const StartCase cases[] = {
+        {"jpeg", "\xFF\xD8\xFF\xE0"s, true},
+        {"png", "\x89PNG\r\n\x1A\n"s, true},
+        {"gif", "GIF89a"s, true},
+        {"tiff, Intel order", "II*\0\x08\0\0\0"s, true},
+        {"tiff, Motorola order", "MM\0*\0\0\0\x08"s, true},
+        {"webp", "RIFF\x10\0\0\0WEBPVP8 "s, true},
+        {"heic",
+         "\0\0\0\x18"
+         "ftypheic"s,
+         true},
+        {"bmp", bmpHeader, true},
+        {"text beginning with BM", "BMW service notes, 2024"s, false},
+        {"wave sound", "RIFF\x10\0\0\0WAVEfmt "s, false},
+        {"mp4 video",
+         "\0\0\0\x18"
+         "ftypisom"s,
+         false},
+        {"thumbnail database", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"s, false},
+        {"text", "notes"s, false},
+        {"empty", ""s, false},
+    };
+    for (const StartCase &c : cases) {
+        const auto *data = reinterpret_cast<const unsigned char *>(c.bytes.data());
+        EXPECT_EQ(startsLikePicture({data, c.bytes.size()}), c.picture) << c.name;
+    }
+}
+
+} // namespace
