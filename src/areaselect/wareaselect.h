@@ -190,6 +190,8 @@ class wAreaSelect : public QDialog {
     void setSelection(const CanvasRect &rect);
     // The preview at a slider position; null where there is none.
     QImage previewAt(int position) const;
+    // Below the canvas, why the photograph at `position` shows no preview.
+    void tellWhyNoPreview(int position);
     // The zoom window at (PointX, PointY) of `full` enlarged into the preview at `position`,
     // when the previews reach it.
     void showZoomWindow(const QImage &full, int position);
@@ -212,6 +214,8 @@ class wAreaSelect : public QDialog {
     QWidget *content_ = nullptr;
     // What the canvas shows: the composition, or the line finder's traced picture.
     bool showingTrace_ = false;
+    int previewsTried_ = 0;   // the positions whose photograph the loading has read so far
+    bool tellingWhy_ = false; // the text below the canvas says why a preview is missing
     // Canvas pixels of the current drag not yet turned into a pan.
     int panCarryX_ = 0;
     int panCarryY_ = 0;

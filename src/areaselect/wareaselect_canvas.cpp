@@ -7,6 +7,7 @@
 #include "platform/arrays.h"
 #include "platform/canvascontrol.h"
 #include "platform/imageloader.h"
+#include "platform/pictureproblem.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/wpreview.h"
 
@@ -16,10 +17,22 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include <utility>
+
 QImage wAreaSelect::previewAt(int position) const {
     if (position < 1)
         return {};
     return SmallPreviews[static_cast<std::size_t>(position)];
+}
+
+// A photograph the loading has read but that gives no preview (damaged, cut short, no picture)
+// is named with the reason, so a white canvas is not taken for a dark photograph.
+void wAreaSelect::tellWhyNoPreview(int position) {
+    if (Process != ProcessSegments || position < 1 || position > previewsTried_ ||
+        position > ubound(Filenames))
+        return;
+    TempCounter->setText(pictureProblemLine(Filenames[static_cast<std::size_t>(position)]));
+    tellingWhy_ = true;
 }
 
 void wAreaSelect::DrawCanvas() {
@@ -29,6 +42,10 @@ void wAreaSelect::DrawCanvas() {
             QPainter painter(&CanvasPic);
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.drawImage(0, 0, preview);
+            if (std::exchange(tellingWhy_, false))
+                TempCounter->setText("");
+        } else {
+            tellWhyNoPreview(Slider1->value());
         }
     }
     const CanvasStage stage{.selectArea = SelectArea,

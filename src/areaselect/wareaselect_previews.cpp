@@ -72,6 +72,7 @@ void wAreaSelect::LoadPreviews() {
         ProgFile->setValue(0);
         ProgFile->setVisible(true);
         const int toLoad = std::min(count, positions);
+        previewsTried_ = 0;
         for (int j = 1; j <= toLoad; ++j) {
             if (UserCancelled())
                 break;
@@ -83,6 +84,7 @@ void wAreaSelect::LoadPreviews() {
                 // the full-size photograph a zoom made while the loading goes on.
                 SmallPreviews.keepFromFile(static_cast<std::size_t>(j), path);
             }
+            previewsTried_ = j;
             yieldToEvents();
         }
     }

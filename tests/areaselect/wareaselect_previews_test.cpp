@@ -149,6 +149,36 @@ TEST_F(PreviewLoading, FilesThatAreNotPicturesAreSkipped) {
     EXPECT_EQ(previewColours(), (std::vector<Color>{0x0000A0, 0, 0x0000C0, 0}));
 }
 
+// Where a photograph gives no preview, the text below the canvas names it and says why; it goes
+// once a preview is shown again.
+TEST_F(PreviewLoading, APhotographWithoutAPreviewIsNamedWithTheReason) {
+    picture("a.png", qRgb(200, 0, 0));
+    // A JPEG copy cut short half way, as an interrupted copy leaves it.
+    const QString whole = dir.filePath("whole.jpg");
+    ASSERT_TRUE(solidPicture(320, 240, qRgb(0, 90, 0)).save(whole, "JPEG"));
+    QFile source(whole);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    source.close();
+    QFile cut(dir.filePath("b.jpg"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes.left(bytes.size() / 2));
+    cut.close();
+    ASSERT_TRUE(QFile::remove(whole));
+    textFile("c.txt");
+
+    loadSegments("3");
+    EXPECT_EQ(area->TempCounter->text(), "") << "position 1 has its preview";
+    area->Slider1->setValue(2);
+    EXPECT_EQ(area->TempCounter->text(),
+              "b.jpg is damaged: its picture data ends early or is corrupt. Copy it again.");
+    EXPECT_EQ(area->CanvasPic.pixel(200, 200), qRgb(255, 255, 255)) << "no grey-filled picture";
+    area->Slider1->setValue(3);
+    EXPECT_EQ(area->TempCounter->text(), "c.txt is not a picture: a run leaves it out.");
+    area->Slider1->setValue(1);
+    EXPECT_EQ(area->TempCounter->text(), "");
+}
+
 TEST_F(PreviewLoading, CancelKeyStopsBeforeTheNextFile) {
     for (int i = 1; i <= 6; ++i)
         picture(QString("img%1.png").arg(i), 0x000010u * static_cast<QRgb>(i));
