@@ -69,7 +69,7 @@ TEST(JpegDataComplete, AProgressiveFileWithManyScansIsComplete) {
     }
     append(bytes, {0xFF, 0xD9});
     EXPECT_TRUE(jpegDataComplete(bytes));
-    bytes.resize(bytes.size() - 2);
+    bytes.erase(bytes.end() - 2, bytes.end()); // the end marker
     EXPECT_FALSE(jpegDataComplete(bytes));
 }
 
