@@ -74,7 +74,7 @@ bool endsWithJpegEnd(std::span<const unsigned char> file) {
 
 bool jpegDataComplete(std::span<const unsigned char> file) {
     const std::size_t size = file.size();
-    if (size < 4 || file[0] != markerByte || file[1] != 0xD8)
+    if (size < 4 || !isJpeg(file))
         return false;
     std::size_t at = 2;
     bool inScan = false; // past a start-of-scan header: compressed data until the next marker
