@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 std::vector<int> nearestSamples(int from, int to) {
     std::vector<int> samples(static_cast<std::size_t>(std::max(to, 0)));
@@ -33,6 +36,33 @@ std::uint32_t meanOfFour(std::uint32_t a, std::uint32_t b, std::uint32_t c, std:
     return 0xff000000u | ((redBlue >> 2) & lanes) | ((green >> 2) << 8);
 }
 
+// Two thumbnail pixels at a time with SSE2: on the 640 x 480 frames of a webcam
+// (`bench_run 40 640 480 jpeg`) the plain loop took cpu_run/decode from about 1.27 to 1.30.
+#if defined(__SSE2__)
+// meanOfFour for two thumbnail pixels at once: the eight samples widened to 16-bit lanes,
+// summed channel by channel and shifted down, the same floor of the mean.
+void meansOfTwo(const std::uint32_t *upper, const std::uint32_t *lower, const int *columns,
+                std::uint32_t *out) {
+    const int l0 = columns[0], r0 = columns[1], l1 = columns[2], r1 = columns[3];
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_set_epi32(static_cast<int>(upper[r1]), static_cast<int>(upper[l1]),
+                                      static_cast<int>(upper[r0]), static_cast<int>(upper[l0]));
+    const __m128i bottom = _mm_set_epi32(static_cast<int>(lower[r1]), static_cast<int>(lower[l1]),
+                                         static_cast<int>(lower[r0]), static_cast<int>(lower[l0]));
+    // The four samples of the first pixel in the low half, of the second in the high half.
+    const __m128i first =
+        _mm_add_epi16(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero));
+    const __m128i second =
+        _mm_add_epi16(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero));
+    const __m128i sums = _mm_unpacklo_epi64(_mm_add_epi16(first, _mm_srli_si128(first, 8)),
+                                            _mm_add_epi16(second, _mm_srli_si128(second, 8)));
+    const __m128i means = _mm_srli_epi16(sums, 2);
+    const __m128i pixels =
+        _mm_or_si128(_mm_packus_epi16(means, means), _mm_set1_epi32(static_cast<int>(0xff000000u)));
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(out), pixels);
+}
+#endif
+
 } // namespace
 
 void shrinkToThumbnail(const ImageView &picture, const MutableImageView &thumbnail) {
@@ -42,7 +72,12 @@ void shrinkToThumbnail(const ImageView &picture, const MutableImageView &thumbna
         const std::uint32_t *upper = picture.row(rows[static_cast<std::size_t>(2 * y)]);
         const std::uint32_t *lower = picture.row(rows[static_cast<std::size_t>(2 * y + 1)]);
         std::uint32_t *out = thumbnail.row(y);
-        for (int x = 0; x < thumbnail.width; ++x) {
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 2 <= thumbnail.width; x += 2)
+            meansOfTwo(upper, lower, columns.data() + 2 * x, out + x);
+#endif
+        for (; x < thumbnail.width; ++x) {
             const int left = columns[static_cast<std::size_t>(2 * x)];
             const int right = columns[static_cast<std::size_t>(2 * x + 1)];
             out[x] = meanOfFour(upper[left], upper[right], lower[left], lower[right]);
@@ -134,7 +169,12 @@ void StreamedThumbnail::row(int y, const std::uint32_t *pixels) {
         std::uint32_t *out = thumbnail_.row(static_cast<int>(next_ / 2));
         const int *columns = columns_.data();
         const int width = thumbnail_.width;
-        for (int x = 0; x < width; ++x)
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 2 <= width; x += 2)
+            meansOfTwo(upper_, pixels, columns + 2 * x, out + x);
+#endif
+        for (; x < width; ++x)
             out[x] = meanOfFour(upper_[columns[2 * x]], upper_[columns[2 * x + 1]],
                                 pixels[columns[2 * x]], pixels[columns[2 * x + 1]]);
     }

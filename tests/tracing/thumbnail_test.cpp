@@ -124,7 +124,8 @@ TEST(ShrinkToThumbnail, AveragesEachBlockOfSamplesRoundingDown) {
     EXPECT_EQ(out[3], 0xff202020u); // 0x80/4 in each channel
 }
 
-// Every pixel of a thumbnail of odd width is the floor of its block's mean, channel by channel.
+// Thumbnail pixels are made two at a time where the platform allows: an odd width ends with a
+// single one, and every pixel is still the floor of its block's mean, channel by channel.
 TEST(ShrinkToThumbnail, EveryPixelOfAnOddWidthIsItsBlocksMean) {
     constexpr int width = 5, height = 3;
     std::uint32_t pixels[4 * width * height];
