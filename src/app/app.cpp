@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <numbers>
 
 App *App::instance() {
     static App *app = nullptr;
@@ -39,7 +40,7 @@ void App::Activate() {
     activationBegun_ = true;
     OpenPrefs();
     UpdateUnitDisplay();
-    pi = 3.141592653589793;
+    pi = std::numbers::pi;
     FirstTime = true;
     wTolvex *main = wTolvex::instance();
     for (int kind = 1; kind <= 4; ++kind) {
@@ -53,7 +54,5 @@ void App::Activate() {
     wTolvex::instance()->ChangeFigures();
 }
 
-double App::Rad(float degrees) const {
-    const double product = static_cast<double>(degrees) * pi;
-    return product / 180.0;
-}
+// Zero until the first activation sets pi.
+double App::Rad(float degrees) const { return static_cast<double>(degrees) * pi / 180.0; }

@@ -16,6 +16,7 @@ class App : public QObject {
     static App *instance();
 
     double pi = 0.0;
+    // Kept by name; nothing in the program reads them.
     std::vector<double> PointsX = std::vector<double>(1);
     std::vector<double> PointsZ = std::vector<double>(1);
     std::vector<double> CentreCal = std::vector<double>(1);
@@ -36,6 +37,7 @@ class App : public QObject {
     void _UnitsInches_Action();
     void _WindowStatus_Action();
 
+    // Kept by name; nothing in the program calls it.
     double Rad(float degrees) const;
     void SavePrefs();
     void UpdateUnitDisplay();

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
+
 namespace {
 
 // Far more than the file's 17 short lines; a stray large file is not read whole.
@@ -24,30 +26,34 @@ constexpr qint64 largestPrefsRead = 1 << 20;
 
 std::string textOf(const QLineEdit *field) { return field->text().toStdString(); }
 
+// The recognition values of each kind, as the preferences and the main window hold them.
+struct KindPlaces {
+    const KindPreferences &preferences;
+    const wTolvex::KindFields &window;
+};
+
+std::array<KindPlaces, 3> recognitionPlaces() {
+    return {{{centrePreferences, wTolvex::fieldsOfKind(ProcessCentre)},
+             {edgePreferences, wTolvex::fieldsOfKind(ProcessEdge)},
+             {segmentsPreferences, wTolvex::fieldsOfKind(ProcessSegments)}}};
+}
+
 // The nine recognition values and the trace colour, in and out of the main window.
 void takeRecognitionValues(wTolvex *main, const Preferences &prefs) {
-    main->CentreColourRange = prefs.CentreColourRange;
-    main->EdgeColourRange = prefs.EdgeColourRange;
-    main->SegmentsColourRange = prefs.SegmentsColourRange;
-    main->CentreGapValue = prefs.CentreGapValue;
-    main->EdgeGapValue = prefs.EdgeGapValue;
-    main->SegmentsGapValue = prefs.SegmentsGapValue;
-    main->CentreSmoothing = prefs.CentreSmoothing;
-    main->EdgeSmoothing = prefs.EdgeSmoothing;
-    main->SegmentsSmoothing = prefs.SegmentsSmoothing;
+    for (const KindPlaces &kind : recognitionPlaces()) {
+        main->*kind.window.colourRange = prefs.*kind.preferences.colourRange;
+        main->*kind.window.gapValue = prefs.*kind.preferences.gapValue;
+        main->*kind.window.smoothing = prefs.*kind.preferences.smoothing;
+    }
     main->TraceColour = prefs.TraceColour;
 }
 
 void giveRecognitionValues(const wTolvex *main, Preferences &prefs) {
-    prefs.CentreColourRange = main->CentreColourRange;
-    prefs.EdgeColourRange = main->EdgeColourRange;
-    prefs.SegmentsColourRange = main->SegmentsColourRange;
-    prefs.CentreGapValue = main->CentreGapValue;
-    prefs.EdgeGapValue = main->EdgeGapValue;
-    prefs.SegmentsGapValue = main->SegmentsGapValue;
-    prefs.CentreSmoothing = main->CentreSmoothing;
-    prefs.EdgeSmoothing = main->EdgeSmoothing;
-    prefs.SegmentsSmoothing = main->SegmentsSmoothing;
+    for (const KindPlaces &kind : recognitionPlaces()) {
+        prefs.*kind.preferences.colourRange = main->*kind.window.colourRange;
+        prefs.*kind.preferences.gapValue = main->*kind.window.gapValue;
+        prefs.*kind.preferences.smoothing = main->*kind.window.smoothing;
+    }
     prefs.TraceColour = main->TraceColour & 0xffffff;
 }
 

@@ -22,6 +22,6 @@ class NumberOnly : public SelectAllField {
   public:
     using SelectAllField::SelectAllField;
 
-    // Every key reaches the text.
+    // Every key reaches the text. Kept by name; nothing in the program calls it.
     bool KeyDown(const QString &) { return false; }
 };

@@ -27,6 +27,18 @@ struct Preferences {
     bool operator==(const Preferences &) const = default;
 };
 
+// Which preferences hold the recognition values of one image kind: one row a kind.
+struct KindPreferences {
+    int Preferences::*colourRange;
+    int Preferences::*gapValue;
+    int Preferences::*smoothing;
+};
+// clang-format off
+inline constexpr KindPreferences centrePreferences{&Preferences::CentreColourRange, &Preferences::CentreGapValue, &Preferences::CentreSmoothing};
+inline constexpr KindPreferences edgePreferences{&Preferences::EdgeColourRange, &Preferences::EdgeGapValue, &Preferences::EdgeSmoothing};
+inline constexpr KindPreferences segmentsPreferences{&Preferences::SegmentsColourRange, &Preferences::SegmentsGapValue, &Preferences::SegmentsSmoothing};
+// clang-format on
+
 inline constexpr std::string_view prefsHeader = "Tolvex Version 1.6 Preferences";
 inline constexpr std::string_view prefsHeaderVersion1 = "Tolvex Version 1 Preferences";
 inline constexpr std::string_view prefsHeaderVersion15 = "Tolvex Version 1.5 Preferences";

@@ -43,7 +43,8 @@ ModelFileText modelFileText(KeptModel model, bool closedScan) {
     std::string &out = file.text;
     const std::int64_t n = model.count();
     const std::int64_t size = model.ringSize;
-    // The vertex lines become the text in place; the header goes in front of them.
+    // The text is the vertex lines with the header put in front. Room for the face lines (up to
+    // 32 bytes a vertex) is made first, so they go on without the text growing again.
     out = std::move(model.vertexLines);
     out.reserve(64 + out.size() + static_cast<std::size_t>(n) * 32);
     out.insert(0, "# Object created by Tolvex\n\no Tolvex Object\n\n");

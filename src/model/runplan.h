@@ -18,7 +18,7 @@ struct ScanSettings {
 };
 
 // Segments x grid rows beyond which a run could not hold its data (the cloud in doubles, the
-// vertex text at about 30 bytes a vertex).
+// model text at about 30 bytes a vertex line and up to 32 more for its faces).
 constexpr double maxModelCells = 20'000'000.0;
 
 // Set-up of a run.

@@ -1,6 +1,7 @@
 #include "model/vertexrings.h"
 
 #include "model/runplan.h"
+#include "platform/angles.h"
 #include "platform/doubletoint.h"
 #include "platform/numbertext.h"
 
@@ -10,14 +11,7 @@
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
 constexpr std::string_view coordinateMask = "-####0.0####";
-
-// The angle goes through single precision on its way to radians.
-double radiansOfSingle(double degrees) {
-    const double single = std::fabs(degrees) <= FLT_MAX ? static_cast<float>(degrees) : degrees;
-    return single * pi / 180.0;
-}
 
 struct Vertex {
     double x = 0.0; // display units
@@ -123,10 +117,7 @@ class RingBuilder {
     }
 
     void appendCoordinate(double displayValue) {
-        if (displayValue == 0.0)
-            ring_ += zeroText_;
-        else
-            appendFormat(ring_, displayValue * p_.metresPerUnit, coordinateMask);
+        appendFormat(ring_, displayValue * p_.metresPerUnit, coordinateMask);
     }
 
     bool allLinesEqual() const {
@@ -167,7 +158,6 @@ KeptModel buildVertexRings(const Array2D &cloud, std::span<const double> axis,
     const int rows = parameters.gridRows > 0 ? parameters.gridRows : 0;
     if (static_cast<double>(model.ringSize) * rows > maxModelCells)
         return model;
-    model.vertexLines.reserve(static_cast<std::size_t>(model.ringSize) * rows * textBytesPerVertex);
     RingBuilder builder(cloud, axis, parameters);
     for (int row = 1; row <= rows; ++row) {
         builder.build(row, model, observer);

@@ -22,7 +22,6 @@
 #include "platform/ticks.h"
 #include "platform/yield.h"
 #include "scanwindow/wstatus.h"
-#include "tracing/windowtrace.h"
 #include "tracing/wpreview.h"
 
 #include <QCheckBox>
@@ -122,7 +121,7 @@ class ModelRun {
             if (main_.Cancelled)
                 break;
             // Files that take no segment can carry k past the maximum: the bar stays full.
-            setBarValueQuietly(main_.ProgTotal, std::min(k, plan_.progressMaximum));
+            setBarValueAtNextFrame(main_.ProgTotal, std::min(k, plan_.progressMaximum));
             showTimeRemaining(k);
             // Past the segment count, or past the columns the run holds (a lathe model sized by
             // its degrees), no file is opened: what follows the scan's photographs is no part of
@@ -195,8 +194,8 @@ class ModelRun {
         main_.TheCurrentFrame = j;
         repaintAtNextFrame(wStatus::instance()->Canvas1);
         // The bars are painted at the next pump, not once more for every photograph.
-        setBarValueQuietly(main_.ProgFile, 0);
-        setBarValueQuietly(wAreaSelect::instance()->ProgFile, 0);
+        setBarValueAtNextFrame(main_.ProgFile, 0);
+        setBarValueAtNextFrame(wAreaSelect::instance()->ProgFile, 0);
     }
 
     wTolvex::RunOutcome buildAndWrite(double span) {
@@ -289,9 +288,7 @@ wTolvex::RunOutcome wTolvex::CreateModel(const RunSettings &run) {
         throw;
     }
 
-    ProgTotal->setValue(0);
-    ProgFile->setValue(0);
-    controlNamed<QProgressBar>(wAreaSelect::instance(), "ProgFile")->setValue(0);
+    resetProgressBars();
     EmptyMemory();
     if (!Cancelled && outcome != RunOutcome::Failed && skipped.total() > 0)
         MsgBox(qText(skippedImagesText(skipped)));
@@ -308,8 +305,7 @@ void wTolvex::AnimateEdge() {
 }
 
 QString wTolvex::FuckOffCommas(const QString &text) const {
-    QString pointed = text;
-    return pointed.replace(',', '.');
+    return QString::fromStdString(pointedLength(text.toStdString()));
 }
 
 void wTolvex::EmptyMemory() {

@@ -36,6 +36,8 @@ class RepaintPacer {
         timer_.start(static_cast<int>(std::max<qint64>(left, 0) / 1'000'000));
     }
 
+    bool anyWaiting() const { return !waiting_.empty(); }
+
   private:
     void paintWaiting() {
         for (const QPointer<QWidget> &widget : waiting_)
@@ -80,21 +82,21 @@ template <typename Change> void withoutPainting(QWidget *widget, Change &&change
 
 } // namespace
 
-void setBarValueQuietly(QProgressBar *bar, int value) {
+void setBarValueAtNextFrame(QProgressBar *bar, int value) {
     if (bar->value() == value)
         return;
     withoutPainting(bar, [&] { bar->setValue(value); });
     repaintAtNextFrame(bar);
 }
 
-void setBarMaximumQuietly(QProgressBar *bar, int maximum) {
+void setBarMaximumAtNextFrame(QProgressBar *bar, int maximum) {
     if (bar->maximum() == maximum)
         return;
     withoutPainting(bar, [&] { bar->setMaximum(maximum); });
     repaintAtNextFrame(bar);
 }
 
-void setLabelTextQuietly(QLabel *label, const QString &text) {
+void setLabelTextAtNextFrame(QLabel *label, const QString &text) {
     if (label->text() == text)
         return;
     withoutPainting(label, [&] { label->setText(text); });
@@ -110,3 +112,5 @@ void repaintAtNextFrame(QWidget *widget) {
 void watchRepaintRequests(std::function<void(QWidget *)> watcher) {
     repaintWatcher() = std::move(watcher);
 }
+
+bool paintsWaiting() { return pacer().anyWaiting(); }

@@ -16,10 +16,15 @@ class QWidget;
 // Has the widget painted at a pump, no sooner than one frame after the last paint asked for.
 void repaintAtNextFrame(QWidget *widget);
 
-// Set the value, maximum or text without painting now; the change is painted as above.
-void setBarValueQuietly(QProgressBar *bar, int value);
-void setBarMaximumQuietly(QProgressBar *bar, int maximum);
-void setLabelTextQuietly(QLabel *label, const QString &text);
+// Set the value, maximum or text now (its signals are sent as usual) and have it painted at
+// the next frame as above, not at once.
+void setBarValueAtNextFrame(QProgressBar *bar, int value);
+void setBarMaximumAtNextFrame(QProgressBar *bar, int maximum);
+void setLabelTextAtNextFrame(QLabel *label, const QString &text);
+
+// True while a change waits for its paint (for tests, which run the event loop until it is
+// false instead of waiting on the clock).
+bool paintsWaiting();
 
 // Calls `watcher` with every widget asked to be repainted, at the moment it is asked, until it is
 // replaced (an empty function stops it). For tests: the paints themselves come at the pace of

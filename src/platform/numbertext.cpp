@@ -229,10 +229,7 @@ template <typename T> std::string plainText(T value) {
 
 // CDbl's reading: commas count as decimal points when the text has no decimal point.
 std::string withDecimalComma(std::string_view text) {
-    std::string pointed(text);
-    if (text.find('.') == std::string_view::npos)
-        std::replace(pointed.begin(), pointed.end(), ',', '.');
-    return pointed;
+    return text.find('.') == std::string_view::npos ? pointedLength(text) : std::string(text);
 }
 
 } // namespace
@@ -241,23 +238,6 @@ std::string Str(double value) { return plainText(value); }
 
 std::string Str(float value) { return plainText(value); }
 
-namespace {
-
-// The model writes every coordinate with one mask: the last mask read is kept.
-Mask cachedMask(std::string_view mask) {
-    thread_local std::string lastText;
-    thread_local Mask last;
-    thread_local bool known = false;
-    if (!known || mask != lastText) {
-        lastText.assign(mask);
-        last = parseMask(mask);
-        known = true;
-    }
-    return last;
-}
-
-} // namespace
-
 std::string Format(double value, std::string_view mask) {
     std::string text;
     appendFormat(text, value, mask);
@@ -265,7 +245,7 @@ std::string Format(double value, std::string_view mask) {
 }
 
 void appendFormat(std::string &out, double value, std::string_view mask) {
-    const Mask m = cachedMask(mask);
+    const Mask m = parseMask(mask);
     // Rounding works on the shortest decimal text of the value, so a value that reads as a
     // half ("2.675") rounds away from zero even when the double lies just below it.
     Digits d;

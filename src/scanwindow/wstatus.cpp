@@ -75,11 +75,11 @@ void wStatus::placeBesideMainWindow() {
 // again (a ring at a time, a photograph at a time) would only paint it and the group box under
 // it once more. A new text is painted at the next screen frame, not at every pump between.
 void wStatus::setStage(const QString &text) {
-    setLabelTextQuietly(stStatus, text);
+    setLabelTextAtNextFrame(stStatus, text);
     emit stageWritten(text);
 }
 
-void wStatus::setTimeRemaining(const QString &text) { setLabelTextQuietly(TempCounter, text); }
+void wStatus::setTimeRemaining(const QString &text) { setLabelTextAtNextFrame(TempCounter, text); }
 
 void wStatus::closeEvent(QCloseEvent *event) {
     if (!WindowRegistry<wStatus>::closing(this, event))

@@ -18,41 +18,18 @@
 namespace {
 
 // The main window's controls in creation order, group boxes first. Positions are window
-// coordinates, also inside a group box.
+// coordinates, also inside a group box. One control a line.
+// clang-format off
 const ControlSpec mainWindowControls[] = {
     {"GroupBox4", ControlKind::GroupBox, "", 20, 508, 320, 72, "Progress", {}},
     {"GroupBox3", ControlKind::GroupBox, "", 20, 281, 320, 219, "Create Model", {}},
     {"GroupBox2", ControlKind::GroupBox, "", 20, 205, 320, 64, "Line Recognition", {}},
     {"GroupBox1", ControlKind::GroupBox, "", 20, 14, 320, 179, "Output Specifications", {}},
-    {"pbFolder",
-     ControlKind::PushButton,
-     "GroupBox3",
-     47,
-     403,
-     117,
-     20,
-     "Segment Images",
-     {.disabled = true}},
+    {"pbFolder", ControlKind::PushButton, "GroupBox3", 47, 403, 117, 20, "Segment Images", {.disabled = true}},
     {"ProgTotal", ControlKind::ProgressBar, "GroupBox4", 33, 536, 293, 14, "", {}},
     {"ProgFile", ControlKind::ProgressBar, "GroupBox4", 33, 555, 293, 14, "", {}},
-    {"pbCentre",
-     ControlKind::PushButton,
-     "GroupBox3",
-     47,
-     310,
-     117,
-     20,
-     "Centre Image",
-     {.isDefault = true}},
-    {"pbEdge",
-     ControlKind::PushButton,
-     "GroupBox3",
-     47,
-     372,
-     117,
-     20,
-     "Edge Image",
-     {.disabled = true}},
+    {"pbCentre", ControlKind::PushButton, "GroupBox3", 47, 310, 117, 20, "Centre Image", {.isDefault = true}},
+    {"pbEdge", ControlKind::PushButton, "GroupBox3", 47, 372, 117, 20, "Edge Image", {.disabled = true}},
     {"efCalDistance", ControlKind::NumberField, "GroupBox3", 280, 371, 47, 21, "0.15", {}},
     {"StaticText1", ControlKind::Label, "GroupBox1", 59, 43, 100, 20, "Segments:", {}},
     {"stCentre", ControlKind::Label, "GroupBox3", 175, 310, 152, 20, "Centre Location:", {}},
@@ -62,58 +39,27 @@ const ControlSpec mainWindowControls[] = {
     {"StaticText3", ControlKind::Label, "GroupBox1", 59, 160, 117, 20, "Vertical Segments:", {}},
     {"pbScan", ControlKind::PushButton, "GroupBox2", 187, 234, 140, 20, "Calibrate", {}},
     {"StaticText4", ControlKind::Label, "GroupBox3", 176, 372, 92, 20, "Edge Location:", {}},
-    {"pbStart",
-     ControlKind::PushButton,
-     "GroupBox3",
-     47,
-     465,
-     280,
-     20,
-     "Start",
-     {.disabled = true}},
+    {"pbStart", ControlKind::PushButton, "GroupBox3", 47, 465, 280, 20, "Start", {.disabled = true}},
     {"st1", ControlKind::Label, "GroupBox3", 31, 310, 15, 20, "1.", {.bold = true}},
     {"st3", ControlKind::Label, "GroupBox3", 31, 372, 15, 20, "3.", {}},
     {"st4", ControlKind::Label, "GroupBox3", 31, 403, 15, 20, "4.", {}},
     {"st6", ControlKind::Label, "GroupBox3", 31, 465, 15, 20, "6.", {}},
-    {"pbHeight",
-     ControlKind::PushButton,
-     "GroupBox3",
-     47,
-     341,
-     117,
-     20,
-     "Set Height",
-     {.disabled = true}},
+    {"pbHeight", ControlKind::PushButton, "GroupBox3", 47, 341, 117, 20, "Set Height", {.disabled = true}},
     {"StaticText6", ControlKind::Label, "GroupBox3", 175, 341, 93, 20, "Object height:", {}},
     {"st2", ControlKind::Label, "GroupBox3", 31, 341, 15, 20, "2.", {}},
     {"efHeight", ControlKind::NumberField, "GroupBox3", 280, 340, 47, 21, "0.2", {}},
     {"BevelButton1", ControlKind::HelpButton, "GroupBox1", 31, 43, 20, 20, "?", {}},
     {"BevelButton3", ControlKind::HelpButton, "GroupBox1", 31, 160, 20, 20, "?", {}},
-    {"pbOutput",
-     ControlKind::PushButton,
-     "GroupBox3",
-     47,
-     434,
-     117,
-     20,
-     "Output Location",
-     {.disabled = true}},
+    {"pbOutput", ControlKind::PushButton, "GroupBox3", 47, 434, 117, 20, "Output Location", {.disabled = true}},
     {"st5", ControlKind::Label, "GroupBox3", 31, 434, 15, 20, "5.", {}},
     {"stOutput", ControlKind::Label, "GroupBox3", 175, 434, 150, 20, "None Selected", {}},
     {"cbIncomplete", ControlKind::CheckBox, "GroupBox1", 188, 102, 130, 20, "Incomplete Scan", {}},
     {"efDegrees", ControlKind::NumberField, "GroupBox1", 188, 72, 140, 20, "5", {.disabled = true}},
-    {"stDegrees",
-     ControlKind::Label,
-     "GroupBox1",
-     59,
-     72,
-     117,
-     20,
-     "Degrees/Segment:",
-     {.disabled = true}},
+    {"stDegrees", ControlKind::Label, "GroupBox1", 59, 72, 117, 20, "Degrees/Segment:", {.disabled = true}},
     {"cbLathe", ControlKind::CheckBox, "GroupBox1", 188, 130, 130, 20, "Lathe", {.disabled = true}},
     {"BevelButton2", ControlKind::HelpButton, "GroupBox2", 31, 234, 20, 20, "?", {}},
 };
+// clang-format on
 
 } // namespace
 
@@ -202,15 +148,19 @@ void wTolvex::bindHandlers() {
     onClick(BevelButton2, &wTolvex::BevelButton2_Action);
 }
 
+const wTolvex::KindFields &wTolvex::fieldsOfKind(int kind) {
+    // clang-format off
+    static const KindFields centre{&wTolvex::CentreColour, &wTolvex::CentreColourRange, &wTolvex::CentreGapValue, &wTolvex::CentreSmoothing};
+    static const KindFields edge{&wTolvex::EdgeColour, &wTolvex::EdgeColourRange, &wTolvex::EdgeGapValue, &wTolvex::EdgeSmoothing};
+    static const KindFields segments{&wTolvex::ImageColour, &wTolvex::SegmentsColourRange, &wTolvex::SegmentsGapValue, &wTolvex::SegmentsSmoothing};
+    // clang-format on
+    return kind == ProcessCentre ? centre : kind == ProcessEdge ? edge : segments;
+}
+
 wTolvex::KindSettings wTolvex::settingsOfKind(int kind) const {
-    switch (kind) {
-    case ProcessCentre:
-        return {CentreColour, CentreColourRange, CentreGapValue, CentreSmoothing};
-    case ProcessEdge:
-        return {EdgeColour, EdgeColourRange, EdgeGapValue, EdgeSmoothing};
-    default:
-        return {ImageColour, SegmentsColourRange, SegmentsGapValue, SegmentsSmoothing};
-    }
+    const KindFields &fields = fieldsOfKind(kind);
+    return {this->*fields.laserColour, this->*fields.colourRange, this->*fields.gapValue,
+            this->*fields.smoothing};
 }
 
 // Qt activates windows asynchronously and not at all offscreen, so showing counts as an

@@ -16,6 +16,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class NumberOnly;
+class FileBars;
 
 // Image kinds of a recognition run; also the index of each kind's selection rectangle.
 enum ProcessKind : int {
@@ -109,6 +110,16 @@ class wTolvex : public QMainWindow {
     };
     KindSettings settingsOfKind(int kind) const;
 
+    // Which of the fields above hold the recognition settings of one image kind, numbered as
+    // for settingsOfKind: the one table of them.
+    struct KindFields {
+        Color wTolvex::*laserColour;
+        int wTolvex::*colourRange;
+        int wTolvex::*gapValue;
+        int wTolvex::*smoothing;
+    };
+    static const KindFields &fieldsOfKind(int kind);
+
     // What a trace of one image kind reads, as the settings stand now.
     TraceSettings traceSettingsOf(int kind) const;
     // Everything a run reads, as the settings stand now; Start takes it once and passes it on.
@@ -178,6 +189,11 @@ class wTolvex : public QMainWindow {
     void BevelButton3_Action();
     void ChangeFigures();
 
+    // The file bars of this window and the area-selection window.
+    FileBars fileBars() const;
+    // All progress bars back to empty at the end of a run.
+    void resetProgressBars();
+
     // Line tracing and calibration. The forms without settings read them as they stand.
     void FindLine(int frame, int process);
     // The traced copy (BigBuffer) is made for every trace, or, within a model run, only
@@ -203,6 +219,7 @@ class wTolvex : public QMainWindow {
     RunOutcome CreateModel();
     RunOutcome CreateModel(const RunSettings &run);
     void AnimateEdge();
+    // Every comma made a point. Kept by name; nothing in the program calls it.
     QString FuckOffCommas(const QString &text) const;
     void EmptyMemory();
 

@@ -121,8 +121,6 @@ void wTolvex::pbStart_Action() {
     });
     guardHandler([this] {
         wStatus::instance()->setTimeRemaining("");
-        ProgTotal->setValue(0);
-        ProgFile->setValue(0);
-        controlNamed<QProgressBar>(wAreaSelect::instance(), "ProgFile")->setValue(0);
+        resetProgressBars();
     });
 }

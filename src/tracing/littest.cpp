@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -17,31 +19,38 @@ int threshold(int channel, int colourRange, bool on) {
 // Rows are tested 16 pixels at a time, byte by byte against the thresholds laid out as pixels,
 // without branching; only a block with a hit is searched pixel by pixel. This keeps a scan
 // about as fast as reading the row.
-using Bytes = unsigned char __attribute__((vector_size(16)));
-using Words = std::uint64_t __attribute__((vector_size(16)));
 constexpr int blockSize = 16;
 
-Bytes thresholdBytes(std::uint32_t pattern) {
-    const std::uint32_t four[4] = {pattern, pattern, pattern, pattern};
-    Bytes bytes;
-    std::memcpy(&bytes, four, sizeof bytes);
-    return bytes;
-}
+#if defined(__SSE2__)
+using Thresholds = __m128i;
 
-Bytes byteMax(Bytes a, Bytes b) { return a > b ? a : b; }
+Thresholds thresholdBytes(std::uint32_t pattern) {
+    return _mm_set1_epi32(static_cast<int>(pattern));
+}
 
 // The lane-wise maximum of the block and the thresholds differs from the thresholds exactly
 // when some byte of some pixel lies above its channel's threshold.
-bool anyLitInBlock(const std::uint32_t *pixels, Bytes limit) {
-    Bytes a, b, c, d;
-    std::memcpy(&a, pixels, sizeof a);
-    std::memcpy(&b, pixels + 4, sizeof b);
-    std::memcpy(&c, pixels + 8, sizeof c);
-    std::memcpy(&d, pixels + 12, sizeof d);
-    const Bytes highest = byteMax(byteMax(byteMax(a, b), byteMax(c, d)), limit);
-    const Words differs = reinterpret_cast<Words>(highest != limit);
-    return (differs[0] | differs[1]) != 0;
+bool anyLitInBlock(const std::uint32_t *pixels, Thresholds limit) {
+    const auto load = [pixels](int at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels + at));
+    };
+    const __m128i highest = _mm_max_epu8(
+        _mm_max_epu8(_mm_max_epu8(load(0), load(4)), _mm_max_epu8(load(8), load(12))), limit);
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(highest, limit)) != 0xffff;
 }
+#else
+using Thresholds = std::uint32_t;
+
+Thresholds thresholdBytes(std::uint32_t pattern) { return pattern; }
+
+bool anyLitInBlock(const std::uint32_t *pixels, Thresholds limit) {
+    for (int i = 0; i < blockSize; ++i)
+        for (const int shift : {0, 8, 16, 24})
+            if (((pixels[i] >> shift) & 0xffu) > ((limit >> shift) & 0xffu))
+                return true;
+    return false;
+}
+#endif
 
 } // namespace
 
@@ -55,7 +64,7 @@ LitTest::LitTest(Color laserColour, int colourRange, bool red, bool green, bool 
 int LitTest::firstLit(const std::uint32_t *row, int first, int last) const {
     if (everyPixel_)
         return first <= last ? first : -1;
-    const Bytes limit = thresholdBytes(pattern_);
+    const Thresholds limit = thresholdBytes(pattern_);
     int k = first;
     while (last - k + 1 >= blockSize && !anyLitInBlock(row + k, limit))
         k += blockSize;
@@ -68,7 +77,7 @@ int LitTest::firstLit(const std::uint32_t *row, int first, int last) const {
 int LitTest::lastLit(const std::uint32_t *row, int first, int last) const {
     if (everyPixel_)
         return first <= last ? last : -1;
-    const Bytes limit = thresholdBytes(pattern_);
+    const Thresholds limit = thresholdBytes(pattern_);
     int k = last;
     while (k - first + 1 >= blockSize && !anyLitInBlock(row + k - blockSize + 1, limit))
         k -= blockSize;

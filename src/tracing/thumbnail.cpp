@@ -13,9 +13,7 @@ std::vector<int> nearestSamples(int from, int to) {
     std::vector<int> samples(static_cast<std::size_t>(std::max(to, 0)));
     if (from <= 0 || to <= 0)
         return samples;
-    // The scale goes through the target's extent as a real number, as the painter maps it.
-    const double factor = static_cast<double>(to) / from;
-    const double scale = (from * factor) / from;
+    const double scale = static_cast<double>(to) / from;
     // In 64 bits: a picture tens of thousands of pixels wide would overflow 32.
     const auto step = static_cast<std::uint64_t>(65536.0 / scale);
     const auto first = static_cast<std::uint64_t>(std::ceil(0.5 * static_cast<double>(step))) - 1;
@@ -38,6 +36,8 @@ std::uint32_t meanOfFour(std::uint32_t a, std::uint32_t b, std::uint32_t c, std:
     return 0xff000000u | ((redBlue >> 2) & lanes) | ((green >> 2) << 8);
 }
 
+// Two thumbnail pixels at a time with SSE2: on the 640 x 480 frames of a webcam
+// (`bench_run 40 640 480 jpeg`) the plain loop took cpu_run/decode from about 1.27 to 1.30.
 #if defined(__SSE2__)
 // meanOfFour for two thumbnail pixels at once: the eight samples widened to 16-bit lanes,
 // summed channel by channel and shifted down, the same floor of the mean.
@@ -100,41 +100,11 @@ std::vector<int> firstSampleFrom(const std::vector<int> &samples, int from) {
     return first;
 }
 
-// The samples of a picture size and a thumbnail size with their look-up tables, worked out once
-// for a run's photographs of one size.
-struct SampleTables {
-    int pictureWidth = -1;
-    int pictureHeight = -1;
-    int thumbnailWidth = -1;
-    int thumbnailHeight = -1;
-    std::vector<int> columns;
-    std::vector<int> rows;
-    std::vector<int> firstColumn;
-    std::vector<int> firstRow;
-};
-
 // A thumbnail pixel that some dot covers.
 struct TouchedPixel {
     int x;
     int y;
 };
-
-const SampleTables &sampleTables(int pictureWidth, int pictureHeight, int thumbnailWidth,
-                                 int thumbnailHeight) {
-    thread_local SampleTables tables;
-    if (tables.pictureWidth != pictureWidth || tables.pictureHeight != pictureHeight ||
-        tables.thumbnailWidth != thumbnailWidth || tables.thumbnailHeight != thumbnailHeight) {
-        tables.columns = nearestSamples(pictureWidth, 2 * thumbnailWidth);
-        tables.rows = nearestSamples(pictureHeight, 2 * thumbnailHeight);
-        tables.firstColumn = firstSampleFrom(tables.columns, pictureWidth);
-        tables.firstRow = firstSampleFrom(tables.rows, pictureHeight);
-        tables.pictureWidth = pictureWidth;
-        tables.pictureHeight = pictureHeight;
-        tables.thumbnailWidth = thumbnailWidth;
-        tables.thumbnailHeight = thumbnailHeight;
-    }
-    return tables;
-}
 
 } // namespace
 
@@ -142,23 +112,16 @@ void drawDotsOnThumbnail(const ImageView &picture, std::span<const TraceDot> dot
                          const MutableImageView &thumbnail) {
     if (dots.empty())
         return;
-    const SampleTables &tables =
-        sampleTables(picture.width, picture.height, thumbnail.width, thumbnail.height);
-    const std::vector<int> &columns = tables.columns;
-    const std::vector<int> &rows = tables.rows;
-    const std::vector<int> &firstColumn = tables.firstColumn;
-    const std::vector<int> &firstRow = tables.firstRow;
+    const std::vector<int> columns = nearestSamples(picture.width, 2 * thumbnail.width);
+    const std::vector<int> rows = nearestSamples(picture.height, 2 * thumbnail.height);
+    const std::vector<int> firstColumn = firstSampleFrom(columns, picture.width);
+    const std::vector<int> firstRow = firstSampleFrom(rows, picture.height);
 
     // Which of its four samples a dot covers, for each thumbnail pixel with any (bit 1 << (2 *
-    // lower + right)), and those pixels in a list. Kept between calls, and left all clear; used
-    // through plain references, as thread-local storage costs an address sum at every use.
-    thread_local std::vector<std::uint8_t> coveredStore;
-    thread_local std::vector<TouchedPixel> touchedStore;
-    std::vector<std::uint8_t> &covered = coveredStore;
-    std::vector<TouchedPixel> &touched = touchedStore;
-    covered.resize(static_cast<std::size_t>(thumbnail.width) *
-                   static_cast<std::size_t>(thumbnail.height));
-    touched.clear();
+    // lower + right)), and those pixels in a list.
+    std::vector<std::uint8_t> covered(static_cast<std::size_t>(thumbnail.width) *
+                                      static_cast<std::size_t>(thumbnail.height));
+    std::vector<TouchedPixel> touched;
     std::uint8_t *const coveredBits = covered.data();
     forEachDotSpan(dots, picture.width, picture.height, [&](int y, int first, int last) {
         const int rowTo = firstRow[static_cast<std::size_t>(y) + 1];
@@ -178,35 +141,29 @@ void drawDotsOnThumbnail(const ImageView &picture, std::span<const TraceDot> dot
     for (const TouchedPixel pixel : touched) {
         const int x = pixel.x;
         const int y = pixel.y;
-        std::uint8_t &bitsOfPixel = coveredBits[static_cast<std::size_t>(y * thumbnail.width + x)];
-        const unsigned bits = bitsOfPixel;
-        bitsOfPixel = 0;
+        const unsigned bits = coveredBits[static_cast<std::size_t>(y * thumbnail.width + x)];
         const std::uint32_t *upper = picture.row(rows[static_cast<std::size_t>(2 * y)]);
         const std::uint32_t *lower = picture.row(rows[static_cast<std::size_t>(2 * y + 1)]);
         const int left = columns[static_cast<std::size_t>(2 * x)];
         const int right = columns[static_cast<std::size_t>(2 * x + 1)];
-        thumbnail.row(y)[x] = meanOfFour((bits & 1u) != 0 ? dot : upper[left],
-                                         (bits & 2u) != 0 ? dot : upper[right],
-                                         (bits & 4u) != 0 ? dot : lower[left],
-                                         (bits & 8u) != 0 ? dot : lower[right]);
+        thumbnail.row(y)[x] =
+            meanOfFour((bits & 1u) != 0 ? dot : upper[left], (bits & 2u) != 0 ? dot : upper[right],
+                       (bits & 4u) != 0 ? dot : lower[left], (bits & 8u) != 0 ? dot : lower[right]);
     }
 }
 
 StreamedThumbnail::StreamedThumbnail(int pictureWidth, int pictureHeight,
                                      const MutableImageView &thumbnail)
-    : thumbnail_(thumbnail) {
-    const SampleTables &tables =
-        sampleTables(pictureWidth, pictureHeight, thumbnail.width, thumbnail.height);
-    columns_ = tables.columns;
-    rows_ = tables.rows;
-}
+    : thumbnail_(thumbnail), columns_(nearestSamples(pictureWidth, 2 * thumbnail.width)),
+      rows_(nearestSamples(pictureHeight, 2 * thumbnail.height)) {}
 
 void StreamedThumbnail::row(int y, const std::uint32_t *pixels) {
     // A picture at least twice the thumbnail's height samples each row at most once.
     if (next_ >= rows_.size() || rows_[next_] != y)
         return;
     if (next_ % 2 == 0) {
-        // The upper row of a pair is read when the lower one comes, a row or two later.
+        // The upper row of a pair is read when the lower one comes: a row later on a picture
+        // of about twice the thumbnail's height, ten rows later on a 3000-row frame.
         upper_ = pixels;
     } else {
         std::uint32_t *out = thumbnail_.row(static_cast<int>(next_ / 2));

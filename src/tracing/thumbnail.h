@@ -37,8 +37,8 @@ class StreamedThumbnail {
   public:
     StreamedThumbnail(int pictureWidth, int pictureHeight, const MutableImageView &thumbnail);
 
-    // Row y of the picture; rows come in ascending order, each once, and each stays readable
-    // until the next one has come.
+    // Row y of the picture; rows come in ascending order, each once. A sampled row stays
+    // readable until the lower row of its pair has come, which may be several rows later.
     void row(int y, const std::uint32_t *pixels);
     // Every thumbnail row is made.
     bool complete() const { return next_ == rows_.size(); }

@@ -27,61 +27,24 @@
 
 namespace {
 
-// The window's controls in creation order; positions are window coordinates.
+// The window's controls in creation order; positions are window coordinates. One control a
+// line.
+// clang-format off
 const ControlSpec previewControls[] = {
     {"GroupBox2", ControlKind::GroupBox, "", 20, 428, 400, 121, "", {}},
     {"Canvas1", ControlKind::Canvas, "", 20, 14, 400, 400, "", {}},
-    {"pbScan",
-     ControlKind::PushButton,
-     "GroupBox2",
-     166,
-     515,
-     110,
-     20,
-     "Update",
-     {.disabled = true}},
-    {"pbSelectImage",
-     ControlKind::PushButton,
-     "GroupBox2",
-     39,
-     514,
-     110,
-     21,
-     "Select Image",
-     {.disabled = true}},
+    {"pbScan", ControlKind::PushButton, "GroupBox2", 166, 515, 110, 20, "Update", {.disabled = true}},
+    {"pbSelectImage", ControlKind::PushButton, "GroupBox2", 39, 514, 110, 21, "Select Image", {.disabled = true}},
     {"pbOK", ControlKind::PushButton, "GroupBox2", 292, 515, 110, 20, "OK", {}},
     {"stTop", ControlKind::Label, "GroupBox2", 39, 442, 76, 20, "Object Top:", {.disabled = true}},
     {"pmTop", ControlKind::PopupMenu, "GroupBox2", 133, 442, 56, 20, "", {.disabled = true}},
-    {"stBottom",
-     ControlKind::Label,
-     "GroupBox2",
-     243,
-     442,
-     94,
-     20,
-     "Object Bottom:",
-     {.disabled = true}},
+    {"stBottom", ControlKind::Label, "GroupBox2", 243, 442, 94, 20, "Object Bottom:", {.disabled = true}},
     {"pmBottom", ControlKind::PopupMenu, "GroupBox2", 345, 442, 56, 20, "", {.disabled = true}},
-    {"stHeight",
-     ControlKind::Label,
-     "GroupBox2",
-     39,
-     474,
-     94,
-     20,
-     "Object Height:",
-     {.disabled = true}},
-    {"efHeight",
-     ControlKind::NumberField,
-     "GroupBox2",
-     133,
-     474,
-     56,
-     20,
-     "0.1",
-     {.disabled = true}},
+    {"stHeight", ControlKind::Label, "GroupBox2", 39, 474, 94, 20, "Object Height:", {.disabled = true}},
+    {"efHeight", ControlKind::NumberField, "GroupBox2", 133, 474, 56, 20, "0.1", {.disabled = true}},
     {"StaticText4", ControlKind::Label, "GroupBox2", 212, 474, 189, 20, "-", {}},
 };
+// clang-format on
 
 constexpr int layoutMarkerRows = 10;
 

@@ -6,6 +6,7 @@
 #include "areaselect/wareaselect.h"
 #include "platform/dialogs.h"
 #include "platform/doubletoint.h"
+#include "platform/filebars.h"
 #include "platform/handlerguard.h"
 #include "platform/numbertext.h"
 #include "tracing/heightgrid.h"
@@ -13,6 +14,8 @@
 #include "tracing/litacross.h"
 #include "tracing/rotationaxis.h"
 #include "tracing/scalecalibration.h"
+#include "tracing/tracedcopy.h"
+#include "tracing/tracethumbnail.h"
 #include "tracing/windowtrace.h"
 #include "tracing/wpreview.h"
 
@@ -22,11 +25,6 @@
 #include <algorithm>
 
 namespace {
-
-void resetFileBars(QProgressBar *main) {
-    main->setValue(0);
-    controlNamed<QProgressBar>(wAreaSelect::instance(), "ProgFile")->setValue(0);
-}
 
 QString scaleFailureMessage(ScaleFailure failure) {
     switch (failure) {
@@ -56,6 +54,13 @@ QString scaleFailureMessage(ScaleFailure failure) {
 }
 
 } // namespace
+
+FileBars wTolvex::fileBars() const { return FileBars(ProgFile, wAreaSelect::instance()->ProgFile); }
+
+void wTolvex::resetProgressBars() {
+    ProgTotal->setValue(0);
+    fileBars().reset();
+}
 
 void wTolvex::layGrid(int divisions, int pictureHeight) {
     const HeightGridLayout grid = layHeightGrid(divisions, pictureHeight);
@@ -94,7 +99,7 @@ void wTolvex::FindLine(int frame, const TraceSettings &settings, TracedCopy copy
     if (Cancelled)
         return;
 
-    FileBars bars(ProgFile);
+    FileBars bars = fileBars();
     bars.setMaximum(0);
     TotalHeights = 0;
     layGrid(settings.verticalDivisions, ThePicture.height());
@@ -103,8 +108,8 @@ void wTolvex::FindLine(int frame, const TraceSettings &settings, TracedCopy copy
     // A copy of its own keeps the pixels alive whatever replaces ThePicture during a yield.
     const QImage picture = asRgb32(ThePicture);
     const ImageView view = viewOf(picture);
-    // The traced copy is filled as the rows are scanned; a buffer of the right size is reused,
-    // which spares a fresh allocation for every image of a run.
+    // A buffer of the right size is reused, which spares a fresh allocation for every image of
+    // a run.
     if (BigBuffer.size() != picture.size() || BigBuffer.format() != QImage::Format_RGB32)
         BigBuffer = QImage(picture.size(), QImage::Format_RGB32);
     bars.refresh();
@@ -113,7 +118,14 @@ void wTolvex::FindLine(int frame, const TraceSettings &settings, TracedCopy copy
 
     const HeightGridLayout grid{HeightGrid, Gap, SingleGap};
 
-    WindowTraceObserver observer(*this, view, bars, copy == TracedCopy::WhenShown && !GetHeight);
+    // Within a run the copy is made only while the area-selection window, the one window that
+    // shows it then, is visible.
+    const bool copyWhenShown = copy == TracedCopy::WhenShown && !GetHeight;
+    TracedCopyFill tracedCopy(BigBuffer, view, [copyWhenShown] {
+        return !copyWhenShown || wAreaSelect::instance()->isVisible();
+    });
+    TraceThumbnail thumbnail(picture);
+    WindowTraceObserver observer(bars, tracedCopy, thumbnail, TraceColour);
     const LineTrace trace =
         traceLine(view, settings.recognition, settings.rect, grid, GetHeight, observer);
 
@@ -121,15 +133,12 @@ void wTolvex::FindLine(int frame, const TraceSettings &settings, TracedCopy copy
     // Markers from a trace stopped part way would give a wrong height: they are taken only from
     // a whole one.
     if (GetHeight && !Cancelled)
-        observer.recordMarkers(trace);
+        recordMarkers(*this, trace);
     if (trace.stop != TraceStop::CancelledInDetection && frame >= 0) {
         if (static_cast<std::size_t>(frame) >= AnimatedPreview.size())
             AnimatedPreview.resize(static_cast<std::size_t>(frame) + 1);
-        QImage thumbnail = observer.thumbnail(trace, TraceColour);
-        if (thumbnail.isNull())
-            thumbnail = observer.madeTracedCopy() ? thumbnailOf(BigBuffer)
-                                                  : thumbnailOf(picture, trace.dots, TraceColour);
-        AnimatedPreview[static_cast<std::size_t>(frame)] = std::move(thumbnail);
+        AnimatedPreview[static_cast<std::size_t>(frame)] =
+            thumbnail.make(trace, TraceColour, tracedCopy.made() ? &BigBuffer : nullptr);
     }
 }
 
@@ -144,7 +153,7 @@ void wTolvex::CentreCalibrate() {
             stCentre->setText(mean ? QString::fromStdString("Centre Location: " + Str(*mean))
                                    : QString("Centre Location:"));
     }
-    resetFileBars(ProgFile);
+    fileBars().reset();
 }
 
 void wTolvex::NewCentreCalib() { NewCentreCalib(runSettings()); }
@@ -187,6 +196,6 @@ bool wTolvex::EdgeCalibrate(const RunSettings &run) {
             }
         }
     }
-    resetFileBars(ProgFile);
+    fileBars().reset();
     return scaled;
 }

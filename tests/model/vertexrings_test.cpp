@@ -275,8 +275,10 @@ TEST(VertexRingsTest, VertexWhoseRadiusOverflowsCarriesNoFaces) {
     EXPECT_EQ(vertices[1].zText, "0.0");
 }
 
-// The angle passes through single precision before it becomes radians: at a third of a degree
-// per segment that moves a vertex 10000 units out by about 4e-4.
+// The angle passes through single precision before it becomes radians. 90 - 1/3 degrees is
+// 89.66666412353515625 in single precision, which puts a vertex 10000 units out at
+// (58.17776, 9999.83077); the exact angle would put it at x = 58.17731. Both worked out apart
+// from the program, to many more places.
 TEST(VertexRingsTest, AngleIsRoundedToSinglePrecision) {
     Scene scene(2, 1);
     scene.p.step = 1.0 / 3.0;
@@ -284,12 +286,8 @@ TEST(VertexRingsTest, AngleIsRoundedToSinglePrecision) {
     scene.setRow(1, 10000);
     const auto vertices = parseVertexLines(scene.build().vertexLines);
     ASSERT_EQ(vertices.size(), 2u);
-    const double angle = 90.0 - 1.0 / 3.0;
-    const double single = static_cast<float>(angle) * pi / 180.0;
-    const double exact = angle * pi / 180.0;
-    ASSERT_GT(std::fabs(10000 * (std::cos(single) - std::cos(exact))), 1e-4);
-    EXPECT_NEAR(vertices[1].x, 10000 * std::cos(single), 1e-5);
-    EXPECT_NEAR(vertices[1].z, 10000 * std::sin(single), 1e-5);
+    EXPECT_NEAR(vertices[1].x, 58.17776, 1e-5);
+    EXPECT_NEAR(vertices[1].z, 9999.83077, 1e-5);
 }
 
 TEST(VertexRingsTest, RingSizeBelowOneBuildsNoVertex) {

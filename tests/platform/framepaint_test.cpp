@@ -1,12 +1,13 @@
-// Widgets driven by long operations: a change is painted at a pump of the event loop, at most
-// once a screen frame for all of them together, and the last change is always painted.
+// Widgets driven by long operations: a change is painted from the event loop, at most once a
+// screen frame for all of them together, and the last change is always painted. The tests run
+// the event loop until the paints are done instead of waiting on the clock.
 
 #include "platform/framepaint.h"
 #include "platform/yield.h"
+#include "support/eventloop.h"
 
-#include <QElapsedTimer>
-#include <QLabel>
 #include <QEvent>
+#include <QLabel>
 #include <QProgressBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -48,8 +49,7 @@ class ProgressBars : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         first->installEventFilter(&firstPaints);
         second->installEventFilter(&secondPaints);
-        // A frame after any earlier request, so the next one is painted at once.
-        QTest::qWait(40);
+        untilPaintsDone();
         firstPaints.paints = secondPaints.paints = 0;
     }
 
@@ -60,85 +60,88 @@ class ProgressBars : public ::testing::Test {
     PaintCounter secondPaints;
 };
 
-TEST_F(ProgressBars, AChangeIsPaintedAtThePumpNotAtOnce) {
-    setBarValueQuietly(first, 500);
+TEST_F(ProgressBars, AChangeIsPaintedFromTheEventLoopNotAtOnce) {
+    setBarValueAtNextFrame(first, 500);
     EXPECT_EQ(firstPaints.paints, 0);
     EXPECT_EQ(first->value(), 500);
+    EXPECT_TRUE(paintsWaiting());
 
-    QCoreApplication::processEvents();
+    untilPaintsDone();
     EXPECT_EQ(firstPaints.paints, 1);
+    EXPECT_EQ(firstPaints.paintedValue, 500);
 }
 
 TEST_F(ProgressBars, ChangesWithinAFrameArePaintedOnceAndTheLastOneShows) {
-    QElapsedTimer clock;
-    clock.start();
-    setBarValueQuietly(first, 100);
-    setBarValueQuietly(second, 100);
-    yieldNow();
-    // Both bars go in the same pump.
+    setBarValueAtNextFrame(first, 100);
+    setBarValueAtNextFrame(second, 100);
+    untilPaintsDone();
+    // Both bars go in the same paint.
     EXPECT_EQ(firstPaints.paints, 1);
     EXPECT_EQ(secondPaints.paints, 1);
 
-    for (int value = 101; value <= 400; ++value) {
-        setBarValueQuietly(first, value);
+    // Every pump until the frame is over leaves the new values unpainted; the paint that ends
+    // the frame shows the last one.
+    int changes = 1;
+    int value = 101;
+    setBarValueAtNextFrame(first, value);
+    while (paintsWaiting()) {
+        EXPECT_EQ(firstPaints.paints, 1) << changes;
+        value = 101 + changes++ % 800;
+        setBarValueAtNextFrame(first, value);
         yieldNow();
     }
-    const qint64 took = clock.elapsed();
-    // Far fewer paints than changes: one a frame (about 17 ms at 60 Hz) at most.
-    EXPECT_LE(firstPaints.paints, 2 + took / 10);
-    EXPECT_LT(firstPaints.paints, 300);
-
-    // The last value is painted once the frame is over, with no further change.
-    QTest::qWait(60);
-    EXPECT_EQ(firstPaints.paintedValue, 400);
+    EXPECT_GT(changes, 1);
+    EXPECT_EQ(firstPaints.paints, 2);
+    EXPECT_EQ(firstPaints.paintedValue, value);
+    EXPECT_EQ(secondPaints.paints, 1);
 }
 
-TEST_F(ProgressBars, AMaximumChangesQuietlyToo) {
-    setBarMaximumQuietly(first, 0);
-    setBarMaximumQuietly(first, 480);
+TEST_F(ProgressBars, AMaximumIsPaintedAtTheNextFrameToo) {
+    setBarMaximumAtNextFrame(first, 0);
+    setBarMaximumAtNextFrame(first, 480);
     EXPECT_EQ(firstPaints.paints, 0);
     EXPECT_EQ(first->maximum(), 480);
-    QTest::qWait(60);
-    EXPECT_GE(firstPaints.paints, 1);
+    untilPaintsDone();
+    EXPECT_EQ(firstPaints.paints, 1);
 }
 
 TEST_F(ProgressBars, ABarWithItsUpdatesSwitchedOffStaysSo) {
     first->setUpdatesEnabled(false);
-    setBarValueQuietly(first, 300);
+    setBarValueAtNextFrame(first, 300);
     EXPECT_FALSE(first->updatesEnabled());
     first->setUpdatesEnabled(true);
 }
 
 TEST_F(ProgressBars, ABarDeletedWhileItsPaintWaitsIsLeftAlone) {
-    setBarValueQuietly(first, 10);
+    setBarValueAtNextFrame(first, 10);
     QCoreApplication::processEvents();
-    setBarValueQuietly(second, 20); // within the frame: waits for the timer
+    setBarValueAtNextFrame(second, 20); // within the frame: waits for the timer
     delete second;
     second = nullptr;
-    QTest::qWait(60);
+    untilPaintsDone();
     EXPECT_EQ(first->value(), 10);
     // The pacing goes on for the bars still there.
-    setBarValueQuietly(first, 11);
-    QTest::qWait(60);
+    setBarValueAtNextFrame(first, 11);
+    untilPaintsDone();
     EXPECT_EQ(firstPaints.paintedValue, 11);
 }
 
 TEST_F(ProgressBars, ALabelTextIsPaintedAtThePumpAndAnUnchangedTextNotAgain) {
     auto *label = new QLabel("Image 1 of 9", window.get());
     label->show();
-    QTest::qWait(40);
+    backToTheEventLoop();
     PaintCounter labelPaints;
     label->installEventFilter(&labelPaints);
 
-    setLabelTextQuietly(label, "Image 2 of 9");
+    setLabelTextAtNextFrame(label, "Image 2 of 9");
     EXPECT_EQ(label->text(), "Image 2 of 9");
     EXPECT_EQ(labelPaints.paints, 0);
-    yieldNow();
+    untilPaintsDone();
     EXPECT_EQ(labelPaints.paints, 1);
 
-    QTest::qWait(40);
-    setLabelTextQuietly(label, "Image 2 of 9");
-    yieldNow();
+    setLabelTextAtNextFrame(label, "Image 2 of 9");
+    EXPECT_FALSE(paintsWaiting());
+    QCoreApplication::processEvents();
     EXPECT_EQ(labelPaints.paints, 1);
 }
 

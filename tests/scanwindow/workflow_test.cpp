@@ -5,6 +5,7 @@
 #include "platform/longoperation.h"
 #include "scanwindow/wstatus.h"
 #include "scanwindow/wtolvex.h"
+#include "support/eventloop.h"
 #include "support/scripteddialogs.h"
 #include "tracing/wpreview.h"
 
@@ -363,14 +364,14 @@ TEST_F(Workflow, TheStatusTextsArePaintedOnlyWhenTheyChange) {
             QApplication::processEvents();
         };
         write("Building 3D model");
-        QTest::qWait(50); // painted by now
+        untilPaintsDone();
         PaintCounter counter(label);
         write("Building 3D model");
         write("Building 3D model");
         EXPECT_EQ(counter.paints, 0) << label->objectName().toStdString();
         write("Image 2 of 3");
         EXPECT_EQ(label->text(), "Image 2 of 3");
-        QTest::qWait(50); // a frame is 17 ms at 60 Hz
+        untilPaintsDone();
         EXPECT_EQ(counter.paints, 1) << label->objectName().toStdString();
     }
 }

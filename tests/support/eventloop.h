@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/framepaint.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -21,4 +23,11 @@ inline int runUntilQuit() {
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
     watchdog.start(60'000);
     return QCoreApplication::exec();
+}
+
+// Runs the event loop until every change waiting for its paint has been painted: the paints
+// come at the pacer's timer, which the loop waits for instead of a guess of the time.
+inline void untilPaintsDone() {
+    while (paintsWaiting())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }

@@ -3,8 +3,8 @@
 
 #include "platform/canvascontrol.h"
 #include "support/scripteddialogs.h"
+#include "tracing/tracethumbnail.h"
 #include "tracing/tracewindowfixtures.h"
-#include "tracing/windowtrace.h"
 
 #include <QComboBox>
 #include <QObject>

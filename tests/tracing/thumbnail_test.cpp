@@ -1,11 +1,12 @@
-// The Status window's thumbnail of a traced picture, made in one pass, against the two scalings
-// it replaces: the same pixels, whatever the picture's size.
+// The Status window's thumbnail of a traced picture, made in one pass, against the two Qt
+// scalings it replaces: the same pixels, whatever the picture's size.
 
 #include "areaselect/pictureviews.h"
 #include "scanwindow/wtolvex.h"
+#include "support/noisepicture.h"
 #include "tracing/thumbnail.h"
 #include "tracing/tracedots.h"
-#include "tracing/windowtrace.h"
+#include "tracing/tracethumbnail.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -16,20 +17,9 @@
 
 namespace {
 
-QImage noisePicture(int width, int height, unsigned seed) {
-    std::mt19937 random(seed);
-    QImage picture(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            row[x] = 0xff000000u | (random() & 0xffffffu);
-    }
-    return picture;
-}
-
-// Nearest-pixel sampling to twice the thumbnail's size (no further than the picture's own
-// size), then smoothing down to the thumbnail.
-QImage scaledTwice(const QImage &picture) {
+// Qt's two scalings that the one-pass shrink replaces: nearest-pixel sampling to twice the
+// thumbnail's size, then smoothing down to the thumbnail.
+QImage qtScalings(const QImage &picture) {
     constexpr int samples = 2 * ThumbnailSize;
     const QImage sampled = picture.width() > samples || picture.height() > samples
                                ? picture.scaled(std::min(picture.width(), samples),
@@ -46,7 +36,7 @@ class ThumbnailOfSize : public ::testing::TestWithParam<QSize> {};
 TEST_P(ThumbnailOfSize, HasThePixelsOfSamplingThenSmoothing) {
     const QSize size = GetParam();
     const QImage picture = noisePicture(size.width(), size.height(), 7u + size.width());
-    const QImage expected = scaledTwice(picture);
+    const QImage expected = qtScalings(picture);
     const QImage thumbnail = thumbnailOf(picture);
     ASSERT_EQ(thumbnail.size(), QSize(ThumbnailSize, ThumbnailSize));
     ASSERT_EQ(thumbnail.format(), QImage::Format_RGB32);
@@ -57,12 +47,12 @@ TEST_P(ThumbnailOfSize, HasThePixelsOfSamplingThenSmoothing) {
     EXPECT_EQ(differing, 0);
 }
 
-// Webcam and camera frames, odd sizes, exactly the sample size, very wide and very tall, and
-// pictures below the sample size one way or both.
+// Webcam and camera frames, odd sizes, exactly the sample size, very wide and very tall. A
+// picture below the sample size either way is thumbnailed by Qt's scalings themselves.
 INSTANTIATE_TEST_SUITE_P(Sizes, ThumbnailOfSize,
                          ::testing::Values(QSize(640, 480), QSize(4000, 3000), QSize(1234, 987),
                                            QSize(301, 599), QSize(300, 300), QSize(5000, 310),
-                                           QSize(310, 5000), QSize(1000, 120), QSize(90, 70)));
+                                           QSize(310, 5000)));
 
 // Made from the rows as they pass by, the thumbnail has the pixels of the one-pass shrink; a
 // stream that stops before the last sampled row is not complete.
@@ -185,7 +175,8 @@ TEST_P(ThumbnailWithDots, HasThePixelsOfTheDrawnCopy) {
     QImage drawn = picture.copy();
     drawTraceDots(mutableViewOf(drawn), dots, colour);
     std::vector<std::uint32_t> expected(ThumbnailSize * ThumbnailSize);
-    shrinkToThumbnail(viewOf(drawn), {expected.data(), ThumbnailSize, ThumbnailSize, ThumbnailSize});
+    shrinkToThumbnail(viewOf(drawn),
+                      {expected.data(), ThumbnailSize, ThumbnailSize, ThumbnailSize});
     std::vector<std::uint32_t> made(ThumbnailSize * ThumbnailSize);
     const MutableImageView madeView{made.data(), ThumbnailSize, ThumbnailSize, ThumbnailSize};
     shrinkToThumbnail(viewOf(picture), madeView);
@@ -198,7 +189,8 @@ TEST_P(ThumbnailWithDots, HasThePixelsOfTheDrawnCopy) {
     // Dots of size 0 cover nothing; any other size shows.
     const std::vector<std::uint32_t> plain = [&] {
         std::vector<std::uint32_t> out(ThumbnailSize * ThumbnailSize);
-        shrinkToThumbnail(viewOf(picture), {out.data(), ThumbnailSize, ThumbnailSize, ThumbnailSize});
+        shrinkToThumbnail(viewOf(picture),
+                          {out.data(), ThumbnailSize, ThumbnailSize, ThumbnailSize});
         return out;
     }();
     EXPECT_EQ(plain == made, c.dotSize == 0);
@@ -210,6 +202,43 @@ INSTANTIATE_TEST_SUITE_P(
                       DotsCase{QSize(1234, 987), 8, 2}, DotsCase{QSize(300, 300), 1, 1},
                       DotsCase{QSize(301, 599), 0, 1}, DotsCase{QSize(5000, 310), 33, 1},
                       DotsCase{QSize(640, 480), 60, 37}));
+
+// The thumbnail of one trace, made as the detection passes the rows, from the traced copy or from
+// the picture, against the picture with the dots drawn on a copy, sampled and smoothed.
+struct TraceThumbnailCase {
+    QSize size;
+    int scannedRows;     // how far the detection came
+    bool withTracedCopy; // whether a traced copy was made
+};
+
+class TraceThumbnailOf : public ::testing::TestWithParam<TraceThumbnailCase> {};
+
+TEST_P(TraceThumbnailOf, HasThePixelsOfThePictureWithItsDots) {
+    const TraceThumbnailCase c = GetParam();
+    const QImage picture = noisePicture(c.size.width(), c.size.height(), 21u);
+    LineTrace trace;
+    for (int row = 3; row < c.size.height(); row += 7)
+        trace.dots.push_back({row, (row * 13) % c.size.width(), row - 2, 5, false});
+    const Color colour = 0x3377ee;
+    QImage drawn = picture.copy();
+    drawTraceDots(mutableViewOf(drawn), trace.dots, colour);
+
+    TraceThumbnail thumbnail(picture);
+    for (int row = 0; row < c.scannedRows; ++row)
+        thumbnail.rowScanned(row);
+    const QImage made = thumbnail.make(trace, colour, c.withTracedCopy ? &drawn : nullptr);
+    EXPECT_EQ(made, qtScalings(drawn));
+}
+
+// Large pictures scanned whole or stopped part way, with and without a traced copy, and a
+// picture too small to be sampled as it passes.
+INSTANTIATE_TEST_SUITE_P(Cases, TraceThumbnailOf,
+                         ::testing::Values(TraceThumbnailCase{QSize(1234, 987), 987, false},
+                                           TraceThumbnailCase{QSize(1234, 987), 500, true},
+                                           TraceThumbnailCase{QSize(1234, 987), 500, false},
+                                           TraceThumbnailCase{QSize(640, 480), 480, true},
+                                           TraceThumbnailCase{QSize(200, 120), 120, false},
+                                           TraceThumbnailCase{QSize(200, 120), 120, true}));
 
 TEST(ThumbnailWithDots, SmallPicturesTakeTheScalingsWithTheDotsDrawn) {
     const QImage picture = noisePicture(90, 70, 3u);
