@@ -44,7 +44,7 @@ void PreviewList::set(std::size_t index, const QImage &picture) {
     slot.picture = picture;
 }
 
-void PreviewList::keepPacked(std::size_t index, const QImage &preview) {
+void PreviewList::keepPreview(std::size_t index, const QImage &preview) {
     if (index >= slots_.size())
         return;
     Slot &slot = slots_[index];
@@ -66,7 +66,7 @@ void PreviewList::keepFromFile(std::size_t index, const QString &path) {
         return;
     if (cost == PreviewCost::Slow) {
         if (const QImage preview = previewOfFile(path); !preview.isNull())
-            keepPacked(index, preview);
+            keepPreview(index, preview);
         return;
     }
     Slot &slot = slots_[index];

@@ -30,7 +30,7 @@ class PreviewList {
     void assign(std::size_t count, const QImage &picture);
 
     // The picture at `index`; null where there is none, also past the end. Const, so that a
-    // change cannot be made to a copy by mistake: `set` and `keepPacked` change an element.
+    // change cannot be made to a copy by mistake: `set` and `keepPreview` change an element.
     const QImage operator[](std::size_t index) const;
     bool has(std::size_t index) const;
 
@@ -39,9 +39,9 @@ class PreviewList {
     void set(std::size_t index, const QImage &picture);
     // Keeps `preview` as the element's preview, packed once the budget for previews kept as
     // they are is spent; a picture put in front of it stays in front.
-    void keepPacked(std::size_t index, const QImage &preview);
+    void keepPreview(std::size_t index, const QImage &preview);
     // Keeps the preview of the picture file `path`: by its name where it is quick to make again,
-    // otherwise made now and kept as keepPacked keeps it. A file that is no picture leaves the
+    // otherwise made now and kept as keepPreview keeps it. A file that is no picture leaves the
     // element as it was. A picture put in front stays in front.
     void keepFromFile(std::size_t index, const QString &path);
 

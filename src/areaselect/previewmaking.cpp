@@ -1,8 +1,8 @@
 #include "areaselect/previewmaking.h"
 
-#include "areaselect/pictureviews.h"
 #include "areaselect/previewstretch.h"
 #include "platform/imageloader.h"
+#include "platform/pictureviews.h"
 #include "platform/previewloader.h"
 #include "scanwindow/wtolvex.h"
 

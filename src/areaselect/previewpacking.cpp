@@ -1,6 +1,6 @@
 #include "areaselect/previewpacking.h"
 
-#include "areaselect/pictureviews.h"
+#include "platform/pictureviews.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -1,13 +1,13 @@
 #include "areaselect/wareaselect.h"
 
 #include "areaselect/canvasoverlay.h"
-#include "areaselect/pictureviews.h"
 #include "areaselect/samplerecognition.h"
 #include "areaselect/zoomwindow.h"
 #include "platform/arrays.h"
 #include "platform/canvascontrol.h"
 #include "platform/imageloader.h"
 #include "platform/pictureproblem.h"
+#include "platform/pictureviews.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/wpreview.h"
 

@@ -1,7 +1,7 @@
 #include "areaselect/wareaselect.h"
 
-#include "areaselect/pictureviews.h"
 #include "areaselect/zoomwindow.h"
+#include "platform/pictureviews.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/wpreview.h"
 

@@ -1,12 +1,12 @@
 #include "areaselect/wareaselect.h"
 
 #include "app/numberonly.h"
-#include "areaselect/pictureviews.h"
 #include "platform/dialogs.h"
 #include "platform/doubletoint.h"
 #include "platform/handlerguard.h"
 #include "platform/longoperation.h"
 #include "platform/numbertext.h"
+#include "platform/pictureviews.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/wpreview.h"
 

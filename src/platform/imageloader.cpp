@@ -2,6 +2,7 @@
 
 #include "platform/filenames.h"
 #include "platform/picturesigns.h"
+#include "platform/pictureviews.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -43,19 +44,13 @@ bool PictureReader::dataEndsEarly() {
     return !jpegDataComplete(bytesOf(file_.readAll()));
 }
 
-QImage asRgb32Picture(QImage image) {
-    if (!image.isNull() && image.format() != QImage::Format_RGB32)
-        image = image.convertToFormat(QImage::Format_RGB32);
-    return image;
-}
-
 QImage loadPicture(const QString &path) {
     PictureReader picture(path);
     QImageReader &reader = picture.reader();
     QImage image = reader.read();
     if (!image.isNull() && picture.dataEndsEarly())
         return {};
-    return asRgb32Picture(std::move(image));
+    return asRgb32(image);
 }
 
 QImage loadPicture(const QString &path, QImage &reuse) {
@@ -65,11 +60,11 @@ QImage loadPicture(const QString &path, QImage &reuse) {
         QImage image = reader.read();
         if (!image.isNull() && picture.dataEndsEarly())
             return {};
-        return asRgb32Picture(std::move(image));
+        return asRgb32(image);
     }
     if (!reader.read(&reuse) || picture.dataEndsEarly())
         return {};
-    return asRgb32Picture(reuse);
+    return asRgb32(reuse);
 }
 
 bool pictureDataEndsEarly(const QString &path) {

@@ -23,9 +23,6 @@ class PictureReader {
     QImageReader reader_;
 };
 
-// A decoded picture as the windows and the core use it: 32-bit RGB (a null picture stays null).
-QImage asRgb32Picture(QImage image);
-
 // Opens a picture file as a 32-bit RGB image with its EXIF orientation applied.
 // Large photographs open (Qt's default allocation limit is lifted to a bound that still
 // refuses absurd headers); a file that does not decode, or a JPEG whose data ends early, gives a

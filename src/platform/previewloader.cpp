@@ -1,6 +1,7 @@
 #include "platform/previewloader.h"
 
 #include "platform/imageloader.h"
+#include "platform/pictureviews.h"
 #include "platform/reduceddecode.h"
 
 #include <QImageReader>
@@ -21,5 +22,5 @@ QImage loadPictureForPreview(const QString &path, QSize atLeast) {
     // A photograph cut short shows no preview rather than one half grey.
     if (!image.isNull() && picture.dataEndsEarly())
         return {};
-    return asRgb32Picture(std::move(image));
+    return asRgb32(image);
 }

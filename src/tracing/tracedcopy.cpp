@@ -1,6 +1,6 @@
 #include "tracing/tracedcopy.h"
 
-#include "areaselect/pictureviews.h"
+#include "platform/pictureviews.h"
 #include "tracing/tracedots.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "tracing/tracethumbnail.h"
 
-#include "areaselect/pictureviews.h"
+#include "platform/pictureviews.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/tracedots.h"
 

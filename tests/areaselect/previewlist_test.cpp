@@ -1,8 +1,8 @@
-#include "areaselect/pictureviews.h"
 #include "areaselect/previewlist.h"
 #include "areaselect/previewpacking.h"
 #include "areaselect/previewstretch.h"
 #include "areaselectfixture.h"
+#include "platform/pictureviews.h"
 #include "platform/previewloader.h"
 
 #include <QFile>
@@ -66,8 +66,8 @@ TEST(PreviewList, KeepsPackedPreviewsAndPicturesPutInFront) {
     EXPECT_EQ(previews.size(), 4u);
     const QImage one = photographPreview();
     const QImage two = solidPicture(400, 400, 0x223344);
-    previews.keepPacked(1, one);
-    previews.keepPacked(2, two);
+    previews.keepPreview(1, one);
+    previews.keepPreview(2, two);
     EXPECT_TRUE(previews.has(1));
     EXPECT_FALSE(previews.has(3));
     EXPECT_TRUE(previews[3].isNull());
@@ -78,7 +78,7 @@ TEST(PreviewList, KeepsPackedPreviewsAndPicturesPutInFront) {
     // A zoomed view stands in front of the packed preview, also when the loading packs anew.
     const QImage zoomed = solidPicture(400, 400, 0xAAAAAA);
     previews.set(2, zoomed);
-    previews.keepPacked(2, solidPicture(400, 400, 0x556677));
+    previews.keepPreview(2, solidPicture(400, 400, 0x556677));
     EXPECT_EQ(previews[2], zoomed);
     // The copy put back is the packed preview itself.
     previews.set(2, solidPicture(400, 400, 0x556677));
@@ -102,22 +102,22 @@ TEST(PreviewList, KeepsPreviewsAsTheyAreUntilTheirBudgetIsSpentThenPacks) {
     PreviewList previews(2 * photograph.sizeInBytes());
     redim(previews, 4);
     for (std::size_t index = 1; index <= 3; ++index)
-        previews.keepPacked(index, photograph);
+        previews.keepPreview(index, photograph);
     EXPECT_EQ(previews[1], photograph);
     EXPECT_EQ(previews[2], photograph);
     EXPECT_EQ(previews[3], packedLook);
 
     // A preview kept anew, or dropped with its element, gives its share back.
-    previews.keepPacked(2, photograph);
+    previews.keepPreview(2, photograph);
     EXPECT_EQ(previews[2], photograph);
     redim(previews, 1);
     previews.resize(5);
-    previews.keepPacked(3, photograph);
+    previews.keepPreview(3, photograph);
     EXPECT_EQ(previews[3], photograph);
-    previews.keepPacked(4, photograph);
+    previews.keepPreview(4, photograph);
     EXPECT_EQ(previews[4], packedLook);
     previews.assign(5, QImage());
-    previews.keepPacked(4, photograph);
+    previews.keepPreview(4, photograph);
     EXPECT_EQ(previews[4], photograph);
 
     // A zoomed view stands in front of a preview kept as it is, and its copy drops back to it.
@@ -199,7 +199,7 @@ TEST(PreviewList, AFileThatIsNoPictureLeavesTheElementAsItWas) {
     EXPECT_FALSE(previews.has(1));
     EXPECT_FALSE(previews.has(2));
     const QImage kept = solidPicture(400, 400, 0x123456);
-    previews.keepPacked(1, kept);
+    previews.keepPreview(1, kept);
     previews.keepFromFile(1, text);
     EXPECT_EQ(previews[1], kept);
 }

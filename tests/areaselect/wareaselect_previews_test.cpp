@@ -1,11 +1,11 @@
 #include "areaselectfixture.h"
 
 #include "app/numberonly.h"
-#include "areaselect/pictureviews.h"
 #include "areaselect/previewstretch.h"
 #include "platform/arrays.h"
 #include "platform/imageloader.h"
 #include "platform/longoperation.h"
+#include "platform/pictureviews.h"
 #include "support/scangenerator.h"
 #include "tracing/wpreview.h"
 

@@ -1,7 +1,7 @@
 // The Status window's thumbnail of a traced picture, made in one pass, against the two Qt
 // scalings it replaces: the same pixels, whatever the picture's size.
 
-#include "areaselect/pictureviews.h"
+#include "platform/pictureviews.h"
 #include "scanwindow/wtolvex.h"
 #include "support/noisepicture.h"
 #include "tracing/thumbnail.h"

@@ -2,7 +2,7 @@
 // whole with the same dots drawn on it: whether it was wanted from the start, only from some row
 // on (the area-selection window appearing mid-trace), or never.
 
-#include "areaselect/pictureviews.h"
+#include "platform/pictureviews.h"
 #include "support/noisepicture.h"
 #include "tracing/tracedcopy.h"
 #include "tracing/tracedots.h"

@@ -1,4 +1,4 @@
-#include "areaselect/pictureviews.h"
+#include "platform/pictureviews.h"
 
 #include <cstdint>
 
