@@ -149,10 +149,7 @@ cp "$model" "$work/earlier.obj"
 main=$(window '^Tolvex$')
 click "$main" 600 187 475 # Start
 "$close_window" "$main"
-timeout 60 bash -c "while kill -0 $pid 2>/dev/null; do sleep 0.1; done" ||
-  fail "closing the main window during a run did not end the program"
-wait "$pid" || fail "the program ended with an error (status $?)"
-pid=
+program_ends "closing the main window during a run"
 cmp -s "$model" "$work/earlier.obj" || fail "the run closed half way changed the earlier model"
 mapfile -t lines <"$home/.config/Tolvex/TVXPrefs"
 [ "${lines[2]}" = "$object_height" ] || fail "the height typed during the run was kept: ${lines[2]}"

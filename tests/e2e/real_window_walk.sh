@@ -40,9 +40,7 @@ top=$(content_top "$main" 600)
 xdotool mousemove --window "$main" 187 $((475 + top))
 sleep 0.15
 xdotool click 1 key --clearmodifiers ctrl+q
-timeout 30 bash -c "while kill -0 $pid 2>/dev/null; do sleep 0.1; done" || fail "Quit did not end the program"
-wait "$pid" || fail "the program ended with an error (status $?)"
-pid=
+program_ends Quit
 cmp -s "$model" "$work/earlier.obj" || fail "the run quit half way changed the earlier model"
 prefs=$home/.config/Tolvex/TVXPrefs
 [ -f "$prefs" ] || fail "no preferences file"

@@ -1,6 +1,10 @@
 // The generated scan of the real-window walk, and the check of the model it gives.
-//   scanfixture write <folder>          centre.png, edge.png and segments/ of 24 photographs
-//   scanfixture check <model.obj>       vertex and face counts, radii within 1% of the shape
+//   scanfixture write <folder> [scale]  centre.png, edge.png and segments/ of 24 photographs;
+//                                       with a scale, the scan drawn that many times larger in
+//                                       each direction, its segments one photograph linked 24
+//                                       times (they would differ only in their noise)
+//   scanfixture check <model.obj> [scale]
+//                                       vertex and face counts, radii within 1% of the shape
 //   scanfixture layout                  the numbers the walk needs to find the line on screen
 //   scanfixture repeat <folder> <times> <into>
 //                                       the photographs of <folder> <times> over, as hard links
@@ -22,12 +26,15 @@
 
 namespace {
 
-SyntheticScan walkScan() {
+SyntheticScan walkScan(int scale = 1) {
     SyntheticScan scan;
-    scan.width = 640;
-    scan.pixelsPerMetre = 4000.0;
-    scan.axisTopX = 470.0;
-    scan.lineSigma = 4.0; // broad enough that a click near the line picks a bright pixel
+    scan.width = 640 * scale;
+    scan.height *= scale;
+    scan.objectTop *= scale;
+    scan.objectBottom *= scale;
+    scan.pixelsPerMetre = 4000.0 * scale;
+    scan.axisTopX = 470.0 * scale;
+    scan.lineSigma = 4.0 * scale; // broad enough that a click near the line picks a bright pixel
     return scan;
 }
 
@@ -39,8 +46,8 @@ int fail(const QString &why) {
     return 1;
 }
 
-int check(const QString &path) {
-    const SyntheticScan scan = walkScan();
+int check(const QString &path, int scale) {
+    const SyntheticScan scan = walkScan(scale);
     const ModelFile model = readModel(path);
     if (model.lines.size() < 2)
         return fail("no model file at " + path);
@@ -78,6 +85,22 @@ int check(const QString &path) {
     return 0;
 }
 
+// A large scan takes about a second to draw and save per photograph, so its segments are links.
+void writeLarge(const SyntheticScan &scan, const QString &folder) {
+    namespace fs = std::filesystem;
+    const fs::path segmentsFolder = fs::path(folder.toStdString()) / "segments";
+    fs::create_directories(segmentsFolder);
+    scan.centreImage().save(folder + "/centre.png");
+    scan.edgeImage().save(folder + "/edge.png");
+    const fs::path first = segmentsFolder / "seg0000.png";
+    scan.segmentImage(0).save(QString::fromStdString(first.string()));
+    for (int i = 1; i < segments; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "seg%04d.png", i);
+        fs::create_hard_link(first, segmentsFolder / name);
+    }
+}
+
 // Links made in one process: a shell loop forking a copy per photograph took over a minute for
 // the walk's 2400 on a loaded machine.
 int repeat(const QString &from, int times, const QString &into) {
@@ -106,13 +129,19 @@ int repeat(const QString &from, int times, const QString &into) {
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const SyntheticScan scan = walkScan();
-    if (args.size() == 3 && args[1] == "write") {
-        scan.writeTo(args[2], segments);
+    const int scale = args.size() == 4 ? args[3].toInt() : 1;
+    if (scale < 1)
+        return fail("the scale is a whole number from 1");
+    const SyntheticScan scan = walkScan(scale);
+    if ((args.size() == 3 || args.size() == 4) && args[1] == "write") {
+        if (scale == 1)
+            scan.writeTo(args[2], segments);
+        else
+            writeLarge(scan, args[2]);
         return 0;
     }
-    if (args.size() == 3 && args[1] == "check")
-        return check(args[2]);
+    if ((args.size() == 3 || args.size() == 4) && args[1] == "check")
+        return check(args[2], scale);
     if (args.size() == 2 && args[1] == "layout") {
         // Image size; the line's x at the middle row in the centre, edge and segment images;
         // the object height and the edge distance.
@@ -125,6 +154,6 @@ int main(int argc, char **argv) {
     }
     if (args.size() == 5 && args[1] == "repeat")
         return repeat(args[2], args[3].toInt(), args[4]);
-    return fail("usage: scanfixture write <folder> | check <model.obj> | layout | "
+    return fail("usage: scanfixture write <folder> [scale] | check <model.obj> [scale] | layout | "
                 "repeat <folder> <times> <into>");
 }

@@ -102,6 +102,13 @@ pixels_differing() {
   [[ "$count" =~ ^[0-9]+$ ]] || fail "screenshots $1 and $2 cannot be compared: $count"
   echo "$count"
 }
+# The program must end, with status 0. $1: what ended it.
+program_ends() {
+  timeout 60 bash -c "while kill -0 $pid 2>/dev/null; do sleep 0.1; done" ||
+    fail "$1 did not end the program"
+  wait "$pid" || fail "the program ended with an error (status $?)"
+  pid=
+}
 # A path typed into the file dialog that has just opened, then Return.
 answer_dialog() {
   local id
@@ -140,33 +147,44 @@ area_selection() {
   gone '^Area Selection$'
 }
 
-# Steps 1 to 5 of the main window on the generated scan, the area selected on each picture.
+# Steps 1 to 5 of the main window on a scan, the area selected on each picture, in three parts
+# so a walk can act between them. $1: the scan's folder, the generated scan by default.
 steps_one_to_five() {
+  lengths_and_centre_image "${1:-$work/scan}"
+  set_height
+  edge_segments_output "${1:-$work/scan}"
+}
+# The lengths typed, then 1. Centre Image. Steps 1 to 5 sit at these content positions; the
+# fields beside them take typed lengths.
+lengths_and_centre_image() {
   main=$(window '^Tolvex$')
   shot "$main" main-window
-  # Steps 1 to 5 sit at these content positions; the fields beside them take typed lengths.
   type_into "$main" 600 303 350 "$object_height"
   type_into "$main" 600 303 381 "$edge_distance"
 
   click "$main" 600 105 320 # 1. Centre Image
-  answer_dialog '^Select the centre image$' "$work/scan/centre.png" open-dialog
+  answer_dialog '^Select the centre image$' "$1/centre.png" open-dialog
   area_selection "$centre_x" area-selection-centre
-
+}
+# 2. Set Height, its preview window closed with OK.
+set_height() {
   main=$(window '^Tolvex$')
   click "$main" 600 105 351 # 2. Set Height
   preview=$(window '^Previewing centre.png$')
   shot "$preview" preview
   click "$preview" 569 347 525 # OK
   gone '^Previewing centre.png$'
-
+}
+# 3. Edge Image, 4. Segment Images (the folder segments/) and 5. Output Location.
+edge_segments_output() {
   main=$(window '^Tolvex$')
   click "$main" 600 105 382 # 3. Edge Image
-  answer_dialog '^Select the edge image$' "$work/scan/edge.png" edge-dialog
+  answer_dialog '^Select the edge image$' "$1/edge.png" edge-dialog
   area_selection "$edge_x" area-selection-edge
 
   main=$(window '^Tolvex$')
   click "$main" 600 105 413 # 4. Segment Images
-  answer_dialog '^Select the folder of segment images$' "$work/scan/segments" folder-dialog
+  answer_dialog '^Select the folder of segment images$' "$1/segments" folder-dialog
   area_selection "$segment_x" area-selection-segments
 
   main=$(window '^Tolvex$')
