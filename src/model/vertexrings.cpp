@@ -158,6 +158,7 @@ KeptModel buildVertexRings(const Array2D &cloud, std::span<const double> axis,
     const int rows = parameters.gridRows > 0 ? parameters.gridRows : 0;
     if (static_cast<double>(model.ringSize) * rows > maxModelCells)
         return model;
+    model.vertexLines.reserve(static_cast<std::size_t>(model.ringSize) * rows * textBytesPerVertex);
     RingBuilder builder(cloud, axis, parameters);
     for (int row = 1; row <= rows; ++row) {
         builder.build(row, model, observer);
