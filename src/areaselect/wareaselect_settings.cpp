@@ -18,24 +18,18 @@ struct PairControls {
     QSlider *slider;
 };
 
-// The main window's setting of a pair for an image kind: kind 1 the centre value, kind 2 the
-// edge value, any other kind the segments value.
+// The main window's setting of a pair for an image kind, from the kind's row of settings.
 int &kindSetting(wTolvex *main, SettingPair pair, int kind) {
+    const wTolvex::KindFields &fields = wTolvex::fieldsOfKind(kind);
     switch (pair) {
     case SettingPair::ColourRange:
-        return kind == ProcessCentre ? main->CentreColourRange
-               : kind == ProcessEdge ? main->EdgeColourRange
-                                     : main->SegmentsColourRange;
+        return main->*fields.colourRange;
     case SettingPair::GapJoin:
-        return kind == ProcessCentre ? main->CentreGapValue
-               : kind == ProcessEdge ? main->EdgeGapValue
-                                     : main->SegmentsGapValue;
+        return main->*fields.gapValue;
     case SettingPair::Smoothing:
         break;
     }
-    return kind == ProcessCentre ? main->CentreSmoothing
-           : kind == ProcessEdge ? main->EdgeSmoothing
-                                 : main->SegmentsSmoothing;
+    return main->*fields.smoothing;
 }
 
 PairControls controlsOf(const wAreaSelect *window, SettingPair pair) {
