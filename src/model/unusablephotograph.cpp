@@ -6,7 +6,10 @@ namespace {
 
 std::string sizeText(int width, int height) { return Str(width) + " x " + Str(height) + " pixels"; }
 
-std::string whyText(const UnusablePhotograph &p, int centreWidth, int centreHeight) {
+} // namespace
+
+std::string unusablePhotographReason(const UnusablePhotograph &p, int centreWidth,
+                                     int centreHeight) {
     switch (p.problem) {
     case PhotographProblem::CannotOpen:
         return "cannot be opened: it was moved or deleted, or you may not read it.";
@@ -27,12 +30,10 @@ std::string whyText(const UnusablePhotograph &p, int centreWidth, int centreHeig
     return {};
 }
 
-} // namespace
-
 std::string unusablePhotographText(const UnusablePhotograph &photograph, int centreWidth,
                                    int centreHeight) {
     return "The segment image \"" + photograph.path + "\" " +
-           whyText(photograph, centreWidth, centreHeight) +
+           unusablePhotographReason(photograph, centreWidth, centreHeight) +
            "\nEvery photograph stands for its own angle, so none can be left out. If this file is "
            "no photograph of the scan, move it out of the folder.";
 }

@@ -21,6 +21,11 @@ struct UnusablePhotograph {
     int height = 0;
 };
 
+// What is wrong with the file and what to do about it, as it follows the file's name ("is
+// damaged: ..."). centreWidth and centreHeight: the size every photograph must have.
+std::string unusablePhotographReason(const UnusablePhotograph &photograph, int centreWidth,
+                                     int centreHeight);
+
 // What is wrong with the file and what to do about it, naming the file. centreWidth and
 // centreHeight: the size every photograph must have.
 std::string unusablePhotographText(const UnusablePhotograph &photograph, int centreWidth,

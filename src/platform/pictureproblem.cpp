@@ -49,24 +49,3 @@ QString pictureRefusalText(const QString &path) {
         .arg(problem.size.width())
         .arg(problem.size.height());
 }
-
-QString pictureProblemLine(const QString &path) {
-    const QString name = QFileInfo(path).fileName();
-    const PictureProblem problem = pictureProblem(path);
-    switch (problem.kind) {
-    case PictureProblem::Unreadable:
-        return name + " cannot be read: was it moved or deleted?";
-    case PictureProblem::TooLarge:
-        return QString("%1 is too large to open: %2 x %3 pixels.")
-            .arg(name)
-            .arg(problem.size.width())
-            .arg(problem.size.height());
-    case PictureProblem::Damaged:
-        return name + " is damaged: its picture data ends early or is corrupt. Copy it again.";
-    case PictureProblem::UnknownFormat:
-        return name + " is in a picture format Tolvex cannot read.";
-    case PictureProblem::NotAPicture:
-        break;
-    }
-    return name + " is not a picture: a run leaves it out.";
-}

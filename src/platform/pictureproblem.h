@@ -19,10 +19,6 @@ struct PictureProblem {
 
 PictureProblem pictureProblem(const QString &path);
 
-// One line that says why the file `path` shows no picture, naming it: for the place a preview
-// would stand.
-QString pictureProblemLine(const QString &path);
-
 // The message that refuses a picture chosen to open: its size when it is too large to open, that
 // it is damaged when it is, otherwise "Unable to open image".
 QString pictureRefusalText(const QString &path);
