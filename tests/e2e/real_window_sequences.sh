@@ -5,8 +5,12 @@
 # height, Vertical Segments and Segments typed while it runs, each field seen to take the keys
 # and put its text back, whose model must be byte for byte that of the same run untouched; the
 # same run with the Units menu opened by a click and closed with Escape, which must cancel
-# nothing and give that model again; and the main window closed with its close button during a
-# run, which must end the program with status 0 and leave the earlier model whole.
+# nothing and give that model again; the same run with the Status window closed with its close
+# button, which must give that model again and bring the Status window back with the next stage;
+# Start on a copy of the scan's photographs with one cut to half its bytes, then on one with a
+# photograph of another size, each of which must show a message (closed with Return) and leave
+# the earlier model byte for byte as it was; and the main window closed with its close button
+# during a run, which must end the program with status 0 and leave the earlier model whole.
 # Usage: real_window_sequences.sh <tolvex binary> <scanfixture binary> <output folder>
 #                                 <close_window binary>
 close_window=$4
@@ -75,11 +79,16 @@ wait_for_model "no model after the test scan"
 
 # A long run: the scan's photographs a hundred times over.
 count=$("$fixture" repeat "$work/scan/segments" 100 "$work/many") || fail "no long scan"
-main=$(window '^Tolvex$')
-type_into "$main" 600 258 52 "$count" # Segments
-click "$main" 600 105 413             # 4. Segment Images
-answer_dialog '^Select the folder of segment images$' "$work/many" folder-dialog-many
-area_selection "$segment_x" area-selection-many
+# Segments typed, then 4. Segment Images on a folder, its area selected.
+# <count> <folder> <screenshot suffix>
+choose_segments() {
+  main=$(window '^Tolvex$')
+  type_into "$main" 600 258 52 "$1" # Segments
+  click "$main" 600 105 413         # 4. Segment Images
+  answer_dialog '^Select the folder of segment images$' "$2" "folder-dialog-$3"
+  area_selection "$segment_x" "area-selection-$3"
+}
+choose_segments "$count" "$work/many" many
 main=$(window '^Tolvex$')
 rm -f "$model"
 click "$main" 600 187 475 # Start, untouched
@@ -142,6 +151,72 @@ windows_until -le "$windows" || fail "Escape did not close the Units menu"
 wait_for_model "the Escape that closed the Units menu ended the run without a model" running
 cmp -s "$model" "$work/untouched.obj" ||
   fail "the run whose Units menu was opened and closed wrote another model"
+
+# The Status window closed with its close button during a run: the run goes on and writes the
+# same model, and the next stage text brings the Status window back.
+our_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; }
+unmapped() { # <window id>: waits up to 30 s until it is no longer one of our visible windows
+  timeout 30 bash -c "while xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -qx $1; do
+    sleep 0.1; done"
+}
+rm -f "$model"
+main=$(window '^Tolvex$')
+click "$main" 600 187 475 # Start
+status=$(window '^Status$')
+"$close_window" "$status"
+unmapped "$status" || fail "the Status window did not close during the run"
+run_bar_filled && [ ! -s "$model" ] ||
+  fail "the run was over before the Status window closed: the walk needs a longer run"
+wait_for_model "closing the Status window ended the run without a model" running
+cmp -s "$model" "$work/untouched.obj" ||
+  fail "the run whose Status window was closed wrote another model"
+xdotool search --onlyvisible --name '^Status$' >/dev/null ||
+  fail "the Status window did not come back with the next stage"
+status=$(window '^Status$')
+shot "$status" status-after-close
+# It comes back where the window manager puts a new window, over the main window's fields: moved
+# aside, as a person would, so the clicks below reach the main window.
+xdotool windowmove --sync "$status" 700 0
+
+# A folder with one photograph that cannot be used: cut to half its bytes, or of another size.
+# Start must say so in a message and keep the earlier model as it was.
+shots=$(find "$work/scan/segments" -maxdepth 1 -type f | wc -l)
+# <name>: a copy of the scan's photographs (its links become files of their own); prints the
+# second one's path. The damaged one is written aside and moved in place of it.
+damaged_folder() {
+  cp -r "$work/scan/segments" "$work/$1"
+  find "$work/$1" -maxdepth 1 -type f | sort | sed -n 2p
+}
+photograph=$(damaged_folder cut)
+head -c $(($(stat -c %s "$photograph") / 2)) "$photograph" >"$work/damaged.png"
+mv "$work/damaged.png" "$photograph"
+photograph=$(damaged_folder resized)
+convert "$photograph" -resize "$((img_w / 2))x$((img_h / 2))!" "$work/damaged.png"
+mv "$work/damaged.png" "$photograph"
+echo "# the earlier model" >>"$model"
+cp "$model" "$work/earlier.obj"
+for damage in cut resized; do
+  choose_segments "$shots" "$work/$damage" "$damage"
+  main=$(window '^Tolvex$')
+  before=$(our_windows)
+  click "$main" 600 187 475 # Start
+  deadline=$((SECONDS + 120))
+  until message=$(comm -13 <(echo "$before") <(our_windows) | tail -n 1) && [ -n "$message" ]
+  do
+    ((SECONDS < deadline)) || fail "Start on the $damage photograph showed no message"
+    sleep 0.2
+  done
+  [ "$(xdotool getwindowname "$message")" = Tolvex ] ||
+    fail "Start on the $damage photograph opened $(xdotool getwindowname "$message"), not a message"
+  shot "$message" "message-$damage"
+  xdotool windowfocus --sync "$message" 2>/dev/null || true
+  xdotool key Return
+  unmapped "$message" || fail "Return did not close the message on the $damage photograph"
+  cmp -s "$model" "$work/earlier.obj" ||
+    fail "Start on the $damage photograph changed the earlier model"
+done
+# The long run's photographs chosen again, for the close during a run.
+choose_segments "$count" "$work/many" many-again
 
 # The main window closed with its close button during a run.
 echo "# the earlier model" >>"$model"
