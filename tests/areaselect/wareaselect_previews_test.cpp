@@ -172,7 +172,7 @@ TEST_F(PreviewLoading, APhotographWithoutAPreviewIsNamedWithTheReason) {
     area->Slider1->setValue(2);
     EXPECT_EQ(area->TempCounter->text(),
               "b.jpg is damaged: its picture data ends early or is corrupt, as in a copy that was "
-              "cut short. Copy the photograph again from the camera.");
+              "cut short. Copy it again from the camera.");
     EXPECT_EQ(area->CanvasPic.pixel(200, 200), qRgb(255, 255, 255)) << "no grey-filled picture";
     area->Slider1->setValue(3);
     EXPECT_EQ(area->TempCounter->text(), "c.txt is not a picture: a run leaves it out.");
