@@ -6,6 +6,7 @@
 #include "support/filebytes.h"
 #include "support/pictureedits.h"
 
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -138,5 +139,16 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"BmpCutShort", "a.bmp", [] { return cutShort(noiseBmp(), 90); }, true, true},
         DamageCase{"BmpOneByteShort", "a.bmp", [] { return noiseBmp().chopped(1); }, true, true}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The decoder's warnings are heard even where the user's logging rules silence every warning.
+TEST(DecoderWarnings, AreHeardWhateverTheLoggingRules) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.jpg");
+    writeFile(path, withBytesBeforeEnd(noiseJpeg(), 17));
+    QLoggingCategory::setFilterRules("*.warning=false\nqt.gui.imageio.jpeg.warning=false");
+    const bool refused = loadPicture(path).isNull();
+    QLoggingCategory::setFilterRules({});
+    EXPECT_TRUE(refused);
+}
 
 } // namespace
