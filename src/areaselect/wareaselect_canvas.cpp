@@ -3,10 +3,10 @@
 #include "areaselect/canvasoverlay.h"
 #include "areaselect/samplerecognition.h"
 #include "areaselect/zoomwindow.h"
-#include "model/segmentphotographs.h"
 #include "platform/arrays.h"
 #include "platform/canvascontrol.h"
 #include "platform/imageloader.h"
+#include "platform/pictureproblem.h"
 #include "platform/pictureviews.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/wpreview.h"
@@ -33,10 +33,10 @@ void wAreaSelect::tellWhyNoPreview(int position) {
         return;
     const QString &path = Filenames[static_cast<std::size_t>(position)];
     const QString name = QFileInfo(path).fileName();
-    const std::optional<UnusablePhotograph> unusable = unusablePhotograph(path, QSize(), QSize());
-    TempCounter->setText(
-        unusable ? name + " " + QString::fromStdString(unusablePhotographReason(*unusable, 0, 0))
-                 : name + " is not a picture: a run leaves it out.");
+    const PictureProblem problem = pictureProblem(path);
+    const PictureShape shape{problem.size.width(), problem.size.height()};
+    TempCounter->setText(name + " " +
+                         QString::fromStdString(pictureFaultReason(problem.kind, shape, {})));
     tellingWhy_ = true;
 }
 

@@ -9,50 +9,41 @@
 
 namespace {
 
-UnusablePhotograph photograph(const QString &path, PhotographProblem problem, QSize size = {}) {
-    return {QDir::toNativeSeparators(path).toStdString(), problem, size.width(), size.height()};
+UnusablePhotograph photograph(const QString &path, PictureFault problem, PictureShape shape = {}) {
+    return {QDir::toNativeSeparators(path).toStdString(), problem, shape};
 }
 
 } // namespace
 
-std::optional<UnusablePhotograph> unusablePhotograph(const QString &path, QSize decoded,
-                                                     QSize centre) {
-    if (decoded.isValid())
-        return centre.isEmpty() || decoded == centre
-                   ? std::nullopt
-                   : std::optional(photograph(path, PhotographProblem::OtherSize, decoded));
-    const PictureProblem problem = pictureProblem(path);
-    switch (problem.kind) {
-    case PictureProblem::Unreadable:
-        return photograph(path, PhotographProblem::CannotOpen);
-    case PictureProblem::TooLarge:
-        return photograph(path, PhotographProblem::TooLarge, problem.size);
-    case PictureProblem::Damaged:
-        return photograph(path, PhotographProblem::Damaged);
-    case PictureProblem::UnknownFormat:
-        return photograph(path, PhotographProblem::UnknownFormat);
-    case PictureProblem::NotAPicture:
-        break;
+std::optional<UnusablePhotograph> unusablePhotograph(const QString &path, PictureShape decoded,
+                                                     PictureShape centre) {
+    if (decoded.known()) {
+        if (const std::optional<PictureFault> fault = shapeFault(decoded, centre))
+            return photograph(path, *fault, decoded);
+        return std::nullopt;
     }
-    return std::nullopt;
+    const PictureProblem problem = pictureProblem(path);
+    if (problem.kind == PictureFault::NotAPicture)
+        return std::nullopt;
+    return photograph(path, problem.kind, {problem.size.width(), problem.size.height()});
 }
 
 std::optional<UnusablePhotograph> firstUnusablePhotograph(const QString &folder,
                                                           const QString &output, int photographs,
-                                                          QSize centre) {
+                                                          PictureShape centre) {
     int taken = 0;
     for (const QString &path : listSegmentFiles(folder)) {
         if (taken >= photographs)
             break;
         if (isModelFile(path, output))
             continue;
-        const QSize size = pictureSize(path);
-        if (auto unusable = unusablePhotograph(path, size, centre))
+        const PictureShape shape = pictureShape(path);
+        if (auto unusable = unusablePhotograph(path, shape, centre))
             return unusable;
-        if (!size.isValid())
+        if (!shape.known())
             continue; // no picture: it takes no angle
         if (pictureDataEndsEarly(path))
-            return photograph(path, PhotographProblem::Damaged);
+            return photograph(path, PictureFault::Damaged);
         ++taken;
     }
     return std::nullopt;

@@ -132,8 +132,9 @@ class ModelRun {
             // Photographs of one size are decoded into the last one's pixels, and the marked
             // copy is kept for the next trace: no fresh full-size allocation per photograph.
             const QString &path = files[index];
-            QImage picture = loadPicture(path, main_.ThePicture);
-            if (!takes(picture, path)) {
+            int orientation = 1;
+            QImage picture = loadPicture(path, main_.ThePicture, orientation);
+            if (!takes(picture, orientation, path)) {
                 if (!stopMessage_.isEmpty())
                     break;
                 yieldToEvents();
@@ -155,29 +156,30 @@ class ModelRun {
             wStatus::instance()->setTimeRemaining(qText(*text));
     }
 
-    // True for a photograph of the centre image's size. A file that is no picture at all is left
-    // out and counted; one meant as a photograph that cannot be used stops the pass (with
-    // `stopMessage_`): leaving it out would put every later photograph at the angle before its
-    // own. The model file itself is neither.
-    bool takes(const QImage &picture, const QString &path) {
-        const QSize centre = in_.run.centreSize;
-        if (!picture.isNull() && (centre.isEmpty() || picture.size() == centre))
+    // True for a photograph read as the centre image is: of its size and EXIF orientation. A
+    // file that is no picture at all is left out and counted; one meant as a photograph that
+    // cannot be used stops the pass (with `stopMessage_`): leaving it out would put every later
+    // photograph at the angle before its own. The model file itself is neither.
+    bool takes(const QImage &picture, int orientation, const QString &path) {
+        const QSize size = picture.size();
+        const PictureShape shape = picture.isNull()
+                                       ? PictureShape()
+                                       : PictureShape{size.width(), size.height(), orientation};
+        const PictureShape centre = in_.run.centreShape();
+        if (shape.known() && !shapeFault(shape, centre))
             return true;
         if (isModelFile(path, in_.run.output))
             return false;
-        const std::optional<UnusablePhotograph> unusable =
-            unusablePhotograph(path, picture.isNull() ? QSize() : picture.size(), centre);
+        const std::optional<UnusablePhotograph> unusable = unusablePhotograph(path, shape, centre);
         if (!unusable)
             ++skipped_.notPictures;
-        else if (unusable->problem == PhotographProblem::CannotOpen)
-            stopWith(goneText(path));
         else
-            stopWith(qText(unusablePhotographText(*unusable, centre.width(), centre.height())));
+            stopWith(qText(unusablePhotographText(*unusable, centre)));
         return false;
     }
 
-    static QString goneText(const QString &path) {
-        return "\"" + QDir::toNativeSeparators(path) +
+    static QString goneText(const QString &folder) {
+        return "\"" + QDir::toNativeSeparators(folder) +
                "\" can no longer be read: was it moved or deleted?";
     }
 

@@ -27,19 +27,29 @@ PictureReader::PictureReader(const QString &path) {
     reader_.setAutoTransform(true);
 }
 
+int PictureReader::orientation() {
+    // Qt's turns, in the order of their flags, as EXIF numbers them.
+    static constexpr int exifOrientation[8] = {1, 2, 4, 3, 6, 7, 5, 8};
+    return exifOrientation[reader_.transformation() & 7];
+}
+
 bool PictureReader::dataEndsEarly() {
-    // Asked of the file itself: the reader forgets its format once it has read. A complete
-    // JPEG nearly always ends with its end marker, so two bytes are read, no more; only a file
-    // with bytes after its picture (a camera's trailer, padding) or a cut one is walked.
+    // Asked of the file itself: the reader forgets its format once it has read.
     const qint64 size = file_.size();
-    if (!file_.isOpen() || size < 2 || !file_.seek(size - 2))
+    if (!file_.isOpen() || size < 2 || !file_.seek(0))
         return false;
     const auto bytesOf = [](const QByteArray &bytes) {
         return std::span(reinterpret_cast<const unsigned char *>(bytes.constData()),
                          static_cast<std::size_t>(bytes.size()));
     };
-    if (endsWithJpegEnd(bytesOf(file_.read(2))) || !file_.seek(0) ||
-        !isJpeg(bytesOf(file_.peek(3))))
+    const QByteArray start = file_.peek(bmpHeaderBytes);
+    if (isBmp(bytesOf(start)))
+        return !bmpDataComplete(bytesOf(start), static_cast<std::uint64_t>(size));
+    // A complete JPEG nearly always ends with its end marker, so two bytes are read, no more;
+    // only a file with bytes after its picture (a camera's trailer, padding) or a cut one is
+    // walked.
+    if (!isJpeg(bytesOf(start)) || !file_.seek(size - 2) ||
+        endsWithJpegEnd(bytesOf(file_.read(2))) || !file_.seek(0))
         return false;
     return !jpegDataComplete(bytesOf(file_.readAll()));
 }
@@ -48,21 +58,22 @@ QImage loadPicture(const QString &path) {
     PictureReader picture(path);
     QImageReader &reader = picture.reader();
     QImage image = reader.read();
-    if (!image.isNull() && picture.dataEndsEarly())
+    if (!image.isNull() && picture.damaged())
         return {};
     return asRgb32(image);
 }
 
-QImage loadPicture(const QString &path, QImage &reuse) {
+QImage loadPicture(const QString &path, QImage &reuse, int &orientation) {
     PictureReader picture(path);
     QImageReader &reader = picture.reader();
+    orientation = picture.orientation();
     if (!decodesInto(reader, reuse)) {
         QImage image = reader.read();
-        if (!image.isNull() && picture.dataEndsEarly())
+        if (!image.isNull() && picture.damaged())
             return {};
         return asRgb32(image);
     }
-    if (!reader.read(&reuse) || picture.dataEndsEarly())
+    if (!reader.read(&reuse) || picture.damaged())
         return {};
     return asRgb32(reuse);
 }
@@ -72,13 +83,20 @@ bool pictureDataEndsEarly(const QString &path) {
     return picture.dataEndsEarly();
 }
 
-QSize pictureSize(const QString &path) {
+PictureShape pictureShape(const QString &path) {
     PictureReader picture(path);
     QImageReader &reader = picture.reader();
     const QSize stored = reader.size();
     if (!stored.isValid() || !reader.canRead())
         return {};
-    return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90)
-               ? stored.transposed()
-               : stored;
+    const int orientation = picture.orientation();
+    const QSize size = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90)
+                           ? stored.transposed()
+                           : stored;
+    return {size.width(), size.height(), orientation};
+}
+
+QSize pictureSize(const QString &path) {
+    const PictureShape shape = pictureShape(path);
+    return shape.known() ? QSize(shape.width, shape.height) : QSize();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/jpegdamagewatch.h"
+#include "platform/picturefault.h"
+
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -13,20 +16,28 @@ class PictureReader {
     explicit PictureReader(const QString &path);
     QImageReader &reader() { return reader_; }
 
-    // True for a JPEG whose data stops before its end: a copy cut short. Qt's reader decodes
-    // such a file without an error, the missing rows filled with grey, so it is asked here,
-    // after the read.
+    // The file's EXIF orientation as EXIF numbers it (1 without one).
+    int orientation();
+
+    // True for a file whose picture data stops before its end: a JPEG cut short, a BMP shorter
+    // than its header says. Qt's readers decode such a file without an error, the missing rows
+    // filled with grey or left blank, so it is asked here, after the read.
     bool dataEndsEarly();
 
+    // True, after the read, for a file that dataEndsEarly finds cut short or whose decoder
+    // reported corrupt data.
+    bool damaged() { return damage_.damageReported() || dataEndsEarly(); }
+
   private:
-    QFile file_; // outlives the reader that reads it
+    JpegDamageWatch damage_; // hears the reads of this reader
+    QFile file_;             // outlives the reader that reads it
     QImageReader reader_;
 };
 
 // Opens a picture file as a 32-bit RGB image with its EXIF orientation applied.
 // Large photographs open (Qt's default allocation limit is lifted to a bound that still
-// refuses absurd headers); a file that does not decode, or a JPEG whose data ends early, gives a
-// null image: "not a picture".
+// refuses absurd headers); a file that does not decode or is damaged (see PictureReader::damaged)
+// gives a null image: "not a picture".
 QImage loadPicture(const QString &path);
 
 // The same, for a series of photographs of one size: a picture with the size of `reuse` that
@@ -34,15 +45,19 @@ QImage loadPicture(const QString &path);
 // spares a fresh allocation (and the page faults of first touching it) for every photograph.
 // Any other picture is decoded into a new image and `reuse` is left as it was. The result
 // shares reuse's pixels when they were used; a file that does not decode gives a null image and
-// may have overwritten part of `reuse`.
-QImage loadPicture(const QString &path, QImage &reuse);
+// may have overwritten part of `reuse`. `orientation` is set to the file's EXIF orientation.
+QImage loadPicture(const QString &path, QImage &reuse, int &orientation);
 
 // The largest decoded picture accepted, in megabytes.
 constexpr int pictureAllocationLimitMb = 1024;
 
-// True when the file is a JPEG whose data ends early (see PictureReader::dataEndsEarly).
+// True when the file's picture data ends early (see PictureReader::dataEndsEarly).
 bool pictureDataEndsEarly(const QString &path);
 
-// The size loadPicture would give the file, from its header alone (the EXIF orientation
-// applied); an empty size when it is no picture that can be read.
+// How loadPicture would read the file, from its header alone: its size with the EXIF
+// orientation applied, and that orientation; an empty shape when it is no picture that can be
+// read.
+PictureShape pictureShape(const QString &path);
+
+// The size of pictureShape.
 QSize pictureSize(const QString &path);

@@ -24,28 +24,29 @@ bool looksLikePicture(const QString &path, QFile &file) {
 PictureProblem pictureProblem(const QString &path) {
     QFile file;
     if (!openForReading(file, path))
-        return {PictureProblem::Unreadable, {}};
+        return {PictureFault::CannotOpen, {}};
     const QSize size = pictureSize(path);
     // Pictures are held as 32-bit pixels.
     const qint64 bytes = qint64(size.width()) * size.height() * 4;
     if (size.isValid() && bytes > qint64(pictureAllocationLimitMb) * 1024 * 1024)
-        return {PictureProblem::TooLarge, size};
+        return {PictureFault::TooLarge, size};
     // A header that reads, with a picture that does not decode (or a JPEG cut short).
     if (size.isValid())
-        return {PictureProblem::Damaged, size};
+        return {PictureFault::Damaged, size};
     if (looksLikePicture(path, file))
-        return {PictureProblem::UnknownFormat, {}};
-    return {PictureProblem::NotAPicture, {}};
+        return {PictureFault::UnknownFormat, {}};
+    return {PictureFault::NotAPicture, {}};
 }
 
 QString pictureRefusalText(const QString &path) {
     const PictureProblem problem = pictureProblem(path);
-    if (problem.kind == PictureProblem::Damaged)
-        return "This picture is damaged: its picture data ends early or is corrupt, as in a copy "
-               "that was cut short. Copy it again from the camera.";
-    if (problem.kind != PictureProblem::TooLarge)
+    if (problem.kind == PictureFault::NotAPicture)
         return "Unable to open image";
-    return QString("This picture is too large to open: %1 x %2 pixels.")
-        .arg(problem.size.width())
-        .arg(problem.size.height());
+    // A file that holds a picture Tolvex cannot use is "this picture"; one it cannot read at all
+    // is only a file.
+    const bool holdsPicture =
+        problem.kind == PictureFault::TooLarge || problem.kind == PictureFault::Damaged;
+    const PictureShape shape{problem.size.width(), problem.size.height()};
+    return (holdsPicture ? "This picture " : "This file ") +
+           QString::fromStdString(pictureFaultReason(problem.kind, shape, {}));
 }

@@ -1,24 +1,19 @@
 #pragma once
 
+#include "platform/picturefault.h"
+
 #include <QSize>
 #include <QString>
 
 // Why a picture file gave no image. Asked only after the loader failed, so the loading itself
 // stays as fast as it is.
 struct PictureProblem {
-    enum Kind {
-        Unreadable,    // the file cannot be opened: gone, its folder gone, or no permission
-        TooLarge,      // more pixels than the loader may hold
-        Damaged,       // its header reads, its picture data ends early or is corrupt
-        UnknownFormat, // named or made like a picture, but no reader reads it
-        NotAPicture,
-    };
-    Kind kind = NotAPicture;
-    QSize size; // the size the file claims, when it tells one
+    PictureFault kind = PictureFault::NotAPicture; // one of the faults of the file itself
+    QSize size;                                    // the size the file claims, when it tells one
 };
 
 PictureProblem pictureProblem(const QString &path);
 
-// The message that refuses a picture chosen to open: its size when it is too large to open, that
-// it is damaged when it is, otherwise "Unable to open image".
+// The message that refuses a picture chosen to open: the sentence of its fault, or "Unable to
+// open image" for a file that is no picture at all.
 QString pictureRefusalText(const QString &path);

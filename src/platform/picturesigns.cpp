@@ -18,6 +18,16 @@ unsigned readLE32(std::span<const unsigned char> bytes, std::size_t at) {
            (unsigned(bytes[at + 3]) << 24);
 }
 
+unsigned readLE16(std::span<const unsigned char> bytes, std::size_t at) {
+    return bytes[at] | (bytes[at + 1] << 8);
+}
+
+// A signed 32-bit size (a BMP stored top down has a negative height), without its sign.
+std::uint64_t readMagnitude32(std::span<const unsigned char> bytes, std::size_t at) {
+    const auto value = static_cast<std::int64_t>(static_cast<std::int32_t>(readLE32(bytes, at)));
+    return static_cast<std::uint64_t>(value < 0 ? -value : value);
+}
+
 constexpr unsigned char markerByte = 0xFF;
 constexpr unsigned char endOfImage = 0xD9;
 constexpr unsigned char startOfScan = 0xDA;
@@ -58,13 +68,35 @@ bool startsLikePicture(std::span<const unsigned char> b) {
         for (const std::string_view brand : {"heic", "heix", "hevc", "mif1", "msf1", "avif"})
             if (startsWith(b, brand, 8))
                 return true;
-    // BMP: "BM" alone is too common a start; its header size must be one of the known ones.
-    if (startsWith(b, "BM") && b.size() >= 18) {
-        const unsigned header = readLE32(b, 14);
-        return header == 12 || header == 40 || header == 52 || header == 56 || header == 64 ||
-               header == 108 || header == 124;
-    }
-    return false;
+    return isBmp(b);
+}
+
+bool isBmp(std::span<const unsigned char> b) {
+    // "BM" alone is too common a start; its header size must be one of the known ones.
+    if (!startsWith(b, "BM") || b.size() < 18)
+        return false;
+    const unsigned header = readLE32(b, 14);
+    return header == 12 || header == 40 || header == 52 || header == 56 || header == 64 ||
+           header == 108 || header == 124;
+}
+
+bool bmpDataComplete(std::span<const unsigned char> b, std::uint64_t fileSize) {
+    if (!isBmp(b))
+        return false;
+    const bool core = readLE32(b, 14) == 12; // the oldest header: 16-bit sizes, no compression
+    if (b.size() < (core ? 26u : bmpHeaderBytes))
+        return false;
+    const std::uint64_t pixelsAt = readLE32(b, 10);
+    const std::uint64_t width = core ? readLE16(b, 18) : readMagnitude32(b, 18);
+    const std::uint64_t height = core ? readLE16(b, 20) : readMagnitude32(b, 22);
+    const unsigned bits = readLE16(b, core ? 24 : 28);
+    const unsigned compression = core ? 0 : readLE32(b, 30);
+    // Uncompressed rows (also with bit fields) are padded to 4 bytes; compressed data gives its
+    // size in the header.
+    const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
+    const std::uint64_t data =
+        uncompressed ? (width * bits + 31) / 32 * 4 * height : readLE32(b, 34);
+    return fileSize >= pixelsAt + data;
 }
 
 bool endsWithJpegEnd(std::span<const unsigned char> file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -24,3 +25,14 @@ bool endsWithJpegEnd(std::span<const unsigned char> file);
 // followed by an end-of-image marker. Data after that marker (a camera's trailer, padding) is
 // allowed; a file that ends inside its headers or its compressed data is not complete.
 bool jpegDataComplete(std::span<const unsigned char> file);
+
+// The bytes of a BMP's headers that bmpDataComplete reads.
+constexpr std::size_t bmpHeaderBytes = 38;
+
+// The file starts as a BMP does ("BM" and a known header size).
+bool isBmp(std::span<const unsigned char> file);
+
+// True when a BMP file of `fileSize` bytes holds every pixel row its header asks for; false for
+// one shorter than its header says (a copy cut short) and for one whose header itself is cut.
+// `start`: the first bmpHeaderBytes of the file, or all of it when it is shorter.
+bool bmpDataComplete(std::span<const unsigned char> start, std::uint64_t fileSize);

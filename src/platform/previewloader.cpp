@@ -19,8 +19,8 @@ QImage loadPictureForPreview(const QString &path, QSize atLeast) {
             reader.setScaledSize(QSize(reduced.width, reduced.height));
     }
     QImage image = reader.read();
-    // A photograph cut short shows no preview rather than one half grey.
-    if (!image.isNull() && picture.dataEndsEarly())
+    // A damaged photograph shows no preview rather than one half grey or scrambled.
+    if (!image.isNull() && picture.damaged())
         return {};
     return asRgb32(image);
 }

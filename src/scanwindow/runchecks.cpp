@@ -79,8 +79,9 @@ std::optional<std::string> refuseRun(const RunInputs &in) {
         return "The model cannot be saved as \"" + in.outputPath + "\": " + in.outputProblem +
                " Choose another place to save it (step 5) before you start.";
     if (in.unusablePhotograph)
-        return unusablePhotographText(*in.unusablePhotograph, in.centreSize.width,
-                                      in.centreSize.height);
+        return unusablePhotographText(
+            *in.unusablePhotograph,
+            {in.centreSize.width, in.centreSize.height, in.centreOrientation});
     return std::nullopt;
 }
 

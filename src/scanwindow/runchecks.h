@@ -28,6 +28,7 @@ struct RunInputs {
     // The calibration pictures: the centre line and the scale only match on pictures of one size.
     // Each segment image is held to the centre image's size on its own (unusablePhotograph).
     PictureSize centreSize, edgeSize;
+    int centreOrientation = 1; // its EXIF orientation: every segment image is read the same way
     // Where the model goes, and why it could not be written there (empty when it can).
     std::string outputPath, outputProblem;
     // The first photograph the run would take that cannot be used (see photographsTaken).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/runplan.h"
+#include "platform/picturefault.h"
 #include "tracing/linefinder.h"
 #include "tracing/rotationaxis.h"
 
@@ -19,8 +20,14 @@ struct RunSettings {
     TraceSettings edge;            // the edge image's trace
     TraceSettings segments;        // every segment image's trace
     QSize centreSize;              // the grid and the centre line are laid out on it
+    int centreOrientation = 1;     // its EXIF orientation: every photograph must be read so
     QImage edgePicture;            // none: the scale stays as it is
     QString folder;                // none: nothing is traced
     QString output;                // none: nothing is written
     double unitMultiply = 0.0;     // metres per display unit
+
+    // How every segment photograph must read; an empty shape without a centre picture.
+    PictureShape centreShape() const {
+        return {centreSize.width(), centreSize.height(), centreOrientation};
+    }
 };

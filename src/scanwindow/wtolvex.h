@@ -47,6 +47,7 @@ class wTolvex : public QMainWindow {
     QString OutputLocation;
     int TotalSegments = 0;
     QString CentreImage;
+    int CentreOrientation = 1; // the centre picture's EXIF orientation, read when it was chosen
     QString EdgeImage;
 
     // Run state. Cancelled reads the running operation's stop request.

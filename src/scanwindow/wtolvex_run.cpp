@@ -28,7 +28,8 @@ PictureSize sizeOf(const QSize &size) { return {size.width(), size.height()}; }
 // What Start learns from the files themselves: whether the model can be written where it goes,
 // and whether every photograph the run would take can be used (from their headers, in
 // milliseconds, before minutes of tracing).
-void checkFiles(RunInputs &inputs, const QString &folder, const QString &output, QSize centre) {
+void checkFiles(RunInputs &inputs, const QString &folder, const QString &output,
+                PictureShape centre) {
     inputs.outputPath = QDir::toNativeSeparators(output).toStdString();
     if (!output.isEmpty())
         if (const std::optional<SaveFailure> problem = writeProblem(output))
@@ -54,6 +55,7 @@ RunSettings wTolvex::runSettings() const {
     run.edge = traceSettingsOf(ProcessEdge);
     run.segments = traceSettingsOf(ProcessSegments);
     run.centreSize = CentrePic.size();
+    run.centreOrientation = CentreOrientation;
     run.edgePicture = EdgePic;
     run.folder = ImageFolder;
     run.output = OutputLocation;
@@ -84,8 +86,10 @@ void wTolvex::pbStart_Action() {
         inputs.hasImageFolder = !ImageFolder.isEmpty();
         inputs.hasOutputFile = !OutputLocation.isEmpty();
         inputs.centreSize = sizeOf(CentrePic.size());
+        inputs.centreOrientation = CentreOrientation;
         inputs.edgeSize = sizeOf(EdgePic.size());
-        checkFiles(inputs, ImageFolder, OutputLocation, CentrePic.size());
+        checkFiles(inputs, ImageFolder, OutputLocation,
+                   {CentrePic.width(), CentrePic.height(), CentreOrientation});
         if (const std::optional<std::string> refusal = refuseRun(inputs)) {
             MsgBox(QString::fromStdString(*refusal));
             return;

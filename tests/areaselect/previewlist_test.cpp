@@ -1,11 +1,9 @@
 #include "areaselect/previewlist.h"
 #include "areaselect/previewpacking.h"
-#include "areaselect/previewstretch.h"
 #include "areaselectfixture.h"
-#include "platform/pictureviews.h"
-#include "platform/previewloader.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <random>
@@ -133,36 +131,65 @@ struct FileCase {
     const char *name;
     QSize size;
     const char *format;
-    bool packedWhenKept; // made and kept at once, where the budget is spent: the packed look
+    bool madeWhenShown; // quick to make again: only the file's name is kept
 };
 
 class PreviewFromFile : public ::testing::TestWithParam<FileCase> {
   protected:
     QTemporaryDir dir;
+
+    // The photograph with its line a third or two thirds of the way across.
+    int writePhotograph(const QString &path, int thirds) const {
+        const FileCase &c = GetParam();
+        const int lineX = c.size.width() * thirds / 3;
+        EXPECT_TRUE(noisyPhotograph(c.size, lineX).save(path, c.format, 90));
+        return lineX;
+    }
+
+    // The file decoded in full by Qt's own reader and made small by Qt's smooth scaling, which
+    // averages the pixels each preview pixel covers: no code of the program's.
+    static QImage scaledByQt(const QString &path) {
+        return QImageReader(path)
+            .read()
+            .convertToFormat(QImage::Format_RGB32)
+            .scaled(400, 400, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+    // The preview shows the file's picture: it looks as Qt's scaled picture does and its
+    // one-pixel line stands in the preview's column for `lineX`.
+    void expectPreviewOf(const QImage &preview, const QString &path, int lineX) const {
+        ASSERT_EQ(preview.size(), QSize(400, 400));
+        EXPECT_LT(meanDifference(preview, scaledByQt(path)), 3.0);
+        const int column = lineX * 400 / GetParam().size.width();
+        for (int y : {40, 200, 360}) {
+            int reddest = 0;
+            for (int x = 1; x < 400; ++x)
+                if (qRed(preview.pixel(x, y)) > qRed(preview.pixel(reddest, y)))
+                    reddest = x;
+            EXPECT_NEAR(reddest, column, 1) << "row " << y;
+        }
+    }
 };
 
-// Whether a preview is kept or made again when shown, the canvas shows the pixels the loading
-// made before: the picture read at preview size and stretched.
+// Whether a preview is kept or made again when shown, the canvas shows the file's picture. One
+// made when shown shows the file as it is then; one kept shows it as it was when loaded.
 TEST_P(PreviewFromFile, ShowsThePreviewOfTheFile) {
-    const FileCase c = GetParam();
+    const FileCase &c = GetParam();
     const QString path = dir.filePath(c.name);
-    ASSERT_TRUE(noisyPhotograph(c.size, c.size.width() / 3).save(path, c.format, 90));
-    QImage expected = newPicture(400, 400);
-    stretchPicture(viewOf(loadPictureForPreview(path, {400, 400})), mutableViewOf(expected));
-    if (c.packedWhenKept)
-        expected = unpackPreview(packPreview(expected));
+    const int lineX = writePhotograph(path, 1);
 
     PreviewList previews(0);
     redim(previews, 3);
     previews.keepFromFile(2, path);
     EXPECT_TRUE(previews.has(2));
-    EXPECT_EQ(previews[2], expected);
+    const QImage shown = previews[2];
+    expectPreviewOf(shown, path, lineX);
     EXPECT_FALSE(previews.has(1));
     EXPECT_EQ(previews[1], QImage());
     // Shown again after another one.
     previews.keepFromFile(3, path);
-    EXPECT_EQ(previews[3], expected);
-    EXPECT_EQ(previews[2], expected);
+    EXPECT_EQ(previews[3], shown);
+    EXPECT_EQ(previews[2], shown);
 
     // A zoomed view put in front stays in front of a preview kept anew, and drops back to it.
     const QImage zoomed = solidPicture(400, 400, 0xAAAAAA);
@@ -170,15 +197,25 @@ TEST_P(PreviewFromFile, ShowsThePreviewOfTheFile) {
     previews.keepFromFile(2, path);
     EXPECT_EQ(previews[2], zoomed);
     previews.set(2, QImage());
-    EXPECT_EQ(previews[2], expected);
+    EXPECT_EQ(previews[2], shown);
+
+    // The file changed on disk after the loading.
+    const QString before = dir.filePath("before");
+    ASSERT_TRUE(QFile::copy(path, before));
+    const int movedX = writePhotograph(path, 2);
+    EXPECT_FALSE(previews[3].isNull()); // another shown first: the next one is made anew
+    if (c.madeWhenShown)
+        expectPreviewOf(previews[2], path, movedX);
+    else
+        expectPreviewOf(previews[2], before, lineX);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PreviewFromFile,
-                         ::testing::Values(FileCase{"webcam.jpg", {640, 480}, "JPEG", false},
-                                           FileCase{"tall.jpg", {960, 1280}, "JPEG", false},
-                                           FileCase{"webcam.png", {640, 480}, "PNG", false},
-                                           FileCase{"camera.jpg", {1600, 1200}, "JPEG", true},
-                                           FileCase{"large.png", {700, 500}, "PNG", true}),
+                         ::testing::Values(FileCase{"webcam.jpg", {640, 480}, "JPEG", true},
+                                           FileCase{"tall.jpg", {960, 1280}, "JPEG", true},
+                                           FileCase{"webcam.png", {640, 480}, "PNG", true},
+                                           FileCase{"camera.jpg", {1600, 1200}, "JPEG", false},
+                                           FileCase{"large.png", {700, 500}, "PNG", false}),
                          [](const auto &info) {
                              std::string name = info.param.name;
                              std::replace(name.begin(), name.end(), '.', '_');

@@ -6,6 +6,8 @@
 #include "platform/imageloader.h"
 #include "platform/longoperation.h"
 #include "platform/pictureviews.h"
+#include "support/filebytes.h"
+#include "support/pictureedits.h"
 #include "support/scangenerator.h"
 #include "tracing/wpreview.h"
 
@@ -172,12 +174,32 @@ TEST_F(PreviewLoading, APhotographWithoutAPreviewIsNamedWithTheReason) {
     area->Slider1->setValue(2);
     EXPECT_EQ(area->TempCounter->text(),
               "b.jpg is damaged: its picture data ends early or is corrupt, as in a copy that was "
-              "cut short. Copy the photograph again from the camera.");
+              "cut short. Copy it again from the camera.");
     EXPECT_EQ(area->CanvasPic.pixel(200, 200), qRgb(255, 255, 255)) << "no grey-filled picture";
     area->Slider1->setValue(3);
     EXPECT_EQ(area->TempCounter->text(), "c.txt is not a picture: a run leaves it out.");
     area->Slider1->setValue(1);
     EXPECT_EQ(area->TempCounter->text(), "");
+}
+
+// Damage that only the decoder reports, and a BMP shorter than its header, are damage too: no
+// preview, and the file named as damaged.
+TEST_F(PreviewLoading, DamageTheDecoderReportsShowsNoPreviewAndIsNamed) {
+    const QImage green = solidPicture(320, 240, qRgb(0, 90, 0));
+    writeFile(dir.filePath("a.jpg"), withBytesBeforeEnd(jpegBytes(green), 17));
+    writeFile(dir.filePath("b.bmp"), cutShort(bmpBytes(green), 90));
+    picture("c.png", qRgb(200, 0, 0));
+
+    loadSegments("3");
+    for (const int position : {1, 2}) {
+        area->Slider1->setValue(3);
+        area->Slider1->setValue(position);
+        EXPECT_EQ(area->TempCounter->text(),
+                  QString(position == 1 ? "a.jpg" : "b.bmp") +
+                      " is damaged: its picture data ends early or is corrupt, as in a copy that "
+                      "was cut short. Copy it again from the camera.");
+        EXPECT_EQ(area->CanvasPic.pixel(200, 200), qRgb(255, 255, 255)) << position;
+    }
 }
 
 TEST_F(PreviewLoading, CancelKeyStopsBeforeTheNextFile) {

@@ -288,7 +288,10 @@ TEST_F(AreaStages, TestImageWindowWaitsForItsImage) {
     click(area->pbSelectImage);
     EXPECT_EQ(view(), waiting);
     EXPECT_EQ(area->windowTitle(), "Area Selection");
-    EXPECT_EQ(dialogs.messages, QStringList{"Unable to open image"});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"This file is named or made like a picture, but cannot be read as one: "
+                          "it is damaged or in a format Tolvex does not read. Save it as JPEG or "
+                          "PNG."});
 
     // A photograph too large to open is told with its size, not as a broken file.
     const QString huge = dir.filePath("huge.png");

@@ -135,7 +135,8 @@ TEST_P(BadCalibrationPicture, IsRefusedWithAMessageAndTheEarlierPictureKept) {
         : c.kind == BadKind::Truncated
             ? "This picture is damaged: its picture data ends early or is corrupt, as in a copy "
               "that was cut short. Copy it again from the camera."
-            : "Unable to open image";
+            : "This file is named or made like a picture, but cannot be read as one: it is "
+              "damaged or in a format Tolvex does not read. Save it as JPEG or PNG.";
     EXPECT_EQ(dialogs.messages, QStringList{refusal});
     EXPECT_FALSE(wAreaSelect::instance()->isVisible());
     EXPECT_EQ(main->CentreImage, dir.filePath("centre.png"));

@@ -4,6 +4,7 @@
 
 #include "e2e/roadfixture.h"
 #include "support/filebytes.h"
+#include "support/pictureedits.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -193,6 +194,31 @@ INSTANTIATE_TEST_SUITE_P(
                         5, ".jpg", QByteArray("MM\0*\0\0\0\x08 a TIFF picture", 24));
                 },
                 "seg0005.jpg\" is named or made like a picture, but cannot be read as one"},
+        Refusal{"ABmpCutShort",
+                [](StartChecks &t) {
+                    auto &test = static_cast<StartRefuses &>(t);
+                    test.replaceSegment(5, ".bmp",
+                                        cutShort(bmpBytes(test.scan.segmentImage(5)), 90));
+                },
+                "seg0005.bmp\" is damaged: its picture data ends early"},
+        // A fixed camera takes every photograph the same way up: one tagged otherwise was turned
+        // since, and read by its tag it would be traced turned.
+        Refusal{"APhotographTaggedTurnedHalfWay",
+                [](StartChecks &t) {
+                    auto &test = static_cast<StartRefuses &>(t);
+                    test.replaceSegment(5, ".jpg", withExifOrientation(test.segmentJpeg(5), 3));
+                },
+                "seg0005.jpg\" carries the EXIF orientation 3 (shown turned 180 degrees), the "
+                "centre image no EXIF orientation (it is shown as stored). A camera fixed"},
+        Refusal{"APhotographTaggedAQuarterTurn",
+                [](StartChecks &t) {
+                    auto &test = static_cast<StartRefuses &>(t);
+                    test.replaceSegment(5, ".jpg", withExifOrientation(test.segmentJpeg(5), 6));
+                },
+                "seg0005.jpg\" carries the EXIF orientation 6 (shown turned 90 degrees "
+                "clockwise), the centre image no EXIF orientation (it is shown as stored). Turned "
+                "by its tag it is 360 x 640 pixels, not the size of the centre image (640 x 360 "
+                "pixels): the sizes differ only because of the tags."},
         Refusal{"HalfASegment", [](StartChecks &t) { t.type(t.main->efSegments, "4,5"); },
                 "Segments must be a whole number"},
         Refusal{"ALatheOfTwoVerticesARing",

@@ -6,6 +6,7 @@
 
 #include "platform/framepaint.h"
 #include "support/filepermissions.h"
+#include "support/pictureedits.h"
 
 #include <QFileInfo>
 #include <QProgressBar>
@@ -188,7 +189,36 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { return QByteArray("II*\0\x08\0\0\0 a TIFF picture", 24); },
                      "cannot be read as one"},
         UnusableCase{"TextUnderAPictureName", "seg2.png", [] { return QByteArray("notes"); },
-                     "cannot be read as one"}),
+                     "cannot be read as one"},
+        // Whole files whose decoder reports corrupt data, and a BMP shorter than its header.
+        UnusableCase{"JpegWithBytesInItsData", "seg2.jpg",
+                     [] { return withBytesInData(jpegBytes(segmentPicture(42)), 40); },
+                     "is damaged: its picture data ends early or is corrupt"},
+        UnusableCase{"JpegWithBytesBeforeItsEnd", "seg2.jpg",
+                     [] { return withBytesBeforeEnd(jpegBytes(segmentPicture(42)), 17); },
+                     "is damaged: its picture data ends early or is corrupt"},
+        UnusableCase{"BmpCutShort", "seg2.bmp",
+                     [] { return cutShort(bmpBytes(segmentPicture(42)), 90); },
+                     "is damaged: its picture data ends early or is corrupt"},
+        // Stored like the others and tagged to be shown otherwise.
+        UnusableCase{"TaggedTurnedHalfWay", "seg2.jpg",
+                     [] { return withExifOrientation(jpegBytes(segmentPicture(42)), 3); },
+                     "\" carries the EXIF orientation 3 (shown turned 180 degrees), the centre "
+                     "image no EXIF orientation (it is shown as stored). A camera fixed before "
+                     "the turntable takes every photograph the same way up, so a photograph "
+                     "tagged otherwise was turned or edited since, or comes from another scan, "
+                     "and read by its tag it would be traced turned. Copy it again from the "
+                     "camera, or give it the centre image's orientation.\n"},
+        UnusableCase{"TaggedMirrored", "seg2.jpg",
+                     [] { return withExifOrientation(jpegBytes(segmentPicture(42)), 2); },
+                     "\" carries the EXIF orientation 2 (shown mirrored left to right), the "
+                     "centre image no EXIF orientation"},
+        UnusableCase{"TaggedAQuarterTurn", "seg2.jpg",
+                     [] { return withExifOrientation(jpegBytes(segmentPicture(42)), 6); },
+                     "\" carries the EXIF orientation 6 (shown turned 90 degrees clockwise), the "
+                     "centre image no EXIF orientation (it is shown as stored). Turned by its tag "
+                     "it is 60 x 80 pixels, not the size of the centre image (80 x 60 pixels): "
+                     "the sizes differ only because of the tags. A camera fixed"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ModelRunTest, TheModelFileInTheImageFolderIsNotCountedAsSkipped) {
@@ -264,7 +294,9 @@ TEST_P(GoneDuringTheRun, FailsWithAMessageAndKeepsTheEarlierModel) {
     EXPECT_EQ(outcome, Outcome::Failed);
     EXPECT_FALSE(main->Cancelled);
     ASSERT_EQ(recorder.messages.size(), 1) << recorder.messages.join(" | ").toStdString();
-    EXPECT_TRUE(recorder.messages[0].contains("can no longer be read"))
+    EXPECT_TRUE(recorder.messages[0].startsWith("The segment image \"" + folder +
+                                                "/seg3.png\" cannot be opened: it was moved or "
+                                                "deleted, or you may not read it.\n"))
         << recorder.messages[0].toStdString();
     EXPECT_TRUE(recorder.messages[0].contains("no model was saved"));
     EXPECT_EQ(fileBytes(output), earlier);

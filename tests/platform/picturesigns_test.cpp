@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,70 @@ TEST(StartsLikePicture, TheFirstBytesOfCommonFormats) {
         const auto *data = reinterpret_cast<const unsigned char *>(c.bytes.data());
         EXPECT_EQ(startsLikePicture({data, c.bytes.size()}), c.picture) << c.name;
     }
+}
+
+// A BMP's headers as a writer lays them out: file header, then an info header of `infoSize`
+// bytes (12: the oldest, with 16-bit sizes).
+Bytes bmpHeader(int infoSize, int width, int height, int bits, int compression = 0,
+                unsigned imageSize = 0) {
+    const auto le = [](Bytes &bytes, unsigned value, int count) {
+        for (int i = 0; i < count; ++i)
+            bytes.push_back(static_cast<unsigned char>(value >> (8 * i)));
+    };
+    Bytes bytes{'B', 'M'};
+    le(bytes, 0, 4); // the file size: often wrong, so never read
+    le(bytes, 0, 4);
+    le(bytes, static_cast<unsigned>(14 + infoSize), 4); // the pixels follow the headers
+    le(bytes, static_cast<unsigned>(infoSize), 4);
+    if (infoSize == 12) {
+        le(bytes, static_cast<unsigned>(width), 2);
+        le(bytes, static_cast<unsigned>(height), 2);
+        le(bytes, 1, 2);
+        le(bytes, static_cast<unsigned>(bits), 2);
+        return bytes;
+    }
+    le(bytes, static_cast<unsigned>(width), 4);
+    le(bytes, static_cast<unsigned>(height), 4);
+    le(bytes, 1, 2);
+    le(bytes, static_cast<unsigned>(bits), 2);
+    le(bytes, static_cast<unsigned>(compression), 4);
+    le(bytes, imageSize, 4);
+    bytes.resize(static_cast<std::size_t>(14 + infoSize), 0);
+    return bytes;
+}
+
+struct BmpCase {
+    const char *name;
+    Bytes header;
+    std::uint64_t wholeSize; // the headers and every row the header asks for
+};
+
+// Each layout is complete at its whole size and after, and short by one byte is not: rows
+// padded to 4 bytes, a top-down picture (negative height), the oldest header, compressed data.
+TEST(BmpDataComplete, TheFileHoldsEveryRowItsHeaderAsksFor) {
+    const BmpCase cases[] = {
+        {"24-bit, rows padded", bmpHeader(40, 5, 3, 24), 54 + 16 * 3},
+        {"32-bit, top down", bmpHeader(40, 10, -4, 32), 54 + 40 * 4},
+        {"1-bit", bmpHeader(40, 33, 2, 1), 54 + 8 * 2},
+        {"bit fields, V5 header", bmpHeader(124, 7, 2, 32, 3), 138 + 28 * 2},
+        {"oldest header", bmpHeader(12, 5, 3, 24), 26 + 16 * 3},
+        {"run-length coded", bmpHeader(40, 100, 100, 8, 1, 500), 54 + 500},
+    };
+    for (const BmpCase &c : cases) {
+        EXPECT_TRUE(bmpDataComplete(c.header, c.wholeSize)) << c.name;
+        EXPECT_TRUE(bmpDataComplete(c.header, c.wholeSize + 100)) << c.name;
+        EXPECT_FALSE(bmpDataComplete(c.header, c.wholeSize - 1)) << c.name;
+    }
+}
+
+TEST(BmpDataComplete, AHeaderCutShortOrNoBmpIsNotComplete) {
+    const Bytes header = bmpHeader(40, 5, 3, 24);
+    EXPECT_FALSE(bmpDataComplete(std::span(header).first(30), 1000));
+    Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    png.resize(64, 0);
+    EXPECT_FALSE(bmpDataComplete(png, 1000));
+    EXPECT_FALSE(isBmp(png));
+    EXPECT_TRUE(isBmp(header));
 }
 
 } // namespace

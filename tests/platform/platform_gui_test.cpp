@@ -2,12 +2,13 @@
 #include "platform/longoperation.h"
 #include "platform/prefsfolder.h"
 #include "platform/yield.h"
+#include "support/filebytes.h"
 #include "support/hugepng.h"
+#include "support/pictureedits.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
-#include <QImageWriter>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -165,10 +166,7 @@ TEST_F(ImageLoader, AppliesTheExifOrientation) {
     QImage source(40, 20, QImage::Format_RGB32);
     source.fill(Qt::black);
     source.setPixel(0, 0, qRgb(255, 255, 255));
-    QImageWriter writer(path("turned.jpg"));
-    writer.setTransformation(QImageIOHandler::TransformationRotate90);
-    writer.setQuality(100);
-    ASSERT_TRUE(writer.write(source));
+    writeBytes("turned.jpg", withExifOrientation(jpegBytes(source, 100), 6));
     const QImage loaded = loadPicture(path("turned.jpg"));
     ASSERT_FALSE(loaded.isNull());
     EXPECT_EQ(loaded.size(), QSize(20, 40));
@@ -206,7 +204,9 @@ TEST_F(ImageLoader, APictureOfTheSameSizeIsDecodedIntoTheGivenPixels) {
     ASSERT_TRUE(patternPicture(12, 9, 40).save(path("next.png")));
     QImage reuse = patternPicture(12, 9, 0);
     const uchar *pixels = reuse.constBits();
-    const QImage loaded = loadPicture(path("next.png"), reuse);
+    int orientation = 0;
+    const QImage loaded = loadPicture(path("next.png"), reuse, orientation);
+    EXPECT_EQ(orientation, 1);
     EXPECT_EQ(loaded.constBits(), pixels);
     EXPECT_EQ(loaded, loadPicture(path("next.png")));
     EXPECT_EQ(loaded.format(), QImage::Format_RGB32);
@@ -217,24 +217,25 @@ TEST_F(ImageLoader, APictureOfTheSameSizeIsDecodedIntoTheGivenPixels) {
 TEST_F(ImageLoader, APictureThatDoesNotFitTheGivenPixelsLeavesThemAsTheyWere) {
     ASSERT_TRUE(patternPicture(12, 9, 40).save(path("next.png")));
     ASSERT_TRUE(patternPicture(8, 9, 40).save(path("narrow.png")));
-    QImageWriter writer(path("turned.jpg"));
-    writer.setTransformation(QImageIOHandler::TransformationRotate90);
-    ASSERT_TRUE(writer.write(patternPicture(9, 12, 40)));
+    writeBytes("turned.jpg", withExifOrientation(jpegBytes(patternPicture(12, 9, 40)), 6));
     const QImage earlier = patternPicture(12, 9, 0);
     struct Case {
         const char *file;
         QImage reuse;
         bool shared;
+        int orientation;
     };
-    const Case cases[] = {{"next.png", earlier.copy(), true},
-                          {"narrow.png", earlier.copy(), false},
-                          {"next.png", earlier.convertToFormat(QImage::Format_ARGB32), false},
-                          {"turned.jpg", earlier.copy(), false}};
+    const Case cases[] = {{"next.png", earlier.copy(), true, 1},
+                          {"narrow.png", earlier.copy(), false, 1},
+                          {"next.png", earlier.convertToFormat(QImage::Format_ARGB32), false, 1},
+                          {"turned.jpg", earlier.copy(), false, 6}};
     for (const Case &c : cases) {
         QImage reuse = c.reuse;
         const QImage holder = c.shared ? reuse : QImage();
         const QImage before = c.reuse.copy();
-        const QImage loaded = loadPicture(path(c.file), reuse);
+        int orientation = 0;
+        const QImage loaded = loadPicture(path(c.file), reuse, orientation);
+        EXPECT_EQ(orientation, c.orientation) << c.file;
         EXPECT_NE(loaded.constBits(), reuse.constBits()) << c.file;
         EXPECT_EQ(loaded, loadPicture(path(c.file))) << c.file;
         EXPECT_EQ(reuse, before) << c.file;
@@ -251,8 +252,9 @@ TEST_F(ImageLoader, AFileThatDoesNotDecodeIntoGivenPixelsIsNotAPicture) {
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
     writeBytes("truncated.png", whole.read(whole.size() / 2)); // a header of the right size
     QImage reuse = patternPicture(12, 9, 0);
+    int orientation = 0;
     for (const char *name : {"text.jpg", "truncated.png", "missing.png"})
-        EXPECT_TRUE(loadPicture(path(name), reuse).isNull()) << name;
+        EXPECT_TRUE(loadPicture(path(name), reuse, orientation).isNull()) << name;
 }
 
 TEST(PreferencesFolder, LivesInTheTestLocationUnderTestMode) {

@@ -264,7 +264,7 @@ TEST(RunChecksOnFiles, AnOutputThatCannotBeWrittenIsRefusedNamingThePlace) {
 TEST(RunChecksOnFiles, AnUnusablePhotographIsRefusedNamingTheFileAndWhy) {
     RunInputs in = ready();
     in.unusablePhotograph =
-        UnusablePhotograph{"/scans/seg05.jpg", PhotographProblem::OtherSize, 641, 1000};
+        UnusablePhotograph{"/scans/seg05.jpg", PictureFault::OtherSize, {641, 1000}};
     EXPECT_EQ(refuseRun(in),
               "The segment image \"/scans/seg05.jpg\" is 641 x 1000 pixels, not the size of the "
               "centre image (640 x 1000 pixels), so its rows would not match the calibration. "

@@ -212,8 +212,12 @@ TEST_P(CalibrationPicture, CancelAndNonPicturesKeepTheEarlierChoice) {
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, CalibrationPicture,
                          ::testing::Values(PictureCase{"cancel", 0, false, nullptr},
-                                           PictureCase{"not a picture", 1, false,
-                                                       "Unable to open image"},
+                                           PictureCase{
+                                               "not a picture", 1, false,
+                                               "This file is named or made like a picture, "
+                                               "but cannot be read as one: it is damaged or "
+                                               "in a format Tolvex does not read. Save it as "
+                                               "JPEG or PNG."},
                                            PictureCase{"picture", 2, true, nullptr}),
                          [](const auto &info) { return std::to_string(info.index); });
 

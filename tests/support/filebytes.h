@@ -42,21 +42,22 @@ inline QString makeNullDevice(const QString &folder) {
     return made ? path : QString();
 }
 
-inline QByteArray pngBytes(const QImage &image) {
+// The file Qt writes of `image` in `format`.
+inline QByteArray pictureBytes(const QImage &image, const char *format, int quality = -1) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format, quality);
     return bytes;
 }
 
+inline QByteArray pngBytes(const QImage &image) { return pictureBytes(image, "PNG"); }
+
 inline QByteArray jpegBytes(const QImage &image, int quality = 90) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", quality);
-    return bytes;
+    return pictureBytes(image, "JPEG", quality);
 }
+
+inline QByteArray bmpBytes(const QImage &image) { return pictureBytes(image, "BMP"); }
 
 // The first `percent` of a file, as a copy interrupted part way leaves it.
 inline QByteArray cutShort(const QByteArray &bytes, int percent) {

@@ -1,0 +1,52 @@
+#pragma once
+
+// Picture files as they reach the program after a camera, a card or a tool had them: bytes
+// inserted into a JPEG's data, an EXIF orientation tag added. Each edits the
+// bytes of a picture written by Qt.
+
+#include <QByteArray>
+#include <QtGlobal>
+
+// Where a JPEG's compressed data starts: just past its start-of-scan header.
+inline qsizetype jpegDataStart(const QByteArray &jpeg) {
+    const qsizetype scan = jpeg.indexOf("\xFF\xDA");
+    if (scan < 0)
+        return -1;
+    const int length = (uchar(jpeg[scan + 2]) << 8) | uchar(jpeg[scan + 3]);
+    return scan + 2 + length;
+}
+
+// `count` bytes that hold no marker, put in before the JPEG's end marker: the decoder finds them
+// left over when the picture is done ("extraneous bytes before marker 0xd9").
+inline QByteArray withBytesBeforeEnd(QByteArray jpeg, int count) {
+    return jpeg.insert(jpeg.size() - 2, QByteArray(count, '\x33'));
+}
+
+// `count` bytes that hold no marker, put into the middle of the JPEG's compressed data, as a
+// card's bad sector leaves them: every block after them is decoded from the wrong bits.
+inline QByteArray withBytesInData(QByteArray jpeg, int count) {
+    const qsizetype start = jpegDataStart(jpeg);
+    return jpeg.insert(start + (jpeg.size() - 2 - start) / 2, QByteArray(count, '\0'));
+}
+
+// `count` stray bytes between two of the JPEG's header segments, right before its
+// start-of-scan marker.
+inline QByteArray withBytesBeforeScan(QByteArray jpeg, int count) {
+    return jpeg.insert(jpeg.indexOf("\xFF\xDA"), QByteArray(count, '\x12'));
+}
+
+// The JPEG with an EXIF segment right after its start marker that holds one tag: the
+// orientation (1-8) the picture is to be shown in, as a camera or an editing tool writes it.
+inline QByteArray withExifOrientation(QByteArray jpeg, int orientation) {
+    QByteArray exif("Exif\0\0", 6);
+    exif += QByteArray("II*\0\x08\0\0\0", 8);          // little-endian TIFF header, first IFD at 8
+    exif += QByteArray("\x01\0", 2);                   // one entry:
+    exif += QByteArray("\x12\x01\x03\0\x01\0\0\0", 8); // orientation, SHORT, count 1
+    exif += char(orientation);
+    exif += QByteArray(3, '\0');
+    exif += QByteArray(4, '\0'); // no next IFD
+    QByteArray segment("\xFF\xE1", 2);
+    segment += char((exif.size() + 2) >> 8);
+    segment += char((exif.size() + 2) & 0xFF);
+    return jpeg.insert(2, segment + exif);
+}
