@@ -1,5 +1,6 @@
 #include "model/segmentphotographs.h"
 
+#include "model/missingphotographs.h"
 #include "platform/filenames.h"
 #include "platform/imageloader.h"
 #include "platform/pictureproblem.h"
@@ -13,7 +14,26 @@ UnusablePhotograph photograph(const QString &path, PhotographProblem problem, QS
     return {QDir::toNativeSeparators(path).toStdString(), problem, size.width(), size.height()};
 }
 
+QString canonical(const QString &path) {
+    return path.isEmpty() ? QString() : QFileInfo(path).canonicalFilePath();
+}
+
 } // namespace
+
+SegmentFiles segmentFiles(const QString &folder, const ChosenFiles &chosen) {
+    const QString centre = canonical(chosen.centre);
+    const QString edge = canonical(chosen.edge);
+    const QString output = canonical(chosen.output);
+    SegmentFiles segment;
+    for (QString &path : listSegmentFiles(folder)) {
+        const QString file = canonical(path);
+        if (!file.isEmpty() && (file == centre || file == edge))
+            ++segment.calibrationPictures;
+        else if (file.isEmpty() || file != output)
+            segment.files.push_back(std::move(path));
+    }
+    return segment;
+}
 
 std::optional<UnusablePhotograph> unusablePhotograph(const QString &path, QSize decoded,
                                                      QSize centre) {
@@ -25,6 +45,8 @@ std::optional<UnusablePhotograph> unusablePhotograph(const QString &path, QSize 
     switch (problem.kind) {
     case PictureProblem::Unreadable:
         return photograph(path, PhotographProblem::CannotOpen);
+    case PictureProblem::Empty:
+        return photograph(path, PhotographProblem::Empty);
     case PictureProblem::TooLarge:
         return photograph(path, PhotographProblem::TooLarge, problem.size);
     case PictureProblem::Damaged:
@@ -37,28 +59,38 @@ std::optional<UnusablePhotograph> unusablePhotograph(const QString &path, QSize 
     return std::nullopt;
 }
 
-std::optional<UnusablePhotograph> firstUnusablePhotograph(const QString &folder,
-                                                          const QString &output, int photographs,
-                                                          QSize centre) {
-    int taken = 0;
-    for (const QString &path : listSegmentFiles(folder)) {
-        if (taken >= photographs)
-            break;
-        if (isModelFile(path, output))
-            continue;
-        const QSize size = pictureSize(path);
-        if (auto unusable = unusablePhotograph(path, size, centre))
-            return unusable;
-        if (!size.isValid())
-            continue; // no picture: it takes no angle
-        if (pictureDataEndsEarly(path))
-            return photograph(path, PhotographProblem::Damaged);
-        ++taken;
-    }
-    return std::nullopt;
+bool isNoPicture(const QString &path) {
+    return !pictureSize(path).isValid() && pictureProblem(path).kind == PictureProblem::NotAPicture;
 }
 
-bool isModelFile(const QString &path, const QString &output) {
-    const QString model = QFileInfo(output).canonicalFilePath();
-    return !model.isEmpty() && QFileInfo(path).canonicalFilePath() == model;
+std::vector<QString> photographFiles(const std::vector<QString> &files, int upTo) {
+    std::vector<QString> photographs;
+    for (std::size_t i = 0; i < files.size() && std::ssize(photographs) < upTo; ++i)
+        if (!isNoPicture(files[i]))
+            photographs.push_back(files[i]);
+    return photographs;
+}
+
+PhotographsCheck checkPhotographs(const QString &folder, const ChosenFiles &chosen, int photographs,
+                                  QSize centre) {
+    PhotographsCheck check;
+    std::vector<std::string> names;
+    for (const QString &path : segmentFiles(folder, chosen).files) {
+        if (check.found >= photographs)
+            return check;
+        const QSize size = pictureSize(path);
+        if ((check.unusable = unusablePhotograph(path, size, centre)))
+            return check;
+        if (!size.isValid())
+            continue; // no picture: it takes no angle
+        if (pictureDataEndsEarly(path)) {
+            check.unusable = photograph(path, PhotographProblem::Damaged);
+            return check;
+        }
+        ++check.found;
+        names.push_back(QFileInfo(path).fileName().toStdString());
+    }
+    if (check.found < photographs)
+        check.missing = missingNumberedNames(names, photographs - check.found);
+    return check;
 }

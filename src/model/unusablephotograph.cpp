@@ -13,6 +13,9 @@ std::string unusablePhotographReason(const UnusablePhotograph &p, int centreWidt
     switch (p.problem) {
     case PhotographProblem::CannotOpen:
         return "cannot be opened: it was moved or deleted, or you may not read it.";
+    case PhotographProblem::Empty:
+        return "is empty: the file holds no bytes, as in a copy that was never finished. Copy the "
+               "photograph again from the camera.";
     case PhotographProblem::TooLarge:
         return "is too large to open: " + sizeText(p.width, p.height) + ".";
     case PhotographProblem::Damaged:

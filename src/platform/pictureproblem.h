@@ -8,6 +8,7 @@
 struct PictureProblem {
     enum Kind {
         Unreadable,    // the file cannot be opened: gone, its folder gone, or no permission
+        Empty,         // named like a picture, and 0 bytes long
         TooLarge,      // more pixels than the loader may hold
         Damaged,       // its header reads, its picture data ends early or is corrupt
         UnknownFormat, // named or made like a picture, but no reader reads it
@@ -20,5 +21,5 @@ struct PictureProblem {
 PictureProblem pictureProblem(const QString &path);
 
 // The message that refuses a picture chosen to open: its size when it is too large to open, that
-// it is damaged when it is, otherwise "Unable to open image".
+// it is damaged or empty when it is, otherwise "Unable to open image".
 QString pictureRefusalText(const QString &path);

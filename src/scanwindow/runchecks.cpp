@@ -1,5 +1,6 @@
 #include "scanwindow/runchecks.h"
 
+#include "model/missingphotographs.h"
 #include "model/runplan.h"
 #include "platform/doubletoint.h"
 #include "platform/numbertext.h"
@@ -81,6 +82,11 @@ std::optional<std::string> refuseRun(const RunInputs &in) {
     if (in.unusablePhotograph)
         return unusablePhotographText(*in.unusablePhotograph, in.centreSize.width,
                                       in.centreSize.height);
+    // Fewer photographs than segments would lay each at another's angle.
+    if (const int wanted = photographsTaken(in);
+        in.photographsFound && *in.photographsFound < wanted)
+        return missingPhotographsText(*in.photographsFound, wanted, in.lathe,
+                                      in.missingPhotographs);
     return std::nullopt;
 }
 

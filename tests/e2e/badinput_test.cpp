@@ -132,6 +132,9 @@ TEST_P(BadCalibrationPicture, IsRefusedWithAMessageAndTheEarlierPictureKept) {
     // damaged; the others are broken files.
     const QString refusal =
         c.kind == BadKind::HugeHeader ? "This picture is too large to open: 100000 x 100000 pixels."
+        : c.kind == BadKind::ZeroBytes
+            ? "This picture is empty: the file holds no bytes, as in a copy that was never "
+              "finished. Copy it again from the camera."
         : c.kind == BadKind::Truncated
             ? "This picture is damaged: its picture data ends early or is corrupt, as in a copy "
               "that was cut short. Copy it again from the camera."

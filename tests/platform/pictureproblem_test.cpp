@@ -25,9 +25,9 @@ class PictureProblems : public ::testing::TestWithParam<ProblemCase> {
     QTemporaryDir dir;
 
     QString make(const std::string &name) {
-        const QString path = dir.filePath(name == "notes"            ? "notes.txt"
-                                          : name == "jpeg cut short" ? "picture.jpg"
-                                                                     : "picture.png");
+        const QString path = dir.filePath(name == "notes" || name == "empty notes" ? "notes.txt"
+                                          : name == "jpeg cut short"               ? "picture.jpg"
+                                                                                   : "picture.png");
         if (name == "gone") {
             return path;
         } else if (name == "folder gone") {
@@ -52,7 +52,7 @@ class PictureProblems : public ::testing::TestWithParam<ProblemCase> {
             writeFile(path, cutShort(jpegBytes(picture), 47));
         } else if (name == "text" || name == "notes") {
             writeFile(path, "these are notes, not a photograph\n");
-        } else if (name == "empty") {
+        } else if (name == "empty" || name == "empty notes") {
             writeFile(path, {});
         }
         return path;
@@ -95,7 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"jpeg cut short", PictureProblem::Damaged, {400, 300}, damaged},
         // Named like a picture: meant as one, in no format that is read.
         ProblemCase{"text", PictureProblem::UnknownFormat, {}, unableToOpen},
-        ProblemCase{"empty", PictureProblem::UnknownFormat, {}, unableToOpen},
+        // Named like a picture and no bytes: a copy that never got them.
+        ProblemCase{"empty",
+                    PictureProblem::Empty,
+                    {},
+                    "This picture is empty: the file holds no bytes, as in a copy that was never "
+                    "finished. Copy it again from the camera."},
+        ProblemCase{"empty notes", PictureProblem::NotAPicture, {}, unableToOpen},
         ProblemCase{"notes", PictureProblem::NotAPicture, {}, unableToOpen}),
     [](const auto &info) {
         std::string name = info.param.name;
