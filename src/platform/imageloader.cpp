@@ -29,8 +29,10 @@ PictureReader::PictureReader(const QString &path) {
 
 bool PictureReader::dataEndsEarly() {
     // Asked of the file itself: the reader forgets its format once it has read. A complete
-    // JPEG nearly always ends with its end marker, so two bytes are read, no more; only a file
-    // with bytes after its picture (a camera's trailer, padding) or a cut one is walked.
+    // JPEG nearly always ends with its end marker, and a complete PNG with its end chunk, so a
+    // few bytes are read, no more; only a file with bytes after its picture (a camera's trailer,
+    // padding) or a cut one is walked. Qt's PNG reader refuses a cut file itself, but a header
+    // read alone does not.
     const qint64 size = file_.size();
     if (!file_.isOpen() || size < 2 || !file_.seek(size - 2))
         return false;
@@ -38,10 +40,15 @@ bool PictureReader::dataEndsEarly() {
         return std::span(reinterpret_cast<const unsigned char *>(bytes.constData()),
                          static_cast<std::size_t>(bytes.size()));
     };
-    if (endsWithJpegEnd(bytesOf(file_.read(2))) || !file_.seek(0) ||
-        !isJpeg(bytesOf(file_.peek(3))))
+    if (endsWithJpegEnd(bytesOf(file_.read(2))) || !file_.seek(0))
         return false;
-    return !jpegDataComplete(bytesOf(file_.readAll()));
+    const QByteArray start = file_.peek(8);
+    if (isPng(bytesOf(start))) {
+        if (file_.seek(size - 12) && endsWithPngEnd(bytesOf(file_.read(12))))
+            return false;
+        return !file_.seek(0) || !pngDataComplete(bytesOf(file_.readAll()));
+    }
+    return isJpeg(bytesOf(start)) && !jpegDataComplete(bytesOf(file_.readAll()));
 }
 
 QImage loadPicture(const QString &path) {

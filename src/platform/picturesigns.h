@@ -24,3 +24,13 @@ bool endsWithJpegEnd(std::span<const unsigned char> file);
 // followed by an end-of-image marker. Data after that marker (a camera's trailer, padding) is
 // allowed; a file that ends inside its headers or its compressed data is not complete.
 bool jpegDataComplete(std::span<const unsigned char> file);
+
+// The file starts as a PNG does.
+bool isPng(std::span<const unsigned char> file);
+
+// The last twelve bytes of a complete PNG file (its IEND chunk).
+bool endsWithPngEnd(std::span<const unsigned char> file);
+
+// True when a PNG file holds its whole picture: its chunks, each whole, lead to an IEND chunk.
+// Bytes after that chunk are allowed; a file that ends inside a chunk was cut short.
+bool pngDataComplete(std::span<const unsigned char> file);
