@@ -55,11 +55,7 @@ TEST_F(ScanRoad, NumberedPhotographsBesideTheCalibrationPicturesKeepTheirAngles)
               QStringList{"2 files were left out of the segment photographs: they are the centre "
                           "and edge images chosen in steps 1 and 3."});
     EXPECT_EQ(wStatus::instance()->stStatus->text(), "Complete");
-    const ModelFile model = readModel(dir.filePath("scanned object.obj"));
-    ASSERT_EQ(model.vertices.size() % 24, 0u);
-    const int rings = int(model.vertices.size()) / 24;
-    EXPECT_NEAR(rings, (scan.objectBottom - scan.objectTop) / main->Gap + 1, 2);
-    expectRadiiOfTheScan(model, 24, rings, stepOf(road));
+    expectTheScannedModel(road);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, MainRoad,

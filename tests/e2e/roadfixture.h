@@ -245,6 +245,17 @@ class ScanRoad : public ::testing::Test {
         }
     }
 
+    // The model Start wrote: rings of the road's size, one per sampled row of the object, each
+    // vertex where its photograph puts it.
+    void expectTheScannedModel(const Road &road) const {
+        const ModelFile model = readModel(outputFile());
+        ASSERT_FALSE(model.vertices.empty());
+        ASSERT_EQ(model.vertices.size() % std::size_t(road.ringSize), 0u);
+        const int rings = int(model.vertices.size()) / road.ringSize;
+        EXPECT_NEAR(rings, (scan.objectBottom - scan.objectTop) / main->Gap + 1, 2);
+        expectRadiiOfTheScan(model, road.ringSize, rings, stepOf(road));
+    }
+
     void walk(const Road &road) { walk(road, dir.path(), dir.path() + "/segments"); }
 
     void walk(const Road &road, const QString &folder, const QString &segments, bool start = true) {

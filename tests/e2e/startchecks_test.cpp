@@ -45,11 +45,7 @@ TEST_F(StartChecks, ATestScanOfATallerPictureBeforeStartChangesNothing) {
 
     ASSERT_EQ(dialogs.messages, QStringList{});
     EXPECT_EQ(wStatus::instance()->stStatus->text(), "Complete");
-    const ModelFile written = readModel(model());
-    ASSERT_EQ(written.vertices.size() % 24, 0u);
-    const int rings = int(written.vertices.size() / 24);
-    EXPECT_NEAR(rings, (scan.objectBottom - scan.objectTop) / main->Gap + 1, 2);
-    expectRadiiOfTheScan(written, 24, rings, stepOf(fullTurn));
+    expectTheScannedModel(fullTurn);
 }
 
 // Every photograph mirrored: the laser line lies right of the axis, so no scale above 0 can be
@@ -133,9 +129,7 @@ TEST_F(StartChecks, ADamagedFilePastTheSegmentCountIsNoPartOfTheScan) {
 
     ASSERT_EQ(dialogs.messages, QStringList{});
     EXPECT_EQ(wStatus::instance()->stStatus->text(), "Complete");
-    const ModelFile written = readModel(model());
-    ASSERT_EQ(written.vertices.size() % 24, 0u);
-    expectRadiiOfTheScan(written, 24, int(written.vertices.size() / 24), stepOf(fullTurn));
+    expectTheScannedModel(fullTurn);
 }
 
 // Settings and files that could only give a wrong, empty or unsaved model are refused when Start
