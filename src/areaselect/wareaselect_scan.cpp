@@ -27,10 +27,10 @@ void wAreaSelect::testScan() {
         return;
     }
     // Reads the shown image again, so the shared picture is the one on the canvas.
-    LoadZoom();
+    const bool loaded = LoadZoom();
     const QImage &full = wPreview::instance()->ThePicture;
-    if (full.isNull()) {
-        MsgBox("The image could not be opened, so there is nothing to scan");
+    if (!loaded || full.isNull()) {
+        MsgBox(noPictureText() + "\nSo there is nothing to scan.");
         return;
     }
     main->ThePicture = QImage();
