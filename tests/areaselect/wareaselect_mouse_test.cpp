@@ -195,6 +195,21 @@ TEST_P(PhotographGoneAfterLoading, ZoomAndColourClickStoreNoColour) {
     EXPECT_TRUE(area->LastPicture.isNull());
 }
 
+// The zoomed picture dropped while the colour is being picked (the end of a run drops it): the
+// click stores nothing and goes back to the zoom.
+TEST_F(CanvasMouse, AColourClickWithoutTheZoomedPictureStoresNothing) {
+    zoomAtTheMiddle();
+    main->CentreColour = 0x123456;
+    main->EmptyMemory();
+    ASSERT_TRUE(QFile::remove(main->CentreImage));
+    clickCanvas({200, 200});
+    EXPECT_EQ(main->CentreColour, 0x123456u);
+    EXPECT_FALSE(area->HasBeenSelected);
+    EXPECT_TRUE(area->SelectPixel);
+    EXPECT_EQ(area->TempCounter->text(),
+              "centre.png cannot be opened: it was moved or deleted, or you may not read it.");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, PhotographGoneAfterLoading,
     ::testing::Values(
