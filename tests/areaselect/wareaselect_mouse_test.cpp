@@ -210,6 +210,24 @@ TEST_F(CanvasMouse, AColourClickWithoutTheZoomedPictureStoresNothing) {
               "centre.png cannot be opened: it was moved or deleted, or you may not read it.");
 }
 
+// Select Color after the photograph is gone: nothing to zoom into, so the zoom stage comes back
+// instead of the colour stage, saying why, and the colour picked before stays.
+TEST_F(CanvasMouse, SelectColorOnAGonePhotographGoesBackToTheZoom) {
+    zoomAtTheMiddle();
+    clickCanvas({200, 200});
+    ASSERT_TRUE(area->ColourRange);
+    const Color picked = main->CentreColour;
+    ASSERT_TRUE(QFile::remove(main->CentreImage));
+    click(area->pbColour);
+    EXPECT_TRUE(area->SelectPixel);
+    EXPECT_FALSE(area->SelectColour);
+    EXPECT_EQ(area->TempCounter->text(),
+              "centre.png cannot be opened: it was moved or deleted, or you may not read it.");
+    clickCanvas({100, 100});
+    EXPECT_EQ(main->CentreColour, picked);
+    EXPECT_FALSE(area->SelectColour);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, PhotographGoneAfterLoading,
     ::testing::Values(
