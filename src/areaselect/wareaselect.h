@@ -140,7 +140,8 @@ class wAreaSelect : public QDialog {
     // Composes CanvasPic from the shown preview and the stage's overlay and shows it.
     void DrawCanvas();
     // Replaces the shown preview by the 8x zoom around the zoom centre and takes the sample.
-    void LoadZoom();
+    // False when the image gives no picture (then the text below the canvas says why).
+    bool LoadZoom();
     // Draws the live recognition of the sample into CanvasPic.
     void LineRec();
     void Initiate();
@@ -192,6 +193,14 @@ class wAreaSelect : public QDialog {
     QImage previewAt(int position) const;
     // Below the canvas, why the photograph at `position` shows no preview.
     void tellWhyNoPreview(int position);
+    // The file of the image shown (the kind's picture, or the slider's photograph); empty for a
+    // test image or a position past the listed files.
+    QString shownFile() const;
+    // The message that the shown image gives no picture, naming its file and why.
+    QString noPictureText() const;
+    // Below the canvas, why the shown image's file gives no picture (deleted or damaged since
+    // its preview was made).
+    void tellWhyNoPicture();
     // The zoom window at (PointX, PointY) of `full` enlarged into the preview at `position`,
     // when the previews reach it.
     void showZoomWindow(const QImage &full, int position);

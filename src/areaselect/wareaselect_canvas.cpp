@@ -11,6 +11,7 @@
 #include "scanwindow/wtolvex.h"
 #include "tracing/wpreview.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
@@ -25,6 +26,17 @@ QImage wAreaSelect::previewAt(int position) const {
     return SmallPreviews[static_cast<std::size_t>(position)];
 }
 
+namespace {
+
+// Why the file gives no picture, to follow its name: "is damaged: ...".
+QString whyNoPicture(const QString &path) {
+    const PictureProblem problem = pictureProblem(path);
+    const PictureShape shape{problem.size.width(), problem.size.height()};
+    return QString::fromStdString(pictureFaultReason(problem.kind, shape, {}));
+}
+
+} // namespace
+
 // A photograph the loading has read but that gives no preview (damaged, cut short, no picture)
 // is named with the reason, so a white canvas is not taken for a dark photograph.
 void wAreaSelect::tellWhyNoPreview(int position) {
@@ -32,12 +44,27 @@ void wAreaSelect::tellWhyNoPreview(int position) {
         position > ubound(Filenames))
         return;
     const QString &path = Filenames[static_cast<std::size_t>(position)];
-    const QString name = QFileInfo(path).fileName();
-    const PictureProblem problem = pictureProblem(path);
-    const PictureShape shape{problem.size.width(), problem.size.height()};
-    TempCounter->setText(name + " " +
-                         QString::fromStdString(pictureFaultReason(problem.kind, shape, {})));
+    TempCounter->setText(QFileInfo(path).fileName() + " " + whyNoPicture(path));
     tellingWhy_ = true;
+}
+
+QString wAreaSelect::shownFile() const {
+    const wTolvex *main = wTolvex::instance();
+    if (Process == ProcessCentre)
+        return main->CentreImage;
+    if (Process == ProcessEdge)
+        return main->EdgeImage;
+    const int k = Slider1->value();
+    if (Process == ProcessSegments && k >= 1 && k <= ubound(Filenames))
+        return Filenames[static_cast<std::size_t>(k)];
+    return {};
+}
+
+QString wAreaSelect::noPictureText() const {
+    const QString file = shownFile();
+    if (file.isEmpty())
+        return "The image could not be opened";
+    return "The image \"" + QDir::toNativeSeparators(file) + "\" " + whyNoPicture(file);
 }
 
 void wAreaSelect::DrawCanvas() {
@@ -74,18 +101,11 @@ void wAreaSelect::DrawCanvas() {
     Canvas1->update();
 }
 
-void wAreaSelect::LoadZoom() {
-    wTolvex *main = wTolvex::instance();
+bool wAreaSelect::LoadZoom() {
     wPreview *preview = wPreview::instance();
     const int k = Process == ProcessSegments ? Slider1->value() : 1;
     if (Process == ProcessCentre || Process == ProcessEdge || Process == ProcessSegments) {
-        QString file;
-        if (Process == ProcessCentre)
-            file = main->CentreImage;
-        else if (Process == ProcessEdge)
-            file = main->EdgeImage;
-        else if (k >= 1 && k <= ubound(Filenames))
-            file = Filenames[static_cast<std::size_t>(k)];
+        const QString file = shownFile();
         // A position past the listed files has no file: as one that does not open.
         if (file.isEmpty()) {
             preview->ThePicture = QImage();
@@ -106,7 +126,15 @@ void wAreaSelect::LoadZoom() {
         showZoomWindow(full, k);
     }
     TempCounter->setText("");
+    if (full.isNull())
+        tellWhyNoPicture();
     takeSample(full);
+    return !full.isNull();
+}
+
+void wAreaSelect::tellWhyNoPicture() {
+    if (const QString file = shownFile(); !file.isEmpty())
+        TempCounter->setText(QFileInfo(file).fileName() + " " + whyNoPicture(file));
 }
 
 void wAreaSelect::showZoomWindow(const QImage &full, int position) {

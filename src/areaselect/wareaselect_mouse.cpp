@@ -68,8 +68,15 @@ void wAreaSelect::Canvas1_MouseUp(int, int) {
 // The laser colour is taken from the zoomed view itself: the composed canvas carries the colour
 // swatch, which lies under the click whenever the pointer did not move there first.
 void wAreaSelect::colourClick(int x, int y) {
+    // Without the picture the zoom was read from (deleted or damaged since its preview was made)
+    // there is no zoomed view: the canvas shows a preview or a new picture's white, no laser.
+    if (wPreview::instance()->ThePicture.isNull()) {
+        restorePreview();
+        enterStage(StageChange::ZoomButton);
+        tellWhyNoPicture();
+        return;
+    }
     const QImage zoomed = previewAt(Slider1->value());
-    // Without a zoomed view the canvas shows a new picture's white there.
     LineColour = zoomed.valid(x, y) ? zoomed.pixel(x, y) & 0xffffffu : 0xffffffu;
     wTolvex *main = wTolvex::instance();
     (Process == ProcessCentre ? main->CentreColour
@@ -80,12 +87,17 @@ void wAreaSelect::colourClick(int x, int y) {
     TempCounter->setText("");
 }
 
+// A zoom into a photograph that no longer gives a picture stays in the zoom stage: there is no
+// laser colour to pick.
 void wAreaSelect::zoomClick(int x, int y) {
     LastBitX = static_cast<float>(x);
     LastBitY = static_cast<float>(y);
-    enterStage(HasBeenSelected ? StageChange::ZoomClickToTuning : StageChange::ZoomClickToColour);
     keepShownPreview();
-    LoadZoom();
+    if (!LoadZoom()) {
+        restorePreview();
+        return;
+    }
+    enterStage(HasBeenSelected ? StageChange::ZoomClickToTuning : StageChange::ZoomClickToColour);
 }
 
 // The image follows the pointer, one image pixel for every PanDivisor canvas pixels; the file

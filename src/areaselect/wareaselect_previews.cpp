@@ -3,9 +3,9 @@
 #include "app/numberonly.h"
 #include "areaselect/previewmaking.h"
 #include "model/runplan.h"
+#include "model/segmentphotographs.h"
 #include "platform/arrays.h"
 #include "platform/doubletoint.h"
-#include "platform/filenames.h"
 #include "platform/imageloader.h"
 #include "platform/longoperation.h"
 #include "platform/numbertext.h"
@@ -65,9 +65,12 @@ void wAreaSelect::LoadPreviews() {
         Slider1->setVisible(true);
         if (main->ImageFolder.isEmpty())
             return;
+        // The photographs the run will take, in its order: position i shows its image i.
         Filenames.assign(1, QString());
-        for (const QString &path : listSegmentFiles(main->ImageFolder))
-            Filenames.push_back(path);
+        const SegmentFiles listed = segmentFiles(
+            main->ImageFolder, {main->CentreImage, main->EdgeImage, main->OutputLocation});
+        for (QString &path : photographFiles(listed.files, positions))
+            Filenames.push_back(std::move(path));
         ProgFile->setMaximum(positions);
         ProgFile->setValue(0);
         ProgFile->setVisible(true);

@@ -27,12 +27,11 @@ void wAreaSelect::testScan() {
         return;
     }
     // Reads the shown image again, so the shared picture is the one on the canvas.
-    LoadZoom();
-    const QImage &full = wPreview::instance()->ThePicture;
-    if (full.isNull()) {
-        MsgBox("The image could not be opened, so there is nothing to scan");
+    if (!LoadZoom()) {
+        MsgBox(noPictureText() + "\nSo there is nothing to scan.");
         return;
     }
+    const QImage &full = wPreview::instance()->ThePicture;
     main->ThePicture = QImage();
     main->ThePicture = asRgb32(full);
     main->Process = Process;

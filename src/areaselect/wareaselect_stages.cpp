@@ -192,9 +192,14 @@ void wAreaSelect::pbZoom_Action() {
     DrawCanvas();
 }
 
+// Without a picture to zoom into there is no colour to pick: the zoom stage stays, saying why.
 void wAreaSelect::pbColour_Action() {
-    enterStage(StageChange::ColourButton);
-    LoadZoom();
+    if (LoadZoom()) {
+        enterStage(StageChange::ColourButton);
+    } else {
+        restorePreview();
+        enterStage(StageChange::ZoomButton);
+    }
     DrawCanvas();
 }
 

@@ -1,5 +1,6 @@
 #include "model/segmentphotographs.h"
 
+#include "model/missingphotographs.h"
 #include "platform/filenames.h"
 #include "platform/imageloader.h"
 #include "platform/pictureproblem.h"
@@ -13,7 +14,26 @@ UnusablePhotograph photograph(const QString &path, PictureFault problem, Picture
     return {QDir::toNativeSeparators(path).toStdString(), problem, shape};
 }
 
+QString canonical(const QString &path) {
+    return path.isEmpty() ? QString() : QFileInfo(path).canonicalFilePath();
+}
+
 } // namespace
+
+SegmentFiles segmentFiles(const QString &folder, const ChosenFiles &chosen) {
+    const QString centre = canonical(chosen.centre);
+    const QString edge = canonical(chosen.edge);
+    const QString output = canonical(chosen.output);
+    SegmentFiles segment;
+    for (QString &path : listSegmentFiles(folder)) {
+        const QString file = canonical(path);
+        if (!file.isEmpty() && (file == centre || file == edge))
+            ++segment.calibrationPictures;
+        else if (file.isEmpty() || file != output)
+            segment.files.push_back(std::move(path));
+    }
+    return segment;
+}
 
 std::optional<UnusablePhotograph> unusablePhotograph(const QString &path, PictureShape decoded,
                                                      PictureShape centre) {
@@ -28,28 +48,38 @@ std::optional<UnusablePhotograph> unusablePhotograph(const QString &path, Pictur
     return photograph(path, problem.kind, {problem.size.width(), problem.size.height()});
 }
 
-std::optional<UnusablePhotograph> firstUnusablePhotograph(const QString &folder,
-                                                          const QString &output, int photographs,
-                                                          PictureShape centre) {
-    int taken = 0;
-    for (const QString &path : listSegmentFiles(folder)) {
-        if (taken >= photographs)
-            break;
-        if (isModelFile(path, output))
-            continue;
-        const PictureShape shape = pictureShape(path);
-        if (auto unusable = unusablePhotograph(path, shape, centre))
-            return unusable;
-        if (!shape.known())
-            continue; // no picture: it takes no angle
-        if (pictureDataEndsEarly(path))
-            return photograph(path, PictureFault::Damaged);
-        ++taken;
-    }
-    return std::nullopt;
+bool isNoPicture(const QString &path) {
+    return !pictureSize(path).isValid() && pictureProblem(path).kind == PictureFault::NotAPicture;
 }
 
-bool isModelFile(const QString &path, const QString &output) {
-    const QString model = QFileInfo(output).canonicalFilePath();
-    return !model.isEmpty() && QFileInfo(path).canonicalFilePath() == model;
+std::vector<QString> photographFiles(const std::vector<QString> &files, int upTo) {
+    std::vector<QString> photographs;
+    for (std::size_t i = 0; i < files.size() && std::ssize(photographs) < upTo; ++i)
+        if (!isNoPicture(files[i]))
+            photographs.push_back(files[i]);
+    return photographs;
+}
+
+PhotographsCheck checkPhotographs(const QString &folder, const ChosenFiles &chosen, int photographs,
+                                  PictureShape centre) {
+    PhotographsCheck check;
+    std::vector<std::string> names;
+    for (const QString &path : segmentFiles(folder, chosen).files) {
+        if (check.found >= photographs)
+            return check;
+        const PictureShape shape = pictureShape(path);
+        if ((check.unusable = unusablePhotograph(path, shape, centre)))
+            return check;
+        if (!shape.known())
+            continue; // no picture: it takes no angle
+        if (pictureDataEndsEarly(path)) {
+            check.unusable = photograph(path, PictureFault::Damaged);
+            return check;
+        }
+        ++check.found;
+        names.push_back(QFileInfo(path).fileName().toStdString());
+    }
+    if (check.found < photographs)
+        check.missing = missingNumberedNames(names, photographs - check.found);
+    return check;
 }

@@ -4,9 +4,26 @@
 
 #include <QString>
 #include <optional>
+#include <string>
+#include <vector>
 
-// Which files of the image folder a run takes as its photographs, told the same way at Start
-// (from the headers) and during the run (from the decoded pictures).
+// Which files of the image folder a run takes as its photographs, told the same way by the
+// folder step, the previews, Start (from the headers) and the run (from the decoded pictures).
+
+// The files chosen for a scan that are no segment photographs, wherever they lie.
+struct ChosenFiles {
+    QString centre, edge; // the calibration pictures of steps 1 and 3
+    QString output;       // the model file
+};
+
+// The files of `folder` that may be photographs of the scan, in name order: the chosen centre
+// and edge pictures and the model file are left out (a folder of everything the camera took
+// holds them too), and the calibration pictures among them counted.
+struct SegmentFiles {
+    std::vector<QString> files;
+    int calibrationPictures = 0;
+};
+SegmentFiles segmentFiles(const QString &folder, const ChosenFiles &chosen);
 
 // A file and how it read: its decoded size and EXIF orientation, or an empty shape when it gave
 // no picture. Returns why it stops the run, or nothing for a usable photograph and for a file
@@ -16,12 +33,21 @@
 std::optional<UnusablePhotograph> unusablePhotograph(const QString &path, PictureShape decoded,
                                                      PictureShape centre);
 
-// The first of the photographs a run of `photographs` images would take from `folder` that
-// cannot be used, found from their headers and ends without decoding them; the model file
-// `output` is no photograph. Nothing when all of them can be used.
-std::optional<UnusablePhotograph> firstUnusablePhotograph(const QString &folder,
-                                                          const QString &output, int photographs,
-                                                          PictureShape centre);
+// True for a file that is no picture and is neither named nor made like one: it is never
+// counted as an image.
+bool isNoPicture(const QString &path);
 
-// True when `path` is the model file `output` (an earlier model kept in the image folder).
-bool isModelFile(const QString &path, const QString &output);
+// The first `upTo` of `files` that are pictures or meant as pictures: the images of the folder.
+std::vector<QString> photographFiles(const std::vector<QString> &files, int upTo);
+
+// What Start learns of the photographs a run of `photographs` images would take from `folder`,
+// from their headers and ends, without decoding them.
+struct PhotographsCheck {
+    // The first that cannot be used; nothing when all of them can.
+    std::optional<UnusablePhotograph> unusable;
+    int found = 0; // usable photographs, up to `photographs`
+    // When fewer were found: the missing names of a numbered series, when the names tell them.
+    std::vector<std::string> missing;
+};
+PhotographsCheck checkPhotographs(const QString &folder, const ChosenFiles &chosen, int photographs,
+                                  PictureShape centre);

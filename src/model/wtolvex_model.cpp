@@ -4,6 +4,7 @@
 #include "app/numberonly.h"
 #include "areaselect/wareaselect.h"
 #include "model/imagepass.h"
+#include "model/missingphotographs.h"
 #include "model/modelfilesave.h"
 #include "model/modelverdict.h"
 #include "model/objwriter.h"
@@ -13,6 +14,7 @@
 #include "model/skippedimages.h"
 #include "model/vertexrings.h"
 #include "platform/dialogs.h"
+#include "platform/doubletoint.h"
 #include "platform/filenames.h"
 #include "platform/framepaint.h"
 #include "platform/handlerguard.h"
@@ -29,6 +31,7 @@
 #include <QFileInfo>
 #include <QProgressBar>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -108,7 +111,10 @@ class ModelRun {
   private:
     // Traces the images in name order up to the segment count; returns the image span.
     double imagePass() {
-        const std::vector<QString> files = listSegmentFiles(in_.run.folder);
+        const SegmentFiles listed =
+            segmentFiles(in_.run.folder, {in_.run.centreImage, in_.run.edgeImage, in_.run.output});
+        const std::vector<QString> &files = listed.files;
+        skipped_.calibrationPictures = listed.calibrationPictures;
         const QDir folder(in_.run.folder);
         if (!folder.exists("Output"))
             folder.mkdir("Output");
@@ -116,6 +122,7 @@ class ModelRun {
 
         double span = 0.0;
         int j = 0;
+        std::vector<std::string> traced; // the names, for telling which ones are missing
         for (std::size_t index = 0; index < files.size(); ++index) {
             const int k = static_cast<int>(index) + 1;
             if (main_.Cancelled)
@@ -141,12 +148,25 @@ class ModelRun {
                 continue;
             }
             ++j;
+            traced.push_back(QFileInfo(path).fileName().toStdString());
             if (span == 0.0)
                 span = imageSpan(picture.width(), picture.height());
             trace(std::move(picture), j);
             yieldToEvents();
         }
+        // Photographs gone since Start would leave the later segments without their own.
+        if (const int wanted = photographsWanted();
+            !main_.Cancelled && stopMessage_.isEmpty() && j < wanted)
+            stopWith(qText(missingPhotographsText(j, wanted, in_.run.scan.lathe,
+                                                  missingNumberedNames(traced, wanted - j))));
         return span;
+    }
+
+    // As many as Start asked for: one per segment, or a lathe scan's one profile.
+    int photographsWanted() const {
+        if (in_.run.scan.lathe)
+            return 1;
+        return std::min(plan_.capacity, toInteger(std::floor(plan_.segments)));
     }
 
     void showTimeRemaining(int k) {
@@ -159,7 +179,7 @@ class ModelRun {
     // True for a photograph read as the centre image is: of its size and EXIF orientation. A
     // file that is no picture at all is left out and counted; one meant as a photograph that
     // cannot be used stops the pass (with `stopMessage_`): leaving it out would put every later
-    // photograph at the angle before its own. The model file itself is neither.
+    // photograph at the angle before its own.
     bool takes(const QImage &picture, int orientation, const QString &path) {
         const QSize size = picture.size();
         const PictureShape shape = picture.isNull()
@@ -168,8 +188,6 @@ class ModelRun {
         const PictureShape centre = in_.run.centreShape();
         if (shape.known() && !shapeFault(shape, centre))
             return true;
-        if (isModelFile(path, in_.run.output))
-            return false;
         const std::optional<UnusablePhotograph> unusable = unusablePhotograph(path, shape, centre);
         if (!unusable)
             ++skipped_.notPictures;

@@ -28,6 +28,8 @@ class RealDialogs : public Dialogs {
     void message(QWidget *parent, const QString &text) override {
         QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                         parent);
+        // Messages name files and numbers: the text can be selected and copied.
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         box.exec();
     }
 

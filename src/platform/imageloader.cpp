@@ -34,7 +34,11 @@ int PictureReader::orientation() {
 }
 
 bool PictureReader::dataEndsEarly() {
-    // Asked of the file itself: the reader forgets its format once it has read.
+    // Asked of the file itself: the reader forgets its format once it has read. A complete
+    // JPEG nearly always ends with its end marker, and a complete PNG with its end chunk, so a
+    // few bytes are read, no more; only a file with bytes after its picture (a camera's trailer,
+    // padding) or a cut one is walked. Qt's PNG reader refuses a cut file itself, but a header
+    // read alone does not.
     const qint64 size = file_.size();
     if (!file_.isOpen() || size < 2 || !file_.seek(0))
         return false;
@@ -45,9 +49,11 @@ bool PictureReader::dataEndsEarly() {
     const QByteArray start = file_.peek(bmpHeaderBytes);
     if (isBmp(bytesOf(start)))
         return !bmpDataComplete(bytesOf(start), static_cast<std::uint64_t>(size));
-    // A complete JPEG nearly always ends with its end marker, so two bytes are read, no more;
-    // only a file with bytes after its picture (a camera's trailer, padding) or a cut one is
-    // walked.
+    if (isPng(bytesOf(start))) {
+        if (size >= 12 && file_.seek(size - 12) && endsWithPngEnd(bytesOf(file_.read(12))))
+            return false;
+        return !file_.seek(0) || !pngDataComplete(bytesOf(file_.readAll()));
+    }
     if (!isJpeg(bytesOf(start)) || !file_.seek(size - 2) ||
         endsWithJpegEnd(bytesOf(file_.read(2))) || !file_.seek(0))
         return false;

@@ -60,6 +60,9 @@ std::string pictureFaultReason(PictureFault fault, const PictureShape &shape,
     switch (fault) {
     case PictureFault::CannotOpen:
         return "cannot be opened: it was moved or deleted, or you may not read it.";
+    case PictureFault::Empty:
+        return "is empty: the file holds no bytes, as in a copy that was never finished. Copy it "
+               "again from the camera.";
     case PictureFault::TooLarge:
         return "is too large to open: " + sizeText(shape.width, shape.height) + ".";
     case PictureFault::Damaged:

@@ -8,6 +8,7 @@
 // the run, the previews).
 enum class PictureFault {
     CannotOpen,       // gone, its folder gone, or no permission to read it
+    Empty,            // named like a picture, and 0 bytes long
     TooLarge,         // more pixels than a picture may hold
     Damaged,          // its header reads; its picture data ends early or is corrupt
     UnknownFormat,    // named or made like a picture, but no reader of this program reads it

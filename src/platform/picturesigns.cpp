@@ -28,6 +28,9 @@ std::uint64_t readMagnitude32(std::span<const unsigned char> bytes, std::size_t 
     return static_cast<std::uint64_t>(value < 0 ? -value : value);
 }
 
+constexpr std::string_view pngSignature = "\x89PNG\r\n\x1A\n";
+constexpr std::string_view pngEnd = "\0\0\0\0IEND\xAE\x42\x60\x82"sv;
+
 constexpr unsigned char markerByte = 0xFF;
 constexpr unsigned char endOfImage = 0xD9;
 constexpr unsigned char startOfScan = 0xDA;
@@ -57,9 +60,32 @@ bool namedLikePicture(std::string_view fileName) {
 
 bool isJpeg(std::span<const unsigned char> file) { return startsWith(file, "\xFF\xD8\xFF"); }
 
+bool isPng(std::span<const unsigned char> file) { return startsWith(file, pngSignature); }
+
+bool endsWithPngEnd(std::span<const unsigned char> file) {
+    return file.size() >= pngEnd.size() && startsWith(file, pngEnd, file.size() - pngEnd.size());
+}
+
+bool pngDataComplete(std::span<const unsigned char> file) {
+    if (!isPng(file))
+        return false;
+    std::size_t at = pngSignature.size();
+    // Each chunk: its data length, its type, the data and a checksum of four bytes.
+    while (file.size() - at >= 12) {
+        const std::size_t length = (std::size_t(file[at]) << 24) | (file[at + 1] << 16) |
+                                   (file[at + 2] << 8) | file[at + 3];
+        if (file.size() - at - 12 < length)
+            return false;
+        if (startsWith(file, "IEND", at + 4))
+            return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
 bool startsLikePicture(std::span<const unsigned char> b) {
-    if (isJpeg(b) || startsWith(b, "\x89PNG\r\n\x1A\n") || startsWith(b, "GIF87a") ||
-        startsWith(b, "GIF89a") || startsWith(b, "II*\0"sv) || startsWith(b, "MM\0*"sv))
+    if (isJpeg(b) || isPng(b) || startsWith(b, "GIF87a") || startsWith(b, "GIF89a") ||
+        startsWith(b, "II*\0"sv) || startsWith(b, "MM\0*"sv))
         return true;
     if (startsWith(b, "RIFF") && startsWith(b, "WEBP", 8))
         return true;

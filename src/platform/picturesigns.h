@@ -36,3 +36,13 @@ bool isBmp(std::span<const unsigned char> file);
 // one shorter than its header says (a copy cut short) and for one whose header itself is cut.
 // `start`: the first bmpHeaderBytes of the file, or all of it when it is shorter.
 bool bmpDataComplete(std::span<const unsigned char> start, std::uint64_t fileSize);
+
+// The file starts as a PNG does.
+bool isPng(std::span<const unsigned char> file);
+
+// The last twelve bytes of a complete PNG file (its IEND chunk).
+bool endsWithPngEnd(std::span<const unsigned char> file);
+
+// True when a PNG file holds its whole picture: its chunks, each whole, lead to an IEND chunk.
+// Bytes after that chunk are allowed; a file that ends inside a chunk was cut short.
+bool pngDataComplete(std::span<const unsigned char> file);

@@ -1,5 +1,6 @@
 #include "scanwindow/runchecks.h"
 
+#include "model/missingphotographs.h"
 #include "model/runplan.h"
 #include "platform/doubletoint.h"
 #include "platform/numbertext.h"
@@ -82,6 +83,11 @@ std::optional<std::string> refuseRun(const RunInputs &in) {
         return unusablePhotographText(
             *in.unusablePhotograph,
             {in.centreSize.width, in.centreSize.height, in.centreOrientation});
+    // Fewer photographs than segments would lay each at another's angle.
+    if (const int wanted = photographsTaken(in);
+        in.photographsFound && *in.photographsFound < wanted)
+        return missingPhotographsText(*in.photographsFound, wanted, in.lathe,
+                                      in.missingPhotographs);
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // The width and height of a picture in pixels; 0 x 0 when it is not known.
 struct PictureSize {
@@ -33,6 +34,10 @@ struct RunInputs {
     std::string outputPath, outputProblem;
     // The first photograph the run would take that cannot be used (see photographsTaken).
     std::optional<UnusablePhotograph> unusablePhotograph;
+    // The usable photographs found, up to the number the run takes (nothing when the folder was
+    // not looked at), and the missing names of a numbered series when fewer were found.
+    std::optional<int> photographsFound;
+    std::vector<std::string> missingPhotographs;
 };
 
 // How many photographs a run with these settings takes from the folder: 1 for a lathe scan, else

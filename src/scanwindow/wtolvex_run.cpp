@@ -28,15 +28,18 @@ PictureSize sizeOf(const QSize &size) { return {size.width(), size.height()}; }
 // What Start learns from the files themselves: whether the model can be written where it goes,
 // and whether every photograph the run would take can be used (from their headers, in
 // milliseconds, before minutes of tracing).
-void checkFiles(RunInputs &inputs, const QString &folder, const QString &output,
+void checkFiles(RunInputs &inputs, const QString &folder, const ChosenFiles &chosen,
                 PictureShape centre) {
-    inputs.outputPath = QDir::toNativeSeparators(output).toStdString();
-    if (!output.isEmpty())
-        if (const std::optional<SaveFailure> problem = writeProblem(output))
+    inputs.outputPath = QDir::toNativeSeparators(chosen.output).toStdString();
+    if (!chosen.output.isEmpty())
+        if (const std::optional<SaveFailure> problem = writeProblem(chosen.output))
             inputs.outputProblem = problem->text.toStdString();
-    if (!folder.isEmpty())
-        inputs.unusablePhotograph =
-            firstUnusablePhotograph(folder, output, photographsTaken(inputs), centre);
+    if (folder.isEmpty())
+        return;
+    PhotographsCheck check = checkPhotographs(folder, chosen, photographsTaken(inputs), centre);
+    inputs.unusablePhotograph = std::move(check.unusable);
+    inputs.photographsFound = check.found;
+    inputs.missingPhotographs = std::move(check.missing);
 }
 
 } // namespace
@@ -59,6 +62,8 @@ RunSettings wTolvex::runSettings() const {
     run.edgePicture = EdgePic;
     run.folder = ImageFolder;
     run.output = OutputLocation;
+    run.centreImage = CentreImage;
+    run.edgeImage = EdgeImage;
     run.unitMultiply = app->UnitMultiply;
     return run;
 }
@@ -88,7 +93,7 @@ void wTolvex::pbStart_Action() {
         inputs.centreSize = sizeOf(CentrePic.size());
         inputs.centreOrientation = CentreOrientation;
         inputs.edgeSize = sizeOf(EdgePic.size());
-        checkFiles(inputs, ImageFolder, OutputLocation,
+        checkFiles(inputs, ImageFolder, {CentreImage, EdgeImage, OutputLocation},
                    {CentrePic.width(), CentrePic.height(), CentreOrientation});
         if (const std::optional<std::string> refusal = refuseRun(inputs)) {
             MsgBox(QString::fromStdString(*refusal));

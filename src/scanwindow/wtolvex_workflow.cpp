@@ -2,8 +2,11 @@
 
 #include "app/numberonly.h"
 #include "areaselect/wareaselect.h"
+#include "model/missingphotographs.h"
 #include "model/runplan.h"
+#include "model/segmentphotographs.h"
 #include "platform/dialogs.h"
+#include "platform/doubletoint.h"
 #include "platform/filenames.h"
 #include "platform/handlerguard.h"
 #include "platform/imageloader.h"
@@ -18,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <cmath>
 
 namespace {
 
@@ -79,8 +83,9 @@ void wTolvex::takeCalibrationPicture(int kind) {
     });
 }
 
-// Step 4. The folder must hold at least as many images as the segment count asks for, counted
-// as the run will use them; a folder that fails is not kept.
+// Step 4. The folder must hold at least as many photographs as the segment count asks for,
+// counted as the run will take them (files that are no pictures and the calibration pictures are
+// none); a folder that fails is not kept.
 void wTolvex::pbFolder_Action() {
     if (LongOperation::running())
         return;
@@ -90,9 +95,20 @@ void wTolvex::pbFolder_Action() {
         if (!folder)
             return;
         const double wanted = readSegmentCount(efSegments->text().toStdString());
-        const auto available = static_cast<double>(listSegmentFiles(*folder).size());
-        if (wanted <= 0 || available < wanted) {
-            MsgBox("Segment setting greater that total images");
+        if (!(wanted >= 1)) {
+            MsgBox("You must have at least 1 segment.");
+            return;
+        }
+        const int count = toInteger(std::ceil(wanted));
+        const std::vector<QString> photographs = photographFiles(
+            segmentFiles(*folder, {CentreImage, EdgeImage, OutputLocation}).files, count);
+        if (std::ssize(photographs) < count) {
+            std::vector<std::string> names;
+            for (const QString &path : photographs)
+                names.push_back(QFileInfo(path).fileName().toStdString());
+            const int found = static_cast<int>(photographs.size());
+            MsgBox(QString::fromStdString(missingPhotographsText(
+                found, count, false, missingNumberedNames(names, count - found))));
             return;
         }
         ImageFolder = *folder;

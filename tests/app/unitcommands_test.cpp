@@ -120,6 +120,8 @@ TEST_F(UnitCommands, AfterACancelledRunTheReadoutShowsTheUnitInForceUncalibrated
     main->OutputLocation = folder.filePath("scanned object.obj");
     main->efVertical->setText("10");
     main->efSegments->setText("4");
+    for (int i = 1; i <= 4; ++i) // Start looks for one photograph per segment
+        ASSERT_TRUE(picture.save(folder.filePath(QString("step%1.png").arg(i))));
     app->Unit = 40.0;
     app->UpdateUnitDisplay();
     ASSERT_EQ(main->stUnit->text(), "1 Inch = 40.00 Pixels");

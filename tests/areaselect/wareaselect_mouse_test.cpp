@@ -2,6 +2,7 @@
 
 #include "areaselect/canvasoverlay.h"
 
+#include <QFile>
 #include <string>
 
 namespace {
@@ -152,6 +153,90 @@ TEST_F(CanvasMouse, ColourClickTakesTheZoomedPixelNotTheSwatchOverIt) {
     EXPECT_TRUE(area->HasBeenSelected);
     EXPECT_EQ(area->TempCounter->text(), "");
 }
+
+// The photograph deleted or cut short after its preview was made gives nothing to zoom into:
+// the zoom stage stays, the text below the canvas names the file and why, and no click stores
+// the canvas's colour (the preview's, or a new picture's white) as the laser's.
+struct NoPictureCase {
+    const char *name;
+    bool deleted; // else cut short
+    const char *says;
+};
+
+class PhotographGoneAfterLoading : public AreaWindowTest,
+                                   public ::testing::WithParamInterface<NoPictureCase> {};
+
+TEST_P(PhotographGoneAfterLoading, ZoomAndColourClickStoreNoColour) {
+    openOnSegments({solidPicture(300, 200, 0xFFFFFF), solidPicture(300, 200, 0x808080)});
+    main->ImageColour = 0x123456;
+    const QString file = dir.filePath("a.png");
+    if (GetParam().deleted) {
+        ASSERT_TRUE(QFile::remove(file));
+    } else {
+        QFile cut(file);
+        ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(cut.resize(cut.size() / 2));
+    }
+    click(area->pbArea);
+    clickCanvas({200, 200}); // the zoom
+    EXPECT_TRUE(area->SelectPixel);
+    EXPECT_FALSE(area->SelectColour);
+    EXPECT_EQ(area->TempCounter->text(), QString("a.png ") + GetParam().says);
+    clickCanvas({200, 200}); // again: still nothing to zoom into
+    click(area->pbColour);
+    EXPECT_FALSE(area->SelectColour);
+    clickCanvas({210, 190});
+    EXPECT_EQ(main->ImageColour, 0x123456u);
+    EXPECT_FALSE(area->HasBeenSelected);
+    EXPECT_FALSE(area->ColourRange);
+    EXPECT_EQ(area->TempCounter->text(), QString("a.png ") + GetParam().says);
+    // The preview is the photograph's as it was loaded, not a zoom.
+    EXPECT_EQ(colourAt(area->SmallPreviews[1], 0, 0), 0xFFFFFFu);
+    EXPECT_TRUE(area->LastPicture.isNull());
+}
+
+// The zoomed picture dropped while the colour is being picked (the end of a run drops it): the
+// click stores nothing and goes back to the zoom.
+TEST_F(CanvasMouse, AColourClickWithoutTheZoomedPictureStoresNothing) {
+    zoomAtTheMiddle();
+    main->CentreColour = 0x123456;
+    main->EmptyMemory();
+    ASSERT_TRUE(QFile::remove(main->CentreImage));
+    clickCanvas({200, 200});
+    EXPECT_EQ(main->CentreColour, 0x123456u);
+    EXPECT_FALSE(area->HasBeenSelected);
+    EXPECT_TRUE(area->SelectPixel);
+    EXPECT_EQ(area->TempCounter->text(),
+              "centre.png cannot be opened: it was moved or deleted, or you may not read it.");
+}
+
+// Select Color after the photograph is gone: nothing to zoom into, so the zoom stage comes back
+// instead of the colour stage, saying why, and the colour picked before stays.
+TEST_F(CanvasMouse, SelectColorOnAGonePhotographGoesBackToTheZoom) {
+    zoomAtTheMiddle();
+    clickCanvas({200, 200});
+    ASSERT_TRUE(area->ColourRange);
+    const Color picked = main->CentreColour;
+    ASSERT_TRUE(QFile::remove(main->CentreImage));
+    click(area->pbColour);
+    EXPECT_TRUE(area->SelectPixel);
+    EXPECT_FALSE(area->SelectColour);
+    EXPECT_EQ(area->TempCounter->text(),
+              "centre.png cannot be opened: it was moved or deleted, or you may not read it.");
+    clickCanvas({100, 100});
+    EXPECT_EQ(main->CentreColour, picked);
+    EXPECT_FALSE(area->SelectColour);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhotographGoneAfterLoading,
+    ::testing::Values(
+        NoPictureCase{"Deleted", true,
+                      "cannot be opened: it was moved or deleted, or you may not read it."},
+        NoPictureCase{"CutShort", false,
+                      "is damaged: its picture data ends early or is corrupt, as in a copy that "
+                      "was cut short. Copy it again from the camera."}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CanvasMouse, DragInTheTuningStagePansTheZoomWindow) {
     zoomAtTheMiddle();

@@ -126,7 +126,7 @@ TEST_F(PreviewLoading, OnlyAsManyAsTheSegmentCountAreLoaded) {
     for (int i = 1; i <= 5; ++i)
         picture(QString("img%1.png").arg(i), 0x000010u * static_cast<QRgb>(i));
     loadSegments("3");
-    EXPECT_EQ(listedNames().size(), 5);
+    EXPECT_EQ(listedNames(), (QStringList{"img1.png", "img2.png", "img3.png"}));
     EXPECT_EQ(previewColours(), (std::vector<Color>{0x10, 0x20, 0x30}));
     EXPECT_EQ(ubound(area->SmallPreviews), 3);
 }
@@ -140,6 +140,27 @@ TEST_F(PreviewLoading, PositionsPastTheLastFileStayEmpty) {
     EXPECT_EQ(area->ProgFile->value(), 4);
     area->Slider1->setValue(3);
     EXPECT_EQ(colourAt(area->CanvasPic, 200, 200), 0xFFFFFFu);
+}
+
+// Slider position i shows the photograph the run takes as image i: in number order, past the
+// files that are no pictures and the centre and edge pictures chosen from the folder.
+TEST_F(PreviewLoading, EachPositionShowsTheRunsPhotographOfThatNumber) {
+    picture("a centre.png", 0x0000E0);
+    picture("a edge.png", 0x0000E1);
+    picture("step_num1.png", 0x000001);
+    textFile("desktop.ini");
+    picture("step_num10.png", 0x00000A);
+    picture("step_num2.png", 0x000002);
+    textFile("step_num2 notes.txt");
+    picture("step_num3.png", 0x000003);
+    main->CentreImage = dir.filePath("a centre.png");
+    main->EdgeImage = dir.filePath("a edge.png");
+    loadSegments("4");
+    EXPECT_EQ(listedNames(),
+              (QStringList{"step_num1.png", "step_num2.png", "step_num3.png", "step_num10.png"}));
+    EXPECT_EQ(previewColours(), (std::vector<Color>{0x01, 0x02, 0x03, 0x0A}));
+    main->CentreImage.clear();
+    main->EdgeImage.clear();
 }
 
 TEST_F(PreviewLoading, FilesThatAreNotPicturesAreSkipped) {
@@ -167,7 +188,7 @@ TEST_F(PreviewLoading, APhotographWithoutAPreviewIsNamedWithTheReason) {
     cut.write(bytes.left(bytes.size() / 2));
     cut.close();
     ASSERT_TRUE(QFile::remove(whole));
-    textFile("c.txt");
+    picture("c.png", qRgb(0, 0, 200));
 
     loadSegments("3");
     EXPECT_EQ(area->TempCounter->text(), "") << "position 1 has its preview";
@@ -177,9 +198,7 @@ TEST_F(PreviewLoading, APhotographWithoutAPreviewIsNamedWithTheReason) {
               "cut short. Copy it again from the camera.");
     EXPECT_EQ(area->CanvasPic.pixel(200, 200), qRgb(255, 255, 255)) << "no grey-filled picture";
     area->Slider1->setValue(3);
-    EXPECT_EQ(area->TempCounter->text(), "c.txt is not a picture: a run leaves it out.");
-    area->Slider1->setValue(1);
-    EXPECT_EQ(area->TempCounter->text(), "");
+    EXPECT_EQ(area->TempCounter->text(), "") << "a preview again";
 }
 
 // Damage that only the decoder reports, and a BMP shorter than its header, are damage too: no

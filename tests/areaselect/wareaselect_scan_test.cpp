@@ -153,20 +153,53 @@ TEST_F(TestScan, ACancelledScanDoesNotStopTheNextOne) {
     EXPECT_TRUE(everySampleAt(120.0));
 }
 
-TEST_F(TestScan, ImageThatNoLongerOpensIsNotScanned) {
+// The shown photograph deleted, or cut short, after its preview was made: Scan names the file and
+// says why, and traces nothing.
+struct GoneCase {
+    const char *name;
+    bool segments; // a segment photograph, else the centre image
+    bool deleted;  // else cut short
+    const char *why;
+};
+
+class ImageThatNoLongerOpens : public TestScan, public ::testing::WithParamInterface<GoneCase> {};
+
+TEST_P(ImageThatNoLongerOpens, IsNotScannedAndNamed) {
+    const GoneCase &c = GetParam();
     main->CentreColourRange = 100;
-    openOnCentre(linePicture(400, 400, 300));
+    if (c.segments)
+        openOnSegments({linePicture(400, 400, 100), linePicture(400, 400, 300)});
+    else
+        openOnCentre(linePicture(400, 400, 300));
     drawRectangle({2, 2}, {398, 398});
     pickColour({300, 200}, {203, 203});
-    ASSERT_TRUE(QFile::remove(main->CentreImage));
+    const QString file = dir.filePath(c.segments ? "a.png" : "centre.png");
+    if (c.deleted) {
+        ASSERT_TRUE(QFile::remove(file));
+    } else {
+        QFile cut(file);
+        ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(cut.resize(cut.size() / 2));
+    }
     scan();
-    EXPECT_EQ(dialogs.messages,
-              QStringList{"The image could not be opened, so there is nothing to scan"});
+    EXPECT_EQ(dialogs.messages, QStringList{"The image \"" + file + "\" " + c.why +
+                                            "\nSo there is nothing to scan."});
     EXPECT_TRUE(main->BigBuffer.isNull());
     EXPECT_TRUE(main->ThePicture.isNull());
     EXPECT_TRUE(area->ColourRange);
     EXPECT_TRUE(area->ProgFile->isHidden());
 }
+
+const char *const gone = "cannot be opened: it was moved or deleted, or you may not read it.";
+const char *const cutShort = "is damaged: its picture data ends early or is corrupt, as in a copy "
+                             "that was cut short. Copy it again from the camera.";
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImageThatNoLongerOpens,
+                         ::testing::Values(GoneCase{"CentreDeleted", false, true, gone},
+                                           GoneCase{"CentreCutShort", false, false, cutShort},
+                                           GoneCase{"SegmentDeleted", true, true, gone},
+                                           GoneCase{"SegmentCutShort", true, false, cutShort}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 class VerticalDivisions : public TestScan, public ::testing::WithParamInterface<const char *> {};
 

@@ -49,9 +49,9 @@ TEST_F(BadInput, ForeignFilesAmongThePhotographsAreLeftOutAndCounted) {
 
     walk(fullTurn);
 
-    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(" | ").toStdString();
-    EXPECT_EQ(dialogs.messages[0], "2 segment images were left out of the model:\n"
-                                   "2 files do not open as pictures.");
+    EXPECT_EQ(
+        dialogs.messages,
+        QStringList{"2 files of the folder were left out of the model: they are no pictures."});
     EXPECT_EQ(wStatus::instance()->stStatus->text(), "Complete");
     const ModelFile model = readModel(dir.filePath("scanned object.obj"));
     ASSERT_FALSE(model.vertices.empty());
@@ -62,7 +62,9 @@ TEST_F(BadInput, ForeignFilesAmongThePhotographsAreLeftOutAndCounted) {
 }
 
 // A broken file among the photographs would put every later one at the wrong angle: Start
-// refuses it, names it and says why, and nothing is written.
+// refuses it, names it and says why, and nothing is written. Refused at Start, not stopped by the
+// run: nothing was traced (the run makes the "Output" folder before its first photograph), and
+// the message is Start's, not the stopped run's.
 struct BrokenCase {
     const char *name;
     BadKind kind; // or none: a picture of another size
@@ -84,19 +86,25 @@ TEST_P(BrokenPhotograph, IsRefusedAtStartNamingTheFile) {
         file = writeBad(segments, GetParam().kind, segments + "/seg0000.png");
     }
 
+    const QByteArray earlier = "# an earlier model\nv 1.0 2.0 3.0\n";
+    writeFile(outputFile(), earlier);
+
     walk(fullTurn);
 
     ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(" | ").toStdString();
-    EXPECT_TRUE(dialogs.messages[0].startsWith("The segment image \"" + file + "\" "))
-        << dialogs.messages[0].toStdString();
-    EXPECT_TRUE(dialogs.messages[0].contains(GetParam().says)) << dialogs.messages[0].toStdString();
+    const QString message = dialogs.messages[0];
+    EXPECT_TRUE(message.startsWith("The segment image \"" + file + "\" ")) << message.toStdString();
+    EXPECT_TRUE(message.contains(GetParam().says)) << message.toStdString();
+    EXPECT_FALSE(message.contains("The run was stopped")) << message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(segments + "/Output")) << "the run began";
     EXPECT_NE(wStatus::instance()->stStatus->text(), "Complete");
-    EXPECT_FALSE(QFile::exists(dir.filePath("scanned object.obj")));
+    EXPECT_EQ(fileBytes(outputFile()), earlier);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, BrokenPhotograph,
-    ::testing::Values(BrokenCase{"empty", BadKind::ZeroBytes, false, "cannot be read as one"},
+    ::testing::Values(BrokenCase{"empty", BadKind::ZeroBytes, false,
+                                 "is empty: the file holds no bytes"},
                       BrokenCase{"truncated", BadKind::Truncated, false, "is damaged"},
                       BrokenCase{"text", BadKind::TextNamedJpg, false, "cannot be read as one"},
                       BrokenCase{"huge", BadKind::HugeHeader, false,
@@ -132,6 +140,9 @@ TEST_P(BadCalibrationPicture, IsRefusedWithAMessageAndTheEarlierPictureKept) {
     // damaged; the others are broken files.
     const QString refusal =
         c.kind == BadKind::HugeHeader ? "This picture is too large to open: 100000 x 100000 pixels."
+        : c.kind == BadKind::ZeroBytes
+            ? "This picture is empty: the file holds no bytes, as in a copy that was never "
+              "finished. Copy it again from the camera."
         : c.kind == BadKind::Truncated
             ? "This picture is damaged: its picture data ends early or is corrupt, as in a copy "
               "that was cut short. Copy it again from the camera."

@@ -38,6 +38,26 @@ TEST_P(MainRoad, StartTurnsTheFolderIntoAModelOfTheRightShape) {
     expectRadiiOfTheScan(model, road.ringSize, rings, stepOf(road));
 }
 
+// As a capture script leaves a scan: photographs step_num1.png .. step_num24.png, unpadded, in
+// one folder with the centre and edge pictures, which steps 1 and 3 choose from there. The object
+// is no solid of revolution, so a photograph at another's angle shows in its radius. Each
+// photograph gives the vertices at its own angle, and the run says once that the two calibration
+// pictures were left out.
+TEST_F(ScanRoad, NumberedPhotographsBesideTheCalibrationPicturesKeepTheirAngles) {
+    scan.wobble = 0.01;
+    const QString folder = dir.filePath("capture");
+    scan.writeNumberedTo(folder, 24);
+    const Road road{"full", false, false, "24", nullptr, 24, true};
+
+    walk(road, folder + "/segments", folder + "/segments");
+
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"2 files were left out of the segment photographs: they are the centre "
+                          "and edge images chosen in steps 1 and 3."});
+    EXPECT_EQ(wStatus::instance()->stStatus->text(), "Complete");
+    expectTheScannedModel(road);
+}
+
 INSTANTIATE_TEST_SUITE_P(Roads, MainRoad,
                          ::testing::Values(Road{"full", false, false, "24", nullptr, 24, true},
                                            Road{"incomplete", true, false, "12", "10", 12, false},

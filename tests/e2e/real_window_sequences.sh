@@ -7,13 +7,16 @@
 # same run with the Units menu opened by a click and closed with Escape, which must cancel
 # nothing and give that model again; the same run with the Status window closed with its close
 # button, which must give that model again and bring the Status window back with the next stage;
-# Start on a copy of the scan's photographs with one cut to half its bytes, then on one with a
-# photograph of another size, each of which must show a message (closed with Return) and leave
-# the earlier model byte for byte as it was; and the main window closed with its close button
+# Start on a copy of the scan's photographs with the last one cut to half its bytes, then on one
+# whose last photograph has another size, each of which must be refused before anything is traced
+# (no "Output" folder, which the run makes before its first photograph) with a message that names
+# the file and says why (read by copying its text; closed with Return), and leave the earlier
+# model byte for byte as it was; and the main window closed with its close button
 # during a run, which must end the program with status 0 and leave the earlier model whole.
 # Usage: real_window_sequences.sh <tolvex binary> <scanfixture binary> <output folder>
-#                                 <close_window binary>
+#                                 <close_window binary> <clipboard_text binary>
 close_window=$4
+clipboard=$5
 source "$(dirname "$0")/walk_common.sh"
 
 steps_one_to_five
@@ -182,17 +185,24 @@ xdotool windowmove --sync "$status" 700 0
 # Start must say so in a message and keep the earlier model as it was.
 shots=$(find "$work/scan/segments" -maxdepth 1 -type f | wc -l)
 # <name>: a copy of the scan's photographs (its links become files of their own); prints the
-# second one's path. The damaged one is written aside and moved in place of it.
+# last one's path: a run stopped by it would first trace all the others, so that stop cannot pass
+# for Start's refusal. The damaged one is written aside and moved in place of it.
 damaged_folder() {
   cp -r "$work/scan/segments" "$work/$1"
-  find "$work/$1" -maxdepth 1 -type f | sort | sed -n 2p
+  rm -rf "$work/$1/Output" # the earlier runs' in the scan's folder
+  find "$work/$1" -maxdepth 1 -type f | sort | tail -n 1
 }
+declare -A damaged why
 photograph=$(damaged_folder cut)
 head -c $(($(stat -c %s "$photograph") / 2)) "$photograph" >"$work/damaged.png"
 mv "$work/damaged.png" "$photograph"
+damaged[cut]=$photograph
+why[cut]="is damaged: its picture data ends early"
 photograph=$(damaged_folder resized)
 convert "$photograph" -resize "$((img_w / 2))x$((img_h / 2))!" "$work/damaged.png"
 mv "$work/damaged.png" "$photograph"
+damaged[resized]=$photograph
+why[resized]="is $((img_w / 2)) x $((img_h / 2)) pixels, not the size of the centre image"
 echo "# the earlier model" >>"$model"
 cp "$model" "$work/earlier.obj"
 for damage in cut resized; do
@@ -209,6 +219,11 @@ for damage in cut resized; do
   [ "$(xdotool getwindowname "$message")" = Tolvex ] ||
     fail "Start on the $damage photograph opened $(xdotool getwindowname "$message"), not a message"
   shot "$message" "message-$damage"
+  text=$(message_text "$message")
+  [[ "$text" == "The segment image \"${damaged[$damage]}\" ${why[$damage]}"* ]] ||
+    fail "Start on the $damage photograph said: $text"
+  [[ "$text" != *"The run was stopped"* ]] && [ ! -e "$work/$damage/Output" ] ||
+    fail "the $damage photograph stopped the run instead of Start"
   xdotool windowfocus --sync "$message" 2>/dev/null || true
   xdotool key Return
   unmapped "$message" || fail "Return did not close the message on the $damage photograph"

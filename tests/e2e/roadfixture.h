@@ -69,7 +69,7 @@ class ScanRoad : public ::testing::Test {
             return scan.axisX(row);
         if (kind == ProcessEdge)
             return scan.axisX(row) - scan.edgeDistance * scan.pixelsPerMetre;
-        return scan.axisX(row) - scan.radiusAtRow(row) * scan.pixelsPerMetre;
+        return scan.axisX(row) - scan.segmentRadiusAtRow(row, 0) * scan.pixelsPerMetre;
     }
 
     // Types over a field's whole text, as a user does.
@@ -110,9 +110,12 @@ class ScanRoad : public ::testing::Test {
 
         if (kind == ProcessSegments) {
             // The slider goes to the first real photograph of the folder.
+            auto isPhotograph = [](const QString &path) {
+                const QString name = QFileInfo(path).fileName();
+                return name.startsWith("seg") || name.startsWith("step_num");
+            };
             std::size_t first = 1;
-            while (first + 1 < area->Filenames.size() &&
-                   !QFileInfo(area->Filenames[first]).fileName().startsWith("seg"))
+            while (first + 1 < area->Filenames.size() && !isPhotograph(area->Filenames[first]))
                 ++first;
             for (std::size_t i = 1; i < first; ++i)
                 QTest::keyClick(area->Slider1, Qt::Key_Right);
@@ -211,8 +214,9 @@ class ScanRoad : public ::testing::Test {
         return road.incomplete && !road.lathe ? std::atof(road.degrees) : 360.0 / road.ringSize;
     }
 
-    // Every vertex lies at the scan's radius for its height, within 1 %, and at its segment's
-    // angle: segment s (from 0) at 90 - s * step degrees, each photograph at its own. Heights
+    // Every vertex lies at the radius its segment's photograph shows at its height, within 1 %,
+    // and at its segment's angle: segment s (from 0) at 90 - s * step degrees, each photograph
+    // at its own. Heights
     // fall ring by ring. The grid is read from the run's centre picture.
     void expectRadiiOfTheScan(const ModelFile &model, int ringSize, int rings, double step) const {
         const int gap = main->Gap;
@@ -226,8 +230,8 @@ class ScanRoad : public ::testing::Test {
             const int gridRow =
                 int(std::lround(main->HeightGrid + 1 - first.y / (metresPerRow * gap)));
             const int imageRow = gridRow * gap;
-            const double expected = scan.radiusAtRow(imageRow);
             for (int s = 0; s < ringSize; ++s) {
+                const double expected = scan.segmentRadiusAtRow(imageRow, s);
                 const Vertex &v = model.vertices[std::size_t(ring * ringSize + s)];
                 EXPECT_DOUBLE_EQ(v.y, first.y);
                 const double radius = std::hypot(v.x, v.z);
@@ -239,6 +243,17 @@ class ScanRoad : public ::testing::Test {
                 EXPECT_NEAR(off, 0.0, 0.05) << "ring " << ring << " vertex " << s;
             }
         }
+    }
+
+    // The model Start wrote: rings of the road's size, one per sampled row of the object, each
+    // vertex where its photograph puts it.
+    void expectTheScannedModel(const Road &road) const {
+        const ModelFile model = readModel(outputFile());
+        ASSERT_FALSE(model.vertices.empty());
+        ASSERT_EQ(model.vertices.size() % std::size_t(road.ringSize), 0u);
+        const int rings = int(model.vertices.size()) / road.ringSize;
+        EXPECT_NEAR(rings, (scan.objectBottom - scan.objectTop) / main->Gap + 1, 2);
+        expectRadiiOfTheScan(model, road.ringSize, rings, stepOf(road));
     }
 
     void walk(const Road &road) { walk(road, dir.path(), dir.path() + "/segments"); }

@@ -3,9 +3,15 @@
 //                                       with a scale, the scan drawn that many times larger in
 //                                       each direction, its segments one photograph linked 24
 //                                       times (they would differ only in their noise)
+//   scanfixture write-numbered <folder> as a capture script leaves a scan: segments/ holding
+//                                       step_num1.png .. step_num24.png beside centre.png and
+//                                       edge.png, of an object that is no solid of revolution
 //   scanfixture check <model.obj> [scale]
-//                                       vertex and face counts, radii within 1% of the shape
-//   scanfixture layout                  the numbers the walk needs to find the line on screen
+//   scanfixture check-numbered <model.obj>
+//                                       vertex and face counts, each vertex at its photograph's
+//                                       radius within 1% and at its segment's angle within 0.05
+//                                       degrees
+//   scanfixture layout [numbered]       the numbers the walk needs to find the line on screen
 //   scanfixture repeat <folder> <times> <into>
 //                                       the photographs of <folder> <times> over, as hard links
 //                                       m00001.png... in <into>, for a long run
@@ -26,8 +32,10 @@
 
 namespace {
 
-SyntheticScan walkScan(int scale = 1) {
+SyntheticScan walkScan(int scale = 1, bool numbered = false) {
     SyntheticScan scan;
+    // Each photograph of the numbered scan shows its own radius: one at another's angle shows.
+    scan.wobble = numbered ? 0.01 : 0.0;
     scan.width = 640 * scale;
     scan.height *= scale;
     scan.objectTop *= scale;
@@ -46,8 +54,7 @@ int fail(const QString &why) {
     return 1;
 }
 
-int check(const QString &path, int scale) {
-    const SyntheticScan scan = walkScan(scale);
+int check(const QString &path, const SyntheticScan &scan) {
     const ModelFile model = readModel(path);
     if (model.lines.size() < 2)
         return fail("no model file at " + path);
@@ -68,8 +75,8 @@ int check(const QString &path, int scale) {
     for (int ring = 0; ring < rings; ++ring) {
         const double y = vertices[std::size_t(ring * segments)].y;
         const long gridRow = std::lround(grid.heightGrid + 1 - y / (metresPerRow * grid.gap));
-        const double expected = scan.radiusAtRow(int(gridRow * grid.gap));
         for (int s = 0; s < segments; ++s) {
+            const double expected = scan.segmentRadiusAtRow(int(gridRow * grid.gap), s);
             const Vertex &v = vertices[std::size_t(ring * segments + s)];
             const double radius = std::hypot(v.x, v.z);
             if (std::abs(radius - expected) > expected * 0.01)
@@ -78,10 +85,19 @@ int check(const QString &path, int scale) {
                                 .arg(s)
                                 .arg(radius)
                                 .arg(expected));
+            // Segment s (from 0) lies at 90 - s * 15 degrees.
+            const double degrees = std::atan2(v.z, v.x) * 180.0 / 3.141592653589793;
+            const double off = std::remainder(degrees - (90.0 - s * 360.0 / segments), 360.0);
+            if (std::abs(off) > 0.05)
+                return fail(QString("ring %1 vertex %2: %3 degrees off its segment's angle")
+                                .arg(ring)
+                                .arg(s)
+                                .arg(off));
             ++checked;
         }
     }
-    std::printf("%d rings, %d faces, %d radii within 1%%\n", rings, faces, checked);
+    std::printf("%d rings, %d faces, %d vertices at their radius and angle\n", rings, faces,
+                checked);
     return 0;
 }
 
@@ -132,7 +148,9 @@ int main(int argc, char **argv) {
     const int scale = args.size() == 4 ? args[3].toInt() : 1;
     if (scale < 1)
         return fail("the scale is a whole number from 1");
-    const SyntheticScan scan = walkScan(scale);
+    const bool numbered = args.value(1).endsWith("-numbered") ||
+                          (args.value(1) == "layout" && args.value(2) == "numbered");
+    const SyntheticScan scan = walkScan(scale, numbered);
     if ((args.size() == 3 || args.size() == 4) && args[1] == "write") {
         if (scale == 1)
             scan.writeTo(args[2], segments);
@@ -140,20 +158,26 @@ int main(int argc, char **argv) {
             writeLarge(scan, args[2]);
         return 0;
     }
-    if ((args.size() == 3 || args.size() == 4) && args[1] == "check")
-        return check(args[2], scale);
-    if (args.size() == 2 && args[1] == "layout") {
+    if (args.size() == 3 && args[1] == "write-numbered") {
+        scan.writeNumberedTo(args[2], segments);
+        return 0;
+    }
+    if (((args.size() == 3 || args.size() == 4) && args[1] == "check") ||
+        (args.size() == 3 && args[1] == "check-numbered"))
+        return check(args[2], scan);
+    if ((args.size() == 2 || (args.size() == 3 && args[2] == "numbered")) && args[1] == "layout") {
         // Image size; the line's x at the middle row in the centre, edge and segment images;
         // the object height and the edge distance.
         const int middle = scan.height / 2;
         std::printf("%d %d %.3f %.3f %.3f %s %s\n", scan.width, scan.height, scan.axisX(middle),
                     scan.axisX(middle) - scan.edgeDistance * scan.pixelsPerMetre,
-                    scan.axisX(middle) - scan.radiusAtRow(middle) * scan.pixelsPerMetre,
+                    scan.axisX(middle) - scan.segmentRadiusAtRow(middle, 0) * scan.pixelsPerMetre,
                     Str(scan.objectHeightMetres).c_str(), Str(scan.edgeDistance).c_str());
         return 0;
     }
     if (args.size() == 5 && args[1] == "repeat")
         return repeat(args[2], args[3].toInt(), args[4]);
-    return fail("usage: scanfixture write <folder> [scale] | check <model.obj> [scale] | layout | "
-                "repeat <folder> <times> <into>");
+    return fail("usage: scanfixture write <folder> [scale] | write-numbered <folder> | check "
+                "<model.obj> [scale] | check-numbered <model.obj> | layout [numbered] | repeat "
+                "<folder> <times> <into>");
 }

@@ -46,11 +46,7 @@ TEST_F(StartChecks, ATestScanOfATallerPictureBeforeStartChangesNothing) {
 
     ASSERT_EQ(dialogs.messages, QStringList{});
     EXPECT_EQ(wStatus::instance()->stStatus->text(), "Complete");
-    const ModelFile written = readModel(model());
-    ASSERT_EQ(written.vertices.size() % 24, 0u);
-    const int rings = int(written.vertices.size() / 24);
-    EXPECT_NEAR(rings, (scan.objectBottom - scan.objectTop) / main->Gap + 1, 2);
-    expectRadiiOfTheScan(written, 24, rings, stepOf(fullTurn));
+    expectTheScannedModel(fullTurn);
 }
 
 // Every photograph mirrored: the laser line lies right of the axis, so no scale above 0 can be
@@ -120,6 +116,21 @@ TEST_F(StartChecks, LengthsWithDecimalCommasGiveTheSameModel) {
     EXPECT_EQ(dialogs.messages, QStringList{});
     EXPECT_EQ(wStatus::instance()->stStatus->text(), "Complete");
     EXPECT_EQ(fileBytes(model()), pointed);
+}
+
+// Start looks at as many photographs as the scan takes and no further: a file cut short past them
+// is no part of the scan, and the run does not open it either.
+TEST_F(StartChecks, ADamagedFilePastTheSegmentCountIsNoPartOfTheScan) {
+    walkToStart(fullTurn);
+    const QByteArray whole = fileBytes(dir.filePath("segments/seg0000.png"));
+    writeFile(dir.filePath("segments/seg0024.png"), whole.left(whole.size() / 3));
+    dialogs.messages.clear();
+
+    main->pbStart->click();
+
+    ASSERT_EQ(dialogs.messages, QStringList{});
+    EXPECT_EQ(wStatus::instance()->stStatus->text(), "Complete");
+    expectTheScannedModel(fullTurn);
 }
 
 // Settings and files that could only give a wrong, empty or unsaved model are refused when Start
@@ -240,6 +251,28 @@ INSTANTIATE_TEST_SUITE_P(
                     t.main->OutputLocation = t.dir.filePath("a folder.obj");
                 },
                 "That name belongs to a folder, not a file."},
+        // A photograph deleted after the folder was chosen: every later one would take the
+        // angle of the one before it.
+        Refusal{"APhotographDeletedAfterStepFour",
+                [](StartChecks &t) {
+                    ASSERT_TRUE(QFile::remove(static_cast<StartRefuses &>(t).segment(16) + ".png"));
+                },
+                "Segments asks for 24 photographs, one for each step of the turntable, but the "
+                "folder of segment images holds 23 photographs. Missing: seg0016.png.\n"},
+        // A thumbnail database is no photograph: 23 photographs are 23, whatever lies beside.
+        Refusal{"AThumbnailDatabaseInPlaceOfAPhotograph",
+                [](StartChecks &t) {
+                    auto &test = static_cast<StartRefuses &>(t);
+                    ASSERT_TRUE(QFile::remove(test.segment(23) + ".png"));
+                    writeFile(test.dir.filePath("segments/Thumbs.db"),
+                              QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+                },
+                "Segments asks for 24 photographs, one for each step of the turntable, but the "
+                "folder of segment images holds 23 photographs.\n"},
+        Refusal{"SegmentsRaisedAfterStepFour",
+                [](StartChecks &t) { t.main->efSegments->setText("25"); },
+                "Segments asks for 25 photographs, one for each step of the turntable, but the "
+                "folder of segment images holds 24 photographs.\n"},
         // Every pixel of the edge area lit: the trace is the area's middle, no line.
         Refusal{"AnEdgeAreaLitAcross", [](StartChecks &t) { t.main->EdgeColourRange = 255; },
                 "The whole edge area counts as lit"}),

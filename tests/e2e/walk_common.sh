@@ -175,7 +175,7 @@ set_height() {
   click "$preview" 569 347 525 # OK
   gone '^Previewing centre.png$'
 }
-# 3. Edge Image, 4. Segment Images (the folder segments/) and 5. Output Location.
+# 3. Edge Image, 4. Segment Images (the folder segments/, or $2) and 5. Output Location.
 edge_segments_output() {
   main=$(window '^Tolvex$')
   click "$main" 600 105 382 # 3. Edge Image
@@ -184,10 +184,22 @@ edge_segments_output() {
 
   main=$(window '^Tolvex$')
   click "$main" 600 105 413 # 4. Segment Images
-  answer_dialog '^Select the folder of segment images$' "$1/segments" folder-dialog
+  answer_dialog '^Select the folder of segment images$' "${2:-$1/segments}" folder-dialog
   area_selection "$segment_x" area-selection-segments
 
   main=$(window '^Tolvex$')
   click "$main" 600 105 444 # 5. Output Location
   answer_dialog '^Save the model as$' "$work/scanned object.obj" save-dialog
+}
+
+# The text of the message box $1, copied out of it as a person would: a click on its text,
+# Ctrl+A, Ctrl+C. Needs $clipboard, a program that prints the clipboard's text.
+message_text() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  sleep 0.3
+  xdotool mousemove --window "$1" 60 25 click 1
+  sleep 0.2
+  xdotool key --clearmodifiers ctrl+a ctrl+c
+  sleep 0.3
+  QT_QPA_PLATFORM=xcb "$clipboard" 2>/dev/null
 }

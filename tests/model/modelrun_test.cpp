@@ -71,8 +71,22 @@ TEST_F(ModelRunTest, CancelledBeforeTheRunListsNothingAndCreatesNoFolder) {
     EXPECT_EQ(app->Cloud.ubound1(), -1);
 }
 
-// A run that finds no surface says so and leaves the earlier model as it was.
-TEST_F(ModelRunTest, AnEmptyFolderGivesNoSurfaceAndLeavesTheEarlierModel) {
+// Photographs gone between Start's check and the run's listing: every later photograph would
+// take the angle of the one before it. The run stops, says how many it found of how many, names
+// the gap of a numbered series, and leaves the earlier model as it was.
+struct FewerCase {
+    const char *name;
+    std::vector<int> numbers; // the photographs seg<n>.png left in the folder
+    const char *says;
+};
+
+class FewerPhotographsInTheRun : public ModelRunTest,
+                                 public ::testing::WithParamInterface<FewerCase> {};
+
+TEST_P(FewerPhotographsInTheRun, StopsItSayingHowManyAndWhichAreMissing) {
+    for (int n : GetParam().numbers)
+        addImage(QString("seg%1.png").arg(n), 38 + n);
+    writeFile(folder + "/Thumbs.db", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
     const QByteArray earlier = "# an earlier model\nv 1 2 3\n";
     writeFile(output, earlier);
 
@@ -80,11 +94,63 @@ TEST_F(ModelRunTest, AnEmptyFolderGivesNoSurfaceAndLeavesTheEarlierModel) {
 
     EXPECT_EQ(outcome, Outcome::Failed);
     EXPECT_FALSE(main->Cancelled);
+    EXPECT_EQ(recorder.messages,
+              QStringList{QString(GetParam().says) +
+                          "\nEvery photograph stands for its own angle, so none can be left out: "
+                          "put the missing photographs in the folder, or set Segments to the "
+                          "number of photographs taken.\nThe run was stopped and no model was "
+                          "saved."});
     EXPECT_EQ(fileBytes(output), earlier);
-    EXPECT_TRUE(QFileInfo(folder + "/Output").isDir());
-    ASSERT_EQ(recorder.messages.size(), 1);
-    EXPECT_TRUE(recorder.messages[0].startsWith("No surface was found, so no model was saved"))
-        << recorder.messages[0].toStdString();
+    EXPECT_EQ(app->Cloud.ubound1(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FewerPhotographsInTheRun,
+    ::testing::Values(
+        FewerCase{"Empty",
+                  {},
+                  "Segments asks for 4 photographs, one for each step of the turntable, but the "
+                  "folder of segment images holds no photograph."},
+        FewerCase{"ThirdDeleted",
+                  {1, 2, 4},
+                  "Segments asks for 4 photographs, one for each step of the turntable, but the "
+                  "folder of segment images holds 3 photographs. Missing: seg3.png."},
+        FewerCase{"LastDeleted",
+                  {1, 2, 3},
+                  "Segments asks for 4 photographs, one for each step of the turntable, but the "
+                  "folder of segment images holds 3 photographs."},
+        FewerCase{"TwoDeleted",
+                  {1, 4},
+                  "Segments asks for 4 photographs, one for each step of the turntable, but the "
+                  "folder of segment images holds 2 photographs. Missing from the numbered "
+                  "names: seg2.png, seg3.png."}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Chosen in steps 1 and 3 from the folder of segment images, the centre and edge pictures are no
+// segment photographs: each photograph keeps its own angle, and the run says once why two files
+// were left out.
+TEST_F(ModelRunTest, TheCalibrationPicturesInTheFolderAreLeftOutAndToldOnce) {
+    addImage("a0 centre.png", int(axisX));
+    addImage("a0 edge.png", 20);
+    addImage("step1.png", 40);
+    addImage("step2.png", 42);
+    addImage("step10.png", 46);
+    addImage("step3.png", 44);
+    main->CentreImage = folder + "/a0 centre.png";
+    main->EdgeImage = folder + "/a0 edge.png";
+
+    const Outcome outcome = main->CreateModel();
+
+    EXPECT_EQ(outcome, Outcome::Written);
+    EXPECT_EQ(recorder.messages,
+              QStringList{"2 files were left out of the segment photographs: they are the centre "
+                          "and edge images chosen in steps 1 and 3."});
+    const ModelFile model = readModelFile(output);
+    ASSERT_EQ(model.vertices.size(), 36u);
+    const int lines[] = {40, 42, 44, 46}; // step1, step2, step3, step10
+    for (int s = 1; s <= 4; ++s)
+        expectTopRingVertex(model.vertices[std::size_t(s - 1)], s, (axisX - lines[s - 1]) * 0.001,
+                            90);
 }
 
 TEST_F(ModelRunTest, AnExistingOutputFolderIsKept) {
@@ -116,8 +182,8 @@ TEST_F(ModelRunTest, FilesThatAreNoPicturesAreLeftOutAndTakeNoAngle) {
     // One step per file, full from file 3 on.
     EXPECT_EQ(progress.values, (std::vector<int>{1, 2, 3, 0}));
     ASSERT_EQ(recorder.messages.size(), 1);
-    EXPECT_EQ(recorder.messages[0], "2 segment images were left out of the model:\n"
-                                    "2 files do not open as pictures.");
+    EXPECT_EQ(recorder.messages[0],
+              "2 files of the folder were left out of the model: they are no pictures.");
     const ModelFile model = readModelFile(output);
     ASSERT_EQ(model.vertices.size(), 27u);
     const int lines[] = {40, 42, 44};
@@ -135,8 +201,8 @@ TEST_F(ModelRunTest, OneSkippedFileIsToldInTheSingular) {
     main->CreateModel();
 
     ASSERT_EQ(recorder.messages.size(), 1);
-    EXPECT_EQ(recorder.messages[0], "1 segment image was left out of the model:\n"
-                                    "1 file does not open as a picture.");
+    EXPECT_EQ(recorder.messages[0],
+              "1 file of the folder was left out of the model: it is no picture.");
 }
 
 // A file named or made like a photograph that cannot be used would turn every later photograph
@@ -227,6 +293,7 @@ TEST_F(ModelRunTest, TheModelFileInTheImageFolderIsNotCountedAsSkipped) {
     writeFile(output, "# an earlier model\n");
     addImage("a1.png", 40);
     addImage("z1.png", 42);
+    main->efSegments->setText("2");
 
     const Outcome outcome = main->CreateModel();
 

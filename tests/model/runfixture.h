@@ -114,6 +114,8 @@ class ModelRunTest : public ::testing::Test {
         main->efHeight->setText("60");
         main->ImageFolder = folder;
         main->OutputLocation = output;
+        main->CentreImage.clear(); // chosen elsewhere: no file of the folder
+        main->EdgeImage.clear();
         main->CentrePic = segmentPicture(int(axisX));
         main->ThePicture = main->CentrePic;
         main->ObjectHeight = scanHeight;

@@ -26,10 +26,10 @@ class PictureProblems : public ::testing::TestWithParam<ProblemCase> {
     QTemporaryDir dir;
 
     QString make(const std::string &name) {
-        const QString path = dir.filePath(name == "notes"            ? "notes.txt"
-                                          : name.starts_with("jpeg") ? "picture.jpg"
-                                          : name.starts_with("bmp")  ? "picture.bmp"
-                                                                     : "picture.png");
+        const QString path = dir.filePath(name == "notes" || name == "empty notes" ? "notes.txt"
+                                          : name.starts_with("jpeg")               ? "picture.jpg"
+                                          : name.starts_with("bmp")                ? "picture.bmp"
+                                                                                   : "picture.png");
         if (name == "gone") {
             return path;
         } else if (name == "folder gone") {
@@ -57,7 +57,7 @@ class PictureProblems : public ::testing::TestWithParam<ProblemCase> {
             writeFile(path, cutShort(bmpBytes(noise()), 90));
         } else if (name == "text" || name == "notes") {
             writeFile(path, "these are notes, not a photograph\n");
-        } else if (name == "empty") {
+        } else if (name == "empty" || name == "empty notes") {
             writeFile(path, {});
         }
         return path;
@@ -119,7 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"bmp cut short", PictureFault::Damaged, {400, 300}, damaged},
         // Named like a picture: meant as one, in no format that is read.
         ProblemCase{"text", PictureFault::UnknownFormat, {}, unknownFormat},
-        ProblemCase{"empty", PictureFault::UnknownFormat, {}, unknownFormat},
+        // Named like a picture and no bytes: a copy that never got them.
+        ProblemCase{"empty",
+                    PictureFault::Empty,
+                    {},
+                    "This picture is empty: the file holds no bytes, as in a copy that was never "
+                    "finished. Copy it again from the camera."},
+        ProblemCase{"empty notes", PictureFault::NotAPicture, {}, unableToOpen},
         ProblemCase{"notes", PictureFault::NotAPicture, {}, unableToOpen}),
     [](const auto &info) {
         std::string name = info.param.name;

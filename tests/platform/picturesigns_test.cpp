@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -51,6 +53,50 @@ TEST(JpegDataComplete, AWholeFileIsCompleteAndEveryCutOfItIsNot) {
         const std::span<const unsigned char> part(whole.data(), cut);
         EXPECT_FALSE(jpegDataComplete(part)) << "cut at " << cut;
     }
+}
+
+// A PNG's layout: the signature, then chunks of length, type, data and checksum, the last IEND.
+void chunk(Bytes &bytes, const char *type, int length) {
+    append(bytes, {length >> 24, (length >> 16) & 0xFF, (length >> 8) & 0xFF, length & 0xFF});
+    bytes.insert(bytes.end(), type, type + 4);
+    bytes.insert(bytes.end(), static_cast<std::size_t>(length), 0x49); // data full of 'I'
+    append(bytes, {0xAE, 0x42, 0x60, 0x82});
+}
+
+Bytes wholePng() {
+    Bytes bytes;
+    append(bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'});
+    chunk(bytes, "IHDR", 13);
+    chunk(bytes, "IDAT", 300);
+    chunk(bytes, "IDAT", 12);
+    // "IEND" in a chunk's data ends nothing.
+    const std::string_view inData = "IEND";
+    std::copy(inData.begin(), inData.end(), bytes.end() - 4 - 12);
+    chunk(bytes, "IEND", 0);
+    return bytes;
+}
+
+TEST(PngDataComplete, AWholeFileIsCompleteAndEveryCutOfItIsNot) {
+    const Bytes whole = wholePng();
+    EXPECT_TRUE(isPng(whole));
+    EXPECT_TRUE(endsWithPngEnd(whole));
+    EXPECT_TRUE(pngDataComplete(whole));
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+        const std::span<const unsigned char> part(whole.data(), cut);
+        EXPECT_FALSE(pngDataComplete(part)) << "cut at " << cut;
+        EXPECT_FALSE(endsWithPngEnd(part)) << "cut at " << cut;
+    }
+}
+
+TEST(PngDataComplete, BytesAfterTheEndChunkAreAllowedAndNoPngIsComplete) {
+    Bytes trailer = wholePng();
+    append(trailer, {0, 0, 0, 0});
+    EXPECT_FALSE(endsWithPngEnd(trailer));
+    EXPECT_TRUE(pngDataComplete(trailer));
+    Bytes notPng = wholePng();
+    notPng[1] = 'Q';
+    EXPECT_FALSE(isPng(notPng));
+    EXPECT_FALSE(pngDataComplete(notPng));
 }
 
 TEST(JpegDataComplete, BytesAfterTheEndMarkerAreAllowed) {

@@ -273,6 +273,34 @@ TEST(RunChecksOnFiles, AnUnusablePhotographIsRefusedNamingTheFileAndWhy) {
               "move it out of the folder.");
 }
 
+// Fewer photographs than the run takes are refused after every other check; as many or more
+// pass.
+TEST(RunChecksOnFiles, FewerPhotographsThanTheRunTakesAreRefusedWithBothNumbers) {
+    RunInputs in = ready();
+    in.segmentsText = "24";
+    in.photographsFound = 23;
+    in.missingPhotographs = {"step_num17.jpg"};
+    EXPECT_EQ(refuseRun(in),
+              "Segments asks for 24 photographs, one for each step of the turntable, but the "
+              "folder of segment images holds 23 photographs. Missing: step_num17.jpg.\nEvery "
+              "photograph stands for its own angle, so none can be left out: put the missing "
+              "photographs in the folder, or set Segments to the number of photographs taken.");
+    in.unusablePhotograph = UnusablePhotograph{"/scans/seg05.jpg", PictureFault::Damaged, {}};
+    EXPECT_TRUE(refuseRun(in)->starts_with("The segment image \"/scans/seg05.jpg\" is damaged"));
+    in.unusablePhotograph.reset();
+    in.photographsFound = 24;
+    EXPECT_EQ(refuseRun(in), std::nullopt);
+    in.lathe = in.incomplete = true;
+    in.segmentsText = "1";
+    in.degreesText = "10";
+    in.photographsFound = 0;
+    EXPECT_EQ(refuseRun(in), "A lathe scan takes 1 photograph, but the folder of segment images "
+                             "holds no photograph. Put the photograph of the object's profile in "
+                             "the folder.");
+    in.photographsFound.reset(); // the folder not looked at
+    EXPECT_EQ(refuseRun(in), std::nullopt);
+}
+
 struct TakenCase {
     const char *segments;
     bool incomplete, lathe;

@@ -230,42 +230,87 @@ TEST_F(Workflow, APictureOpensTheAreaSelectionInItsKind) {
     closeSetUpWindows();
 }
 
+// What lies in the folder besides its pictures img000.png, img001.png, ...
+enum class Extras {
+    None,
+    SubFolderAndDotFile,
+    NoPictures,        // Thumbs.db, desktop.ini, notes.txt
+    Gap,               // img005.png deleted
+    CalibrationImages, // the centre and edge images, chosen from the folder
+};
+
 struct FolderCase {
+    const char *name;
     const char *segmentsText;
     int files;
-    bool extras;
-    bool passes;
+    Extras extras;
+    const char *refusal; // nothing when the folder is taken
 };
 
 class SegmentFolder : public Workflow, public ::testing::WithParamInterface<FolderCase> {};
 
+// Only pictures count as images, and not the calibration pictures: the count is the run's.
 TEST_P(SegmentFolder, TheFolderMustHoldAsManyImagesAsTheSegmentCount) {
     const FolderCase &c = GetParam();
-    centre(picture("c.png"));
+    const QString path = segmentFolder("seg", c.files, c.extras == Extras::SubFolderAndDotFile);
+    if (c.extras == Extras::NoPictures) {
+        QFile thumbs(path + "/Thumbs.db");
+        ASSERT_TRUE(thumbs.open(QIODevice::WriteOnly));
+        thumbs.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+        thumbs.close();
+        QFile ini(path + "/desktop.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[.ShellClassInfo]\n");
+        ini.close();
+        QFile::rename(textFile("notes.txt"), path + "/notes.txt");
+    }
+    if (c.extras == Extras::Gap) {
+        ASSERT_TRUE(QFile::remove(path + "/img005.png"));
+    }
+    const bool inFolder = c.extras == Extras::CalibrationImages;
+    centre(inFolder ? path + "/img000.png" : picture("c.png"));
     setHeight();
-    edge(picture("e.png"));
+    edge(inFolder ? path + "/img001.png" : picture("e.png"));
     main->efSegments->setText(c.segmentsText);
     dialogs.messages.clear();
-    const QString path = segmentFolder("seg", c.files, c.extras);
     folder(path);
-    if (c.passes) {
+    if (!c.refusal) {
         EXPECT_EQ(main->ImageFolder, path);
         EXPECT_EQ(steps(), (StepState{5, 5}));
         EXPECT_TRUE(dialogs.messages.isEmpty());
     } else {
         EXPECT_TRUE(main->ImageFolder.isEmpty());
         EXPECT_EQ(steps(), (StepState{4, 4}));
-        EXPECT_EQ(dialogs.messages, QStringList{"Segment setting greater that total images"});
+        EXPECT_EQ(dialogs.messages, QStringList{c.refusal});
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, SegmentFolder,
-                         ::testing::Values(FolderCase{"24", 24, false, true},
-                                           FolderCase{"24", 23, true, false},
-                                           FolderCase{"24", 25, false, true},
-                                           FolderCase{"0", 3, false, false},
-                                           FolderCase{"", 3, false, false}),
-                         [](const auto &info) { return std::to_string(info.index); });
+#define ADVICE                                                                                     \
+    "\nEvery photograph stands for its own angle, so none can be left out: put the missing "       \
+    "photographs in the folder, or set Segments to the number of photographs taken."
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, SegmentFolder,
+    ::testing::Values(
+        FolderCase{"Enough", "24", 24, Extras::None, nullptr},
+        FolderCase{"OneShort", "24", 23, Extras::SubFolderAndDotFile,
+                   "Segments asks for 24 photographs, one for each step of the turntable, but "
+                   "the folder of segment images holds 23 photographs." ADVICE},
+        FolderCase{"OneOver", "24", 25, Extras::None, nullptr},
+        FolderCase{"NoPicturesAreNoImages", "24", 23, Extras::NoPictures,
+                   "Segments asks for 24 photographs, one for each step of the turntable, but "
+                   "the folder of segment images holds 23 photographs." ADVICE},
+        FolderCase{
+            "AGapIsNamed", "24", 24, Extras::Gap,
+            "Segments asks for 24 photographs, one for each step of the turntable, but "
+            "the folder of segment images holds 23 photographs. Missing: img005.png." ADVICE},
+        FolderCase{"CalibrationImagesAreNoSegments", "24", 25, Extras::CalibrationImages,
+                   "Segments asks for 24 photographs, one for each step of the turntable, but "
+                   "the folder of segment images holds 23 photographs." ADVICE},
+        FolderCase{"CalibrationImagesLeftOut", "23", 25, Extras::CalibrationImages, nullptr},
+        FolderCase{"Zero", "0", 3, Extras::None, "You must have at least 1 segment."},
+        FolderCase{"Empty", "", 3, Extras::None, "You must have at least 1 segment."}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Workflow, AGoodFolderWritesTheImageCountIntoTheStatusWindow) {
     main->pbFolder->setEnabled(true);

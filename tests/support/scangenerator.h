@@ -26,12 +26,21 @@ struct SyntheticScan {
     std::function<double(double)> radius = [](double t) { return 0.05 + 0.02 * std::sin(t * 3.0); };
     double lineSigma = 1.6; // half width of the soft laser line, in pixels
     unsigned seed = 7;
+    // An object that is no solid of revolution, so that each photograph belongs to its own
+    // angle: segment image i has the radius above plus wobble * cos(i * 360 / wobbleTurn
+    // degrees), in metres. 0 for a solid of revolution, whose photographs all look alike.
+    double wobble = 0.0;
+    int wobbleTurn = 24;
 
     double axisX(double row) const { return axisTopX + axisShift * row; }
     double heightFraction(int row) const {
         return double(row - objectTop) / double(objectBottom - objectTop);
     }
     double radiusAtRow(int row) const { return radius(heightFraction(row)); }
+    // The radius that segment image `index` (from 0) shows at image row `row`.
+    double segmentRadiusAtRow(int row, int index) const {
+        return radiusAtRow(row) + wobble * std::cos(index * 2.0 * 3.141592653589793 / wobbleTurn);
+    }
 
     // A picture with the laser at x = lineX(row) on the rows from `top` to `bottom`.
     QImage draw(const std::function<double(int)> &lineX, int top, int bottom, unsigned salt) const {
@@ -62,8 +71,9 @@ struct SyntheticScan {
                     height - 10, 2);
     }
     QImage segmentImage(int index) const {
-        return draw([this](int y) { return axisX(y) - radiusAtRow(y) * pixelsPerMetre; }, objectTop,
-                    objectBottom, 100u + unsigned(index));
+        return draw([this, index](
+                        int y) { return axisX(y) - segmentRadiusAtRow(y, index) * pixelsPerMetre; },
+                    objectTop, objectBottom, 100u + unsigned(index));
     }
 
     // Writes centre.png, edge.png and `segments` images into segments/ under `folder`.
@@ -74,5 +84,17 @@ struct SyntheticScan {
         for (int i = 0; i < segments; ++i)
             segmentImage(i).save(
                 QString("%1/segments/seg%2.png").arg(folder).arg(i, 4, 10, QChar('0')));
+    }
+
+    // As a capture script leaves a scan: one folder, segments/ under `folder`, holding the
+    // photographs step_num1.png .. step_num<segments>.png, unpadded, beside centre.png and
+    // edge.png.
+    void writeNumberedTo(const QString &folder, int segments) const {
+        QDir(folder).mkpath("segments");
+        const QString into = folder + "/segments";
+        centreImage().save(into + "/centre.png");
+        edgeImage().save(into + "/edge.png");
+        for (int i = 0; i < segments; ++i)
+            segmentImage(i).save(QString("%1/step_num%2.png").arg(into).arg(i + 1));
     }
 };

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Photographs as a capture script leaves them, in a real X server: step_num1.png ..
+# step_num24.png, unpadded, in one folder with the centre and edge pictures, which steps 1 and 3
+# choose from there; the object is no solid of revolution, so a photograph at another's angle
+# shows. A photograph deleted after step 4: Start must refuse in a message that gives both counts
+# and names the missing file, before anything is traced (no "Output" folder is made), with the
+# earlier model byte for byte as it was. The photograph put back: Start must write a model whose
+# every vertex lies at its photograph's radius and its segment's angle, and say once that it left
+# the two calibration pictures out. Each message is read by copying its text.
+# Usage: real_window_photographs.sh <tolvex binary> <scanfixture binary> <output folder>
+#                                   <clipboard_text binary>
+clipboard=$4
+source "$(dirname "$0")/walk_common.sh"
+
+"$fixture" write-numbered "$work/capture"
+read -r img_w img_h centre_x edge_x segment_x object_height edge_distance < <(
+  "$fixture" layout numbered)
+folder=$work/capture/segments
+model=$work/scanned\ object.obj
+
+lengths_and_centre_image "$folder"
+set_height
+edge_segments_output "$folder" "$folder"
+
+our_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; }
+# Start, then the message it shows: its window id in $message, once it is up. $1: what is being
+# started; $2: how long it may take, in seconds.
+start_until_message() {
+  local before deadline=$((SECONDS + ${2:-60}))
+  main=$(window '^Tolvex$')
+  before=$(our_windows)
+  click "$main" 600 187 475 # 6. Start
+  until message=$(comm -13 <(echo "$before") <(our_windows) | tail -n 1) && [ -n "$message" ]; do
+    ((SECONDS < deadline)) || fail "$1 showed no message"
+    sleep 0.2
+  done
+  [ "$(xdotool getwindowname "$message")" = Tolvex ] ||
+    fail "$1 opened $(xdotool getwindowname "$message"), not a message"
+}
+close_message() { # <window id> <what showed it>
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool key Return
+  timeout 30 bash -c "while xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -qx $1; do
+    sleep 0.1; done" || fail "Return did not close the message of $2"
+}
+
+echo "# the earlier model" >"$model"
+cp "$model" "$work/earlier.obj"
+mv "$folder/step_num17.png" "$work/"
+start_until_message "Start without step_num17.png"
+shot "$message" message-missing
+text=$(message_text "$message")
+expected="Segments asks for 24 photographs, one for each step of the turntable, but the folder of \
+segment images holds 23 photographs. Missing: step_num17.png.
+Every photograph stands for its own angle, so none can be left out: put the missing photographs \
+in the folder, or set Segments to the number of photographs taken."
+[ "$text" = "$expected" ] || fail "Start without step_num17.png said: $text"
+close_message "$message" "Start without step_num17.png"
+[ ! -e "$folder/Output" ] || fail "Start without step_num17.png began the run"
+cmp -s "$model" "$work/earlier.obj" || fail "Start without step_num17.png changed the earlier model"
+
+mv "$work/step_num17.png" "$folder/"
+start_until_message "the run" 300
+cmp -s "$model" "$work/earlier.obj" && fail "the run showed a message before writing its model"
+shot "$message" message-left-out
+text=$(message_text "$message")
+[ "$text" = "2 files were left out of the segment photographs: they are the centre and edge \
+images chosen in steps 1 and 3." ] || fail "the run said: $text"
+close_message "$message" "the run"
+"$fixture" check-numbered "$model" ||
+  fail "the model of the numbered photographs is not the scanned shape"
+# Quitting is another walk's matter: the program is ended here.
+kill "$pid"
+wait "$pid" || true
+pid=
+echo "1 passed, 0 failed"
