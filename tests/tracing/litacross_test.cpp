@@ -20,12 +20,12 @@ struct RowCase {
 
 TEST(LitRowsAdd, CountsARowLitFromNineTenthsOfTheWidthAsAcross) {
     const RowCase cases[] = {
-        {"nothing lit", -1, -1, 99, {0, 0}},
-        {"a line 3 pixels wide", 60, 62, 99, {1, 0}},
-        {"lit over most of the area", 1, 80, 99, {1, 0}},
-        {"one pixel short of nine tenths (89 of 99)", 5, 93, 99, {1, 0}},
-        {"nine tenths (90 of 99)", 5, 94, 99, {1, 1}},
-        {"from side to side", 1, 99, 99, {1, 1}},
+        {"nothing lit", -1, -1, 100, {0, 0}},
+        {"a line 3 pixels wide", 60, 62, 100, {1, 0}},
+        {"lit over most of the area", 1, 80, 100, {1, 0}},
+        {"one pixel short of nine tenths (89 of 100)", 5, 93, 100, {1, 0}},
+        {"nine tenths (90 of 100)", 5, 94, 100, {1, 1}},
+        {"from side to side", 1, 100, 100, {1, 1}},
         {"an area one pixel wide", 7, 7, 1, {1, 1}},
         {"a camera-size row", 100, 3700, 4000, {1, 1}},
     };
