@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
+
+void PrintTo(const LitRows &rows, std::ostream *out) {
+    *out << "{lit " << rows.lit << ", across " << rows.across << "}";
+}
 
 namespace {
 
