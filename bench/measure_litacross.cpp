@@ -3,16 +3,21 @@
 // R = 100) or bright, sensor noise, a few bright specks, saved as JPEG and read back. For each
 // colour range from 0 to 100 it prints, over the traced rows of the segment area:
 //
-//   span%   rows whose first and last lit pixels lie nine tenths of the area's width apart or more
-//           (what the line finder's left and right scans give, at no extra cost)
+//   span%   rows lit across as the program counts them: their first and last lit pixels lie nine
+//           tenths of the area's width apart or more (the line finder's own left and right scans)
 //   count%  rows with nine tenths of the area's pixels lit (a second pass over every pixel)
 //   medspan the median width from the first to the last lit pixel, as a part of the area's width
 //   p99     the same width that 99 in 100 traced rows stay below, and the widest
 //   err     the mean distance in pixels from the traced position to the true line, object rows
 //
+// Under each table: the first range at which most rows count as lit across (the run refuses),
+// and the largest share of one photograph's rows lit across among the ranges that trace the line.
+//
 //   measure_litacross [width=1600] [height=1200] [quality=90]
 
 #include "platform/imageview.h"
+#include "tracing/linefinder.h"
+#include "tracing/litacross.h"
 #include "tracing/littest.h"
 #include "tracing/selectionrect.h"
 
@@ -131,7 +136,9 @@ Color pickedColour(const Photograph &shot) {
 }
 
 struct Tally {
-    long traced = 0, spanAcross = 0, countAcross = 0;
+    LitRows rows;           // the program's own count, from the first and last lit pixels
+    long countAcross = 0;   // rows with nine tenths of their pixels lit
+    double mostOfOne = 0.0; // the largest share of rows lit across in one photograph
     std::vector<double> spans;
     double error = 0.0;
     long errorRows = 0;
@@ -142,25 +149,26 @@ void measure(const Photograph &shot, const LitTest &lit, const SelectionRect &ar
     const IndexRange rows = insideIndices(area.startY, area.finishY, view.height);
     const IndexRange columns = insideIndices(area.startX, area.finishX, view.width);
     const int width = columns.last - columns.first + 1;
+    LitRows photograph;
     for (int y = rows.first; y <= rows.last; ++y) {
         const std::uint32_t *row = view.row(y);
-        const int left = lit.firstLit(row, columns.first, columns.last);
-        if (left < 0)
+        const LitStretch stretch = litStretch(row, columns, lit);
+        photograph.add(stretch.left, stretch.right, width);
+        if (stretch.left < 0)
             continue;
-        const int right = lit.lastLit(row, left, columns.last);
         int count = 0;
         for (int x = columns.first; x <= columns.last; ++x)
             count += lit(row[x]) ? 1 : 0;
-        ++tally.traced;
-        const int span = right - left + 1;
-        tally.spanAcross += 10 * span >= 9 * width ? 1 : 0;
         tally.countAcross += 10 * count >= 9 * width ? 1 : 0;
-        tally.spans.push_back(double(span) / width);
+        tally.spans.push_back(double(stretch.right - stretch.left + 1) / width);
         if (const double truth = shot.lineX[std::size_t(y)]; truth > 0.0) {
-            tally.error += std::abs(left + (right - left) / 2.0 - truth);
+            tally.error += std::abs(stretchPosition(stretch) - truth);
             ++tally.errorRows;
         }
     }
+    tally.rows += photograph;
+    if (photograph.lit > 0)
+        tally.mostOfOne = std::max(tally.mostOfOne, double(photograph.across) / photograph.lit);
 }
 
 double percent(long part, long whole) { return whole > 0 ? 100.0 * double(part) / whole : 0.0; }
@@ -217,20 +225,31 @@ int main(int argc, char **argv) {
             std::printf("  channel %-5s range threshold  traced   span%%  count%%  medspan   p99  "
                         "widest   err\n",
                         channel.name);
-            for (int range = 0; range <= 100; range += 5) {
+            int refusedFrom = -1;
+            double mostWhenRight = 0.0;
+            for (int range = 0; range <= 100; range += channel.red ? 5 : 25) {
                 const LitTest lit(colour, range, channel.red, channel.green, channel.blue);
                 Tally tally;
                 for (const Photograph &shot : shots)
                     measure(shot, lit, area, tally);
                 const int threshold = (channel.red ? redOf(colour) : greenOf(colour)) - range;
-                std::printf("                %5d %9d %7ld %7.1f %7.1f %8.3f %5.3f %6.3f %6.1f\n",
-                            range, threshold, tally.traced, percent(tally.spanAcross, tally.traced),
-                            percent(tally.countAcross, tally.traced), quantile(tally.spans, 0.5),
-                            quantile(tally.spans, 0.99), quantile(tally.spans, 1.0),
-                            tally.errorRows ? tally.error / double(tally.errorRows) : 0.0);
-                if (!channel.red)
-                    range += 20; // the wrong channel: a few ranges tell the story
+                const double error = tally.errorRows ? tally.error / double(tally.errorRows) : 0.0;
+                std::printf("                %5d %9d %7lld %7.1f %7.1f %8.3f %5.3f %6.3f %6.1f\n",
+                            range, threshold, tally.rows.lit,
+                            percent(tally.rows.across, tally.rows.lit),
+                            percent(tally.countAcross, tally.rows.lit), quantile(tally.spans, 0.5),
+                            quantile(tally.spans, 0.99), quantile(tally.spans, 1.0), error);
+                if (refusedFrom < 0 && mostRowsLitAcross(tally.rows))
+                    refusedFrom = range;
+                if (error > 0.0 && error < 2.0)
+                    mostWhenRight = std::max(mostWhenRight, tally.mostOfOne);
             }
+            const std::string refused = refusedFrom < 0
+                                            ? "never refused"
+                                            : "refused from range " + std::to_string(refusedFrom);
+            std::printf("  %s: %s; where the trace finds the line (error under 2 px) at most "
+                        "%.1f%% of one photograph's rows lit across\n",
+                        channel.name, refused.c_str(), 100.0 * mostWhenRight);
         }
     }
     return 0;

@@ -8,10 +8,10 @@
 // This happens when the colour range is too wide for a dim laser (a line of red 100 with a range
 // of 100 lights every pixel above red 0) or the channel tested is not the laser's.
 //
-// Measured on dim-laser photographs (bench/measure_litacross): with a correct range no more
-// than 1 row in 300 reaches across, and the rows' lit stretch stays below a hundredth of the width
-// in 99 rows of 100; once the range reaches the backdrop's red, nearly every row does. A row is
-// judged from the first and last lit pixels the line finder finds anyway: no second pass.
+// The row is judged by the reach of its lit pixels, not by how many are lit: on a black backdrop
+// many pixels stay at red 0, yet the trace is still the middle. Measured on dim-laser photographs
+// (bench/measure_litacross): where a range traces the line, at most 1 row in 1000 of a
+// photograph reaches across; a range 10 to 15 wider lights most rows across.
 struct LitRows {
     long long lit = 0;    // rows of the area that hold a lit pixel
     long long across = 0; // of them, rows lit nearly from side to side
