@@ -1,15 +1,17 @@
 #include "model/runfixture.h"
 
+#include <ostream>
 #include <random>
 
-// Runs over segment images of a dim laser: the line's brightest red 100. With the default range
-// of 100 a channel counts as lit above red 0, which a grainy backdrop passes nearly everywhere.
+// Runs over segment images of a dim laser: the line's brightest pixel 100 in the laser's
+// channel. With the default range of 100 that channel counts as lit above 0, which a grainy
+// backdrop passes nearly everywhere; a channel that is not the laser's is lit everywhere.
 
 namespace {
 
-// A segment image with a dim line 3 pixels wide at x on rows 3 to 56; on those rows the
-// backdrop is grainy (red 0 to 40) or black, as a room with or without its light on.
-QImage dimPicture(int lineX, bool grainy, unsigned seed) {
+// A segment image with a dim red (or green) line 3 pixels wide at x on rows 3 to 56; on those
+// rows the backdrop is grainy (red 0 to 40) or black, as a room with or without its light on.
+QImage dimPicture(int lineX, bool green, bool grainy, unsigned seed) {
     QImage picture(scanWidth, scanHeight, QImage::Format_RGB32);
     picture.fill(qRgb(0, 0, 0));
     std::mt19937 random(seed);
@@ -17,18 +19,24 @@ QImage dimPicture(int lineX, bool grainy, unsigned seed) {
     for (int y = 3; y <= scanHeight - 4; ++y) {
         for (int x = 0; grainy && x < scanWidth; ++x)
             picture.setPixel(x, y, qRgb(grain(random), 10, 12));
-        for (int x = lineX - 1; x <= lineX + 1; ++x)
-            picture.setPixel(x, y, qRgb(x == lineX ? 100 : 80, 14, 12));
+        for (int x = lineX - 1; x <= lineX + 1; ++x) {
+            const int laser = x == lineX ? 100 : 80;
+            picture.setPixel(x, y, green ? qRgb(14, laser, 12) : qRgb(laser, 14, 12));
+        }
     }
     return picture;
 }
 
 struct DimCase {
     const char *name;
+    bool greenLaser;
+    bool greenTested; // the channel tested; red otherwise
     int colourRange;
     std::vector<bool> grainy; // one image each
     int stopsAtFile;          // 0: the model is written
 };
+
+void PrintTo(const DimCase &c, std::ostream *out) { *out << c.name; }
 
 class DimSegments : public ModelRunTest, public ::testing::WithParamInterface<DimCase> {};
 
@@ -36,10 +44,13 @@ TEST_P(DimSegments, StopTheRunOnceMostRowsTracedAreLitAcross) {
     const DimCase &c = GetParam();
     const int lines[] = {40, 42, 44, 46};
     for (int i = 0; i < 4; ++i)
-        ASSERT_TRUE(dimPicture(lines[i], c.grainy[std::size_t(i)], unsigned(i))
+        ASSERT_TRUE(dimPicture(lines[i], c.greenLaser, c.grainy[std::size_t(i)], unsigned(i))
                         .save(folder + QString("/seg%1.png").arg(i + 1)));
-    main->ImageColour = 0x640e0c; // the line's brightest pixel, as a click picks it
+    // The line's brightest pixel, as a click picks it.
+    main->ImageColour = c.greenLaser ? 0x0e640c : 0x640e0c;
     main->SegmentsColourRange = c.colourRange;
+    main->RedRecog = !c.greenTested;
+    main->GreenRecog = c.greenTested;
     const QByteArray earlier = "# an earlier model\nv 1 2 3\n";
     writeFile(output, earlier);
     ProgressRecorder progress(main->ProgTotal);
@@ -75,10 +86,13 @@ TEST_P(DimSegments, StopTheRunOnceMostRowsTracedAreLitAcross) {
 // exactly half the rows traced are: not most, so the run goes on to the third.
 INSTANTIATE_TEST_SUITE_P(
     Cases, DimSegments,
-    ::testing::Values(DimCase{"EveryImageAtTheDefaultRange", 100, {true, true, true, true}, 1},
-                      DimCase{"TheRoomLitAfterTheFirstImage", 100, {false, true, true, true}, 3},
-                      DimCase{"ABlackRoomAtTheDefaultRange", 100, {false, false, false, false}, 0},
-                      DimCase{"TheRangeLoweredToTheLine", 40, {true, true, true, true}, 0}),
+    ::testing::Values(
+        DimCase{"EveryImageAtTheDefaultRange", false, false, 100, {true, true, true, true}, 1},
+        DimCase{"TheRoomLitAfterTheFirstImage", false, false, 100, {false, true, true, true}, 3},
+        DimCase{"ABlackRoomAtTheDefaultRange", false, false, 100, {false, false, false, false}, 0},
+        DimCase{"TheRangeLoweredToTheLine", false, false, 40, {true, true, true, true}, 0},
+        DimCase{"AGreenLaserTestedInRed", true, false, 40, {true, true, true, true}, 1},
+        DimCase{"AGreenLaserTestedInGreen", true, true, 40, {true, true, true, true}, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
