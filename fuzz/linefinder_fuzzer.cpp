@@ -103,6 +103,15 @@ void checkTrace(const LineTrace &t, const Picture &p, const HeightGridLayout &gr
     for (double x : t.positions)
         FUZZ_CHECK(isPosition(x, p.width));
 
+    // Lit rows are rows of the rectangle, and rows lit across are among them; without a lit row
+    // nothing is traced.
+    const IndexRange inside = insideIndices(rect.startY, rect.finishY, p.height);
+    FUZZ_CHECK(t.litRows.across >= 0 && t.litRows.across <= t.litRows.lit);
+    FUZZ_CHECK(t.litRows.lit <= (inside.empty() ? 0 : inside.last - inside.first + 1));
+    if (t.litRows.lit == 0)
+        FUZZ_CHECK(
+            std::all_of(t.positions.begin(), t.positions.end(), [](double x) { return x == 0.0; }));
+
     // The line holds its samples and no more: element 0 and anything past them stay 0.
     FUZZ_CHECK(t.line.size() == static_cast<std::size_t>(grid.heightGrid) + 2);
     FUZZ_CHECK(t.line[0] == 0.0);

@@ -24,6 +24,7 @@
 #include "platform/ticks.h"
 #include "platform/yield.h"
 #include "scanwindow/wstatus.h"
+#include "tracing/litacross.h"
 #include "tracing/wpreview.h"
 
 #include <QCheckBox>
@@ -152,6 +153,8 @@ class ModelRun {
             if (span == 0.0)
                 span = imageSpan(picture.width(), picture.height());
             trace(std::move(picture), j);
+            if (stopsLitAcross())
+                break;
             yieldToEvents();
         }
         // Photographs gone since Start would leave the later segments without their own.
@@ -167,6 +170,15 @@ class ModelRun {
         if (in_.run.scan.lathe)
             return 1;
         return std::min(plan_.capacity, toInteger(std::floor(plan_.segments)));
+    }
+
+    // An area lit across gives its middle as the line in every row, which builds a smooth solid
+    // that is no model of the object: the pass stops as soon as most rows traced so far are.
+    bool stopsLitAcross() {
+        if (main_.Cancelled || !mostRowsLitAcross(litRows_))
+            return false;
+        stopWith(qText(litAcrossText(TracedArea::Segments)));
+        return true;
     }
 
     void showTimeRemaining(int k) {
@@ -209,7 +221,7 @@ class ModelRun {
         wStatus::instance()->setStage(qText(imageStatusText(j, main_.Segments)));
         // The loader gives 32-bit pictures already: no copy.
         main_.ThePicture = std::move(picture);
-        main_.FindLine(j, in_.run.segments, wTolvex::TracedCopy::WhenShown);
+        litRows_ += main_.FindLine(j, in_.run.segments, wTolvex::TracedCopy::WhenShown);
         storeTracedLine(App::instance()->Cloud, j, main_.Line, main_.HeightGrid);
         main_.TheCurrentFrame = j;
         repaintAtNextFrame(wStatus::instance()->Canvas1);
@@ -268,6 +280,7 @@ class ModelRun {
     const ModelInputs &in_;
     const RunPlan &plan_;
     SkippedImages skipped_;
+    LitRows litRows_;     // of the segment images traced so far
     QString stopMessage_; // why the pass stopped short of a model, when it did
 };
 

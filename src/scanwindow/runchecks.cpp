@@ -4,6 +4,7 @@
 #include "model/runplan.h"
 #include "platform/doubletoint.h"
 #include "platform/numbertext.h"
+#include "tracing/litacross.h"
 
 #include <cmath>
 
@@ -34,6 +35,8 @@ std::optional<std::string> refuseRun(const RunInputs &in) {
 
     if (!in.hasCentrePicture)
         return "Choose a centre image and set the height (steps 1 and 2) before you start.";
+    if (in.centreLitAcross)
+        return litAcrossText(TracedArea::Centre);
     if (in.objectHeightRows <= 0)
         return "Set the height on the centre image (step 2): the top and bottom markers must "
                "lie on different rows.";

@@ -22,6 +22,7 @@ struct RunInputs {
     bool lathe = false;
     bool hasCentrePicture = false; // opened and traced for the height
     double objectHeightRows = 0;   // rows between the chosen markers
+    bool centreLitAcross = false;  // the height trace found no line, only a lit area
     int centrePictureHeight = 0;
     bool hasEdgePicture = false;
     bool hasImageFolder = false;

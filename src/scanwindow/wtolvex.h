@@ -74,6 +74,8 @@ class wTolvex : public QMainWindow {
     std::vector<int> LineTopX = std::vector<int>(1);
     float Shift = 0.0f;
     int TopMark = 0;
+    // The last height trace found the centre area lit across: its markers are no line.
+    bool CentreLitAcross = false;
 
     // The model building run.
     double Segments = 0.0;
@@ -195,13 +197,15 @@ class wTolvex : public QMainWindow {
     // All progress bars back to empty at the end of a run.
     void resetProgressBars();
 
-    // Line tracing and calibration. The forms without settings read them as they stand.
-    void FindLine(int frame, int process);
+    // Line tracing and calibration. The forms without settings read them as they stand. A trace
+    // tells how many of its rows were lit nearly across: such an area gives no line.
+    LitRows FindLine(int frame, int process);
     // The traced copy (BigBuffer) is made for every trace, or, within a model run, only
     // while the area-selection window shows it: the run empties it at its end, and the
     // thumbnail is made from the picture and the dots alike.
     enum class TracedCopy { Always, WhenShown };
-    void FindLine(int frame, const TraceSettings &settings, TracedCopy copy = TracedCopy::Always);
+    LitRows FindLine(int frame, const TraceSettings &settings,
+                     TracedCopy copy = TracedCopy::Always);
     // The run's grid: on the centre picture, whatever was traced last.
     void FindHeightGrid();
     void FindHeightGrid(const RunSettings &run);

@@ -86,6 +86,7 @@ void wTolvex::pbStart_Action() {
         inputs.lathe = cbLathe->isChecked();
         inputs.hasCentrePicture = !CentrePic.isNull() && !ThePicture.isNull();
         inputs.objectHeightRows = ObjectHeight;
+        inputs.centreLitAcross = CentreLitAcross;
         inputs.centrePictureHeight = CentrePic.isNull() ? 0 : CentrePic.height();
         inputs.hasEdgePicture = !EdgePic.isNull();
         inputs.hasImageFolder = !ImageFolder.isEmpty();

@@ -15,6 +15,7 @@
 #include "platform/pictureproblem.h"
 #include "platform/programwrite.h"
 #include "scanwindow/wstatus.h"
+#include "tracing/litacross.h"
 #include "tracing/wpreview.h"
 
 #include <QComboBox>
@@ -133,7 +134,9 @@ void wTolvex::pbOutput_Action() {
 
 // Step 2: trace the centre image in height mode and let the user pick the markers. A trace that
 // was stopped part way changes nothing: its markers would give a wrong height, so the step does
-// not advance, the markers and the height stay as they were and no preview window opens.
+// not advance, the markers and the height stay as they were and no preview window opens. A trace
+// of an area lit across is told and does not advance either; Start refuses until a height is set
+// on a line.
 void wTolvex::pbHeight_Action() {
     LongOperation work;
     if (!work.acquired())
@@ -150,6 +153,11 @@ void wTolvex::pbHeight_Action() {
         wStatus::instance()->setStage("");
         if (!work.finished()) {
             GetHeight = heightModeBefore;
+            return;
+        }
+        if (CentreLitAcross) {
+            GetHeight = heightModeBefore;
+            MsgBox(QString::fromStdString(litAcrossText(TracedArea::Centre)));
             return;
         }
         stepAdvance(3);

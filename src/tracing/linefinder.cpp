@@ -6,14 +6,23 @@
 #include <cmath>
 #include <cstdint>
 
-double rowPosition(const std::uint32_t *row, IndexRange columns, const LitTest &lit) {
+LitStretch litStretch(const std::uint32_t *row, IndexRange columns, const LitTest &lit) {
     const int left = lit.firstLit(row, columns.first, columns.last);
-    // A hit at column 0 reads as "none", as the scan's 0 means nothing was found.
-    if (left <= 0)
-        return 0.0;
+    if (left < 0)
+        return {};
     // The right scan cannot pass the left hit, which is lit itself.
-    const int right = lit.lastLit(row, left, columns.last);
-    return left + (right - left) / 2.0;
+    return {left, lit.lastLit(row, left, columns.last)};
+}
+
+double stretchPosition(LitStretch stretch) {
+    // A hit at column 0 reads as "none", as the scan's 0 means nothing was found.
+    if (stretch.left <= 0)
+        return 0.0;
+    return stretch.left + (stretch.right - stretch.left) / 2.0;
+}
+
+double rowPosition(const std::uint32_t *row, IndexRange columns, const LitTest &lit) {
+    return stretchPosition(litStretch(row, columns, lit));
 }
 
 Detection detectLine(const ImageView &image, const SelectionRect &rect, const LitTest &lit,
@@ -24,6 +33,7 @@ Detection detectLine(const ImageView &image, const SelectionRect &rect, const Li
     detection.positions.assign(static_cast<std::size_t>(image.height), 0.0);
     const IndexRange rows = insideIndices(rect.startY, rect.finishY, image.height);
     const IndexRange columns = insideIndices(rect.startX, rect.finishX, image.width);
+    const int width = columns.last - columns.first + 1;
     for (int l = 0; l < image.height; ++l) {
         if (rows.contains(l)) {
             if (observer.cancelRequested()) {
@@ -32,8 +42,11 @@ Detection detectLine(const ImageView &image, const SelectionRect &rect, const Li
             }
             if (l % 100 == 0)
                 observer.progress(l);
-            if (!columns.empty())
-                detection.positions[l] = rowPosition(image.row(l), columns, lit);
+            if (!columns.empty()) {
+                const LitStretch stretch = litStretch(image.row(l), columns, lit);
+                detection.positions[l] = stretchPosition(stretch);
+                detection.litRows.add(stretch.left, stretch.right, width);
+            }
         }
         observer.rowDone(l);
     }
@@ -151,6 +164,7 @@ LineTrace traceLine(const ImageView &image, const RecognitionSettings &settings,
     LineTrace trace;
     trace.line.assign(static_cast<std::size_t>(std::max(grid.heightGrid, 0)) + 2, 0.0);
     Detection detection = detectLine(image, rect, settings.litTest(), observer);
+    trace.litRows = detection.litRows;
     trace.positions = smoothLine(detection.positions, settings.smoothing);
     trace.markers = joinLine(trace.positions, settings.gapValue, heightMode);
     trace.dots = traceDots(trace.positions, insideIndices(rect.startY, rect.finishY, image.height),

@@ -2,6 +2,7 @@
 
 #include "platform/imageview.h"
 #include "tracing/heightgrid.h"
+#include "tracing/litacross.h"
 #include "tracing/littest.h"
 #include "tracing/selectionrect.h"
 #include "tracing/traceobserver.h"
@@ -30,13 +31,26 @@ struct TraceSettings {
     int verticalDivisions = 0;
 };
 
+// The first and last lit pixels of one row among `columns`; both -1 when none is lit.
+struct LitStretch {
+    int left = -1;
+    int right = -1;
+};
+LitStretch litStretch(const std::uint32_t *row, IndexRange columns, const LitTest &lit);
+
+// The laser line's raw position in a row lit over `stretch`: its midpoint; 0 when nothing is lit
+// or the stretch begins at column 0.
+double stretchPosition(LitStretch stretch);
+
 // The laser line's raw position in one row: the midpoint of the first lit pixel from the left
 // and the first from the right among `columns`; 0 when either is missing or at column 0.
 double rowPosition(const std::uint32_t *row, IndexRange columns, const LitTest &lit);
 
-// Detection pass: the raw position of every row of the image (0 outside the rectangle).
+// Detection pass: the raw position of every row of the image (0 outside the rectangle), and how
+// many rows of the rectangle were lit nearly across.
 struct Detection {
     std::vector<double> positions;
+    LitRows litRows;
     bool cancelled = false; // the row asked about and all below it stayed 0
 };
 Detection detectLine(const ImageView &image, const SelectionRect &rect, const LitTest &lit,
@@ -88,6 +102,7 @@ struct LineTrace {
     std::vector<HeightMarker> markers; // height mode only
     std::vector<TraceDot> dots;
     std::vector<double> line; // element i from 1 is sample i; upper bound heightGrid + 1
+    LitRows litRows;          // the detection's: an area lit across gives no line
     TraceStop stop = TraceStop::Finished;
 
     bool cancelled() const { return stop != TraceStop::Finished; }

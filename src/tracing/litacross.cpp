@@ -1,27 +1,29 @@
 #include "tracing/litacross.h"
 
-bool areaLitAcross(const ImageView &image, const SelectionRect &rect, const LitTest &lit,
-                   std::span<const int> rows) {
-    if (image.isNull())
-        return false;
-    const IndexRange columns = insideIndices(rect.startX, rect.finishX, image.width);
-    if (columns.empty())
-        return false;
-    const int width = columns.last - columns.first + 1;
-    int litRows = 0;
-    int litAcross = 0;
-    for (const int y : rows) {
-        if (y < 0 || y >= image.height)
-            continue;
-        const std::uint32_t *row = image.row(y);
-        int count = 0;
-        for (int x = columns.first; x <= columns.last; ++x)
-            count += lit(row[x]) ? 1 : 0;
-        if (count == 0)
-            continue;
-        ++litRows;
-        if (10 * count >= 9 * width)
-            ++litAcross;
+bool mostRowsLitAcross(const LitRows &rows) { return rows.lit > 0 && 2 * rows.across > rows.lit; }
+
+std::string litAcrossText(TracedArea area) {
+    // One advice for every area: only the area, what could not be done and the step differ.
+    const auto text = [](const std::string &what, const std::string &pictures, char step,
+                         const std::string &then) {
+        return "The whole " + what + ". In the " + pictures + " area selection (step " + step +
+               "), choose the colour channel of your laser (every opening of that window selects "
+               "Red again) or lower the Color Range" +
+               then + ".";
+    };
+    switch (area) {
+    case TracedArea::Centre:
+        return text("centre area counts as lit, so the laser line cannot be found in it and "
+                    "neither the centre line nor the height can be taken",
+                    "centre image's", '1', ", then set the height again (step 2)");
+    case TracedArea::Edge:
+        return text("edge area counts as lit, so the laser line cannot be found in it and no "
+                    "model was built",
+                    "edge image's", '3', "");
+    case TracedArea::Segments:
+        return text("segment area counts as lit in most rows of the segment images, so the laser "
+                    "line cannot be found in them",
+                    "segment images'", '4', "");
     }
-    return litRows > 0 && 2 * litAcross > litRows;
+    return {};
 }

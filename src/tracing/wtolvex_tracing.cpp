@@ -43,10 +43,7 @@ QString scaleFailureMessage(ScaleFailure failure) {
                "photographs, on the laser's side: check the edge image and its area (step 3). "
                "Photographs taken the other way round can be mirrored first.";
     case ScaleFailure::AreaLitAcross:
-        return "The whole edge area counts as lit, so the laser line cannot be found in it and no "
-               "model was built. In the edge image's area selection (step 3), choose the colour "
-               "channel of your laser (every opening of that window selects Red again) or lower "
-               "the colour range.";
+        return QString::fromStdString(litAcrossText(TracedArea::Edge));
     case ScaleFailure::None:
         break;
     }
@@ -91,13 +88,15 @@ TraceSettings wTolvex::traceSettingsOf(int kind) const {
     return trace;
 }
 
-void wTolvex::FindLine(int frame, int process) { FindLine(frame, traceSettingsOf(process)); }
+LitRows wTolvex::FindLine(int frame, int process) {
+    return FindLine(frame, traceSettingsOf(process));
+}
 
-void wTolvex::FindLine(int frame, const TraceSettings &settings, TracedCopy copy) {
+LitRows wTolvex::FindLine(int frame, const TraceSettings &settings, TracedCopy copy) {
     if (ThePicture.isNull())
         throw MissingObject("no picture to trace");
     if (Cancelled)
-        return;
+        return {};
 
     FileBars bars = fileBars();
     bars.setMaximum(0);
@@ -140,18 +139,23 @@ void wTolvex::FindLine(int frame, const TraceSettings &settings, TracedCopy copy
         AnimatedPreview[static_cast<std::size_t>(frame)] =
             thumbnail.make(trace, TraceColour, tracedCopy.made() ? &BigBuffer : nullptr);
     }
+    return trace.litRows;
 }
 
 void wTolvex::CentreCalibrate() {
     if (!CentrePic.isNull()) {
         ThePicture = asRgb32(CentrePic);
         Process = ProcessCentre;
-        FindLine(0, ProcessCentre);
+        const LitRows rows = FindLine(0, ProcessCentre);
         const std::optional<int> mean = meanLinePosition(Line, HeightGrid);
-        // Without a traced row there is no mean to show; a stopped trace leaves the readout.
-        if (!Cancelled)
-            stCentre->setText(mean ? QString::fromStdString("Centre Location: " + Str(*mean))
-                                   : QString("Centre Location:"));
+        // Without a traced row there is no mean to show, nor for an area lit across, whose
+        // "line" is its middle; a stopped trace leaves the readout and the verdict.
+        if (!Cancelled) {
+            CentreLitAcross = mostRowsLitAcross(rows);
+            stCentre->setText(mean && !CentreLitAcross
+                                  ? QString::fromStdString("Centre Location: " + Str(*mean))
+                                  : QString("Centre Location:"));
+        }
     }
     fileBars().reset();
 }
@@ -173,7 +177,7 @@ bool wTolvex::EdgeCalibrate(const RunSettings &run) {
     if (!run.edgePicture.isNull()) {
         ThePicture = asRgb32(run.edgePicture);
         Process = ProcessEdge;
-        FindLine(0, run.edge);
+        const LitRows litRows = FindLine(0, run.edge);
         // A cancelled edge trace is no failure: the run ends as cancelled.
         if (!Cancelled) {
             App *app = App::instance();
@@ -182,8 +186,7 @@ bool wTolvex::EdgeCalibrate(const RunSettings &run) {
             // A line taken from an area lit from side to side is its middle, whichever side of
             // the axis that falls: no scale at all.
             const ScaleResult scale =
-                areaLitAcross(viewOf(ThePicture), run.edge.rect, run.edge.recognition.litTest(),
-                              rows)
+                mostRowsLitAcross(litRows)
                     ? ScaleResult{ScaleFailure::AreaLitAcross}
                     : calibrateScale(Line, HeightGrid, rows, run.axis,
                                      static_cast<int>(app->CentreCal.size()) - 1, run.calDistance);

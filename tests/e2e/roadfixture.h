@@ -63,6 +63,10 @@ class ScanRoad : public ::testing::Test {
 
     virtual QString outputFile() const { return dir.filePath("scanned object.obj"); }
 
+    // The Color Range typed for a kind of picture whose line's brightest red is `brightestRed`:
+    // by default a channel counts as lit above 140.
+    virtual int colourRangeFor(int /*kind*/, int brightestRed) const { return brightestRed - 140; }
+
     // Where the laser line of a kind of picture crosses image row `row`.
     double laserX(int kind, int row) const {
         if (kind == ProcessCentre)
@@ -163,8 +167,9 @@ class ScanRoad : public ::testing::Test {
                                                    : main->ImageColour;
         EXPECT_EQ(int(picked >> 16), brightestRed);
 
-        // The range typed so that a channel counts as lit above 140; gap join and smoothing.
-        type(area->efRedRange, QString::number(brightestRed - 140));
+        // The range typed; gap join and smoothing.
+        const int range = colourRangeFor(kind, brightestRed);
+        type(area->efRedRange, QString::number(range));
         type(area->efGap, "10");
         type(area->efSmoothing, "2");
         QTest::mouseClick(area->rbGreen, Qt::LeftButton);
@@ -172,7 +177,7 @@ class ScanRoad : public ::testing::Test {
         EXPECT_TRUE(main->RedRecog);
         EXPECT_FALSE(main->GreenRecog || main->BlueRecog);
         const wTolvex::KindSettings settings = main->settingsOfKind(kind);
-        EXPECT_EQ(settings.colourRange, brightestRed - 140);
+        EXPECT_EQ(settings.colourRange, range);
         EXPECT_EQ(settings.gapValue, 10);
         EXPECT_EQ(settings.smoothing, 2);
 

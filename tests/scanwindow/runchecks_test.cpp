@@ -65,6 +65,12 @@ const Case cases[] = {
      "You must have a minimum of 4 segments"},
     {"no centre picture", [](RunInputs &in) { in.hasCentrePicture = false; },
      "Choose a centre image and set the height (steps 1 and 2) before you start."},
+    {"a height traced on a centre area lit across",
+     [](RunInputs &in) { in.centreLitAcross = true; },
+     "The whole centre area counts as lit, so the laser line cannot be found in it and neither "
+     "the centre line nor the height can be taken. In the centre image's area selection (step 1), "
+     "choose the colour channel of your laser (every opening of that window selects Red again) or "
+     "lower the Color Range, then set the height again (step 2)."},
     {"markers on one row", [](RunInputs &in) { in.objectHeightRows = 0; },
      "Set the height on the centre image (step 2): the top and bottom markers must lie on "
      "different rows."},

@@ -25,6 +25,7 @@ struct SyntheticScan {
     // Radius in metres at a height fraction t (0 at the top row, 1 at the bottom row).
     std::function<double(double)> radius = [](double t) { return 0.05 + 0.02 * std::sin(t * 3.0); };
     double lineSigma = 1.6; // half width of the soft laser line, in pixels
+    int lineRed = 215;      // red the laser adds at the line's middle; about 60 for a dim laser
     unsigned seed = 7;
     // An object that is no solid of revolution, so that each photograph belongs to its own
     // angle: segment image i has the radius above plus wobble * cos(i * 360 / wobbleTurn
@@ -55,7 +56,7 @@ struct SyntheticScan {
                 int r = noise(random), g = noise(random), b = noise(random);
                 const double d = (x - centre) / lineSigma;
                 const double glow = std::exp(-d * d);
-                r = std::min(255, r + int(std::lround(215 * glow)));
+                r = std::min(255, r + int(std::lround(lineRed * glow)));
                 g = std::min(255, g + int(std::lround(30 * glow)));
                 row[x] = qRgb(r, g, b);
             }

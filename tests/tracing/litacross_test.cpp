@@ -1,63 +1,195 @@
 #include "tracing/litacross.h"
 
+#include "tracefixtures.h"
+#include "tracing/linefinder.h"
+
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <ostream>
+#include <random>
+#include <string>
+
+void PrintTo(const LitRows &rows, std::ostream *out) {
+    *out << "{lit " << rows.lit << ", across " << rows.across << "}";
+}
 
 namespace {
 
-constexpr std::uint32_t dark = 0xff101010;
-constexpr std::uint32_t red = 0xfff02010;
+// --- one row ---
+
+struct RowCase {
+    const char *name;
+    int left, right, width;
+    LitRows counted;
+};
+
+TEST(LitRowsAdd, CountsARowLitFromNineTenthsOfTheWidthAsAcross) {
+    const RowCase cases[] = {
+        {"nothing lit", -1, -1, 100, {0, 0}},
+        {"a line 3 pixels wide", 60, 62, 100, {1, 0}},
+        {"lit over most of the area", 1, 80, 100, {1, 0}},
+        {"one pixel short of nine tenths (89 of 100)", 5, 93, 100, {1, 0}},
+        {"nine tenths (90 of 100)", 5, 94, 100, {1, 1}},
+        {"from side to side", 1, 100, 100, {1, 1}},
+        {"an area one pixel wide", 7, 7, 1, {1, 1}},
+        {"a camera-size row", 100, 3700, 4000, {1, 1}},
+    };
+    for (const RowCase &c : cases) {
+        LitRows rows;
+        rows.add(c.left, c.right, c.width);
+        EXPECT_EQ(rows, c.counted) << c.name;
+    }
+}
+
+// --- the verdict ---
+
+struct VerdictCase {
+    const char *name;
+    LitRows rows;
+    bool litAcross;
+};
+
+TEST(MostRowsLitAcross, WhenMoreThanHalfOfTheLitRowsAreLitAcross) {
+    const VerdictCase cases[] = {
+        {"nothing lit", {0, 0}, false},
+        {"a line in every row", {3000, 0}, false},
+        {"a few rows with specks at both ends", {3000, 10}, false},
+        {"exactly half", {3000, 1500}, false},
+        {"one more than half", {3000, 1501}, true},
+        {"every row", {3000, 3000}, true},
+        {"a single row lit across", {1, 1}, true},
+    };
+    for (const VerdictCase &c : cases)
+        EXPECT_EQ(mostRowsLitAcross(c.rows), c.litAcross) << c.name;
+}
+
+TEST(LitRowsSum, AddsThePhotographsUp) {
+    LitRows total;
+    total += {100, 0};
+    total += {100, 100};
+    EXPECT_EQ(total, (LitRows{200, 100}));
+    EXPECT_FALSE(mostRowsLitAcross(total));
+    total += {10, 10};
+    EXPECT_TRUE(mostRowsLitAcross(total));
+}
+
+// --- through the detection pass ---
+
+const Color dark = rgb(16, 16, 16);
+const Color red = rgb(240, 32, 16);
+const LitTest redAbove128(rgb(255, 0, 0), 127, true, false, false);
 
 // A 100 x 20 picture: in rows [0, litRows) the columns [0, litColumns) are lit red, and a
 // narrow line at columns 60-62 in every row.
-struct Picture {
-    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(100 * 20, dark);
-    Picture(int litRows, int litColumns) {
-        for (int y = 0; y < 20; ++y) {
-            for (int x = 60; x <= 62; ++x)
-                pixels[std::size_t(y * 100 + x)] = red;
-            for (int x = 0; x < litColumns && y < litRows; ++x)
-                pixels[std::size_t(y * 100 + x)] = red;
-        }
+TestPicture litPicture(int litRows, int litColumns) {
+    TestPicture picture(100, 20, dark);
+    for (int y = 0; y < 20; ++y) {
+        picture.fill(y, 60, 62, red);
+        if (y < litRows && litColumns > 0)
+            picture.fill(y, 0, litColumns - 1, red);
     }
-    ImageView view() const { return {pixels.data(), 100, 20, 100}; }
-};
+    return picture;
+}
 
-const LitTest redAbove128(0xff0000, 127, true, false, false);
-const std::vector<int> everyRow = {0, 2, 4, 6, 8, 10, 12, 14, 16, 18};
+LitRows detectedRows(const ImageView &image, const SelectionRect &area, const LitTest &lit) {
+    NullTraceObserver observer;
+    return detectLine(image, area, lit, observer).litRows;
+}
 
-struct LitCase {
+struct PictureCase {
     const char *name;
     int litRows, litColumns;
-    bool across;
+    LitRows counted;
+    bool litAcross;
 };
 
-TEST(AreaLitAcross, WhenMostRowsAreLitNearlyFromSideToSide) {
-    const LitCase cases[] = {
-        {"a narrow line", 0, 0, false},
-        {"every row lit across", 20, 100, true},
-        {"every row lit in nine tenths of the area (90 of 99)", 20, 91, true},
-        {"every row lit in most of it", 20, 80, false},
-        {"most rows lit across", 12, 100, true},
-        {"half the rows lit across", 10, 100, false},
+// The whole picture is the area: rows 1 to 19 and columns 1 to 99 (row and column 0 are never
+// inside).
+TEST(DetectionLitRows, CountsTheRowsOfTheAreaLitNearlyAcross) {
+    const PictureCase cases[] = {
+        {"a narrow line", 0, 0, {19, 0}, false},
+        {"every row lit across", 20, 100, {19, 19}, true},
+        {"every row lit in nine tenths of the area (90 of 99)", 20, 91, {19, 19}, true},
+        {"every row lit in most of it", 20, 80, {19, 0}, false},
+        {"most rows lit across", 12, 100, {19, 11}, true},
+        {"half the rows lit across", 10, 100, {19, 9}, false},
     };
-    for (const LitCase &c : cases) {
-        const Picture picture(c.litRows, c.litColumns);
-        // The area is the whole picture but its first column (never inside).
-        EXPECT_EQ(areaLitAcross(picture.view(), {}, redAbove128, everyRow), c.across) << c.name;
+    for (const PictureCase &c : cases) {
+        const LitRows rows =
+            detectedRows(litPicture(c.litRows, c.litColumns).view(), {}, redAbove128);
+        EXPECT_EQ(rows, c.counted) << c.name;
+        EXPECT_EQ(mostRowsLitAcross(rows), c.litAcross) << c.name;
     }
 }
 
-TEST(AreaLitAcross, OnlyTheSelectedAreaCounts) {
-    const Picture picture(20, 50); // the left half lit
-    EXPECT_TRUE(areaLitAcross(picture.view(), {0.0f, 0.0f, 0.5f, 1.0f}, redAbove128, everyRow));
-    EXPECT_FALSE(areaLitAcross(picture.view(), {0.4f, 0.0f, 1.0f, 1.0f}, redAbove128, everyRow));
+TEST(DetectionLitRows, OnlyTheSelectedAreaCounts) {
+    const TestPicture picture = litPicture(20, 50); // the left half lit
+    EXPECT_TRUE(
+        mostRowsLitAcross(detectedRows(picture.view(), {0.0f, 0.0f, 0.5f, 1.0f}, redAbove128)));
+    EXPECT_FALSE(
+        mostRowsLitAcross(detectedRows(picture.view(), {0.4f, 0.0f, 1.0f, 1.0f}, redAbove128)));
 }
 
-TEST(AreaLitAcross, NothingLitIsNotLitAcross) {
-    const std::vector<std::uint32_t> black(100 * 20, dark);
-    EXPECT_FALSE(areaLitAcross({black.data(), 100, 20, 100}, {}, redAbove128, everyRow));
+// A dim laser: its brightest pixel red 100 on a dark, grainy backdrop (red 0 to 40). The default
+// range of 100 tests red above 0, which nearly every pixel passes; a range lowered to 50 finds
+// the line. A black backdrop leaves half the pixels at red 0, yet the lit ones still reach from
+// side to side in every row.
+struct DimCase {
+    const char *name;
+    int backdropTop; // the backdrop's red is drawn from 0 to this
+    bool blackHalf;  // every other pixel of the backdrop red 0
+    int colourRange;
+    bool litAcross;
+};
+
+TEST(DetectionLitRows, ADimLaserWithTheDefaultRangeIsLitAcross) {
+    const DimCase cases[] = {
+        {"the default range", 40, false, 100, true},
+        {"the default range on a black backdrop", 6, true, 100, true},
+        {"the range lowered under the backdrop", 40, false, 70, true},
+        {"the range lowered to the line", 40, false, 50, false},
+        {"the range lowered, black backdrop", 6, true, 50, false},
+    };
+    for (const DimCase &c : cases) {
+        TestPicture picture(400, 120);
+        std::mt19937 random(5);
+        std::uniform_int_distribution<int> grain(0, c.backdropTop);
+        for (int y = 0; y < 120; ++y) {
+            for (int x = 0; x < 400; ++x)
+                picture.set(x, y, c.blackHalf && x % 2 ? 0 : rgb(grain(random), 8, 8));
+            picture.fill(y, 250, 252, rgb(70, 12, 10));
+            picture.set(251, y, rgb(100, 14, 12));
+        }
+        const LitTest lit(rgb(100, 14, 12), c.colourRange, true, false, false);
+        EXPECT_EQ(mostRowsLitAcross(detectedRows(picture.view(), {}, lit)), c.litAcross) << c.name;
+    }
+}
+
+TEST(DetectionLitRows, NothingLitIsNotLitAcross) {
+    const TestPicture black(100, 20, dark);
+    EXPECT_EQ(detectedRows(black.view(), {}, redAbove128), (LitRows{0, 0}));
+}
+
+// --- what the user is told ---
+
+TEST(LitAcrossText, NamesTheAreaItsStepAndTheRemedy) {
+    struct TextCase {
+        TracedArea area;
+        const char *opens;
+        const char *step;
+    };
+    const TextCase cases[] = {
+        {TracedArea::Centre, "The whole centre area counts as lit", "(step 1)"},
+        {TracedArea::Edge, "The whole edge area counts as lit", "(step 3)"},
+        {TracedArea::Segments, "The whole segment area counts as lit", "(step 4)"},
+    };
+    for (const TextCase &c : cases) {
+        const std::string text = litAcrossText(c.area);
+        EXPECT_EQ(text.rfind(c.opens, 0), 0u) << text;
+        EXPECT_NE(text.find(c.step), std::string::npos) << text;
+        EXPECT_NE(text.find("choose the colour channel of your laser"), std::string::npos) << text;
+        EXPECT_NE(text.find("or lower the Color Range"), std::string::npos) << text;
+    }
 }
 
 } // namespace
