@@ -1,11 +1,11 @@
 #include "app/app.h"
 
 #include "app/menubar1.h"
-#include "app/numberonly.h"
 #include "app/prefsformat.h"
 #include "app/units.h"
 #include "platform/dialogs.h"
 #include "platform/filesave.h"
+#include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "platform/prefsfolder.h"
 #include "platform/programwrite.h"

@@ -1,8 +1,8 @@
 #include "app/menubar1.h"
 
 #include "app/app.h"
-#include "app/numberonly.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +29,7 @@ MenuBar1::MenuBar1() {
     addItem(edit, "EditCopy", "&Copy", "Ctrl+C");
     addItem(edit, "EditPaste", "&Paste", "Ctrl+V");
     addItem(edit, "EditClear", "Clear", "");
-    addItem(edit, "EditSelectAll", "Select All", "Ctrl+A");
+    setSelectAllItem(addItem(edit, "EditSelectAll", "Select All", "Ctrl+A"));
     routeEditItems();
 
     QMenu *units = addMenu("UnitsMenu", "Units");

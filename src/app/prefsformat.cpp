@@ -1,11 +1,10 @@
 #include "app/prefsformat.h"
 
+#include "app/settinglimits.h"
 #include "app/units.h"
-#include "areaselect/settingrules.h"
 #include "platform/doubletoint.h"
 #include "platform/numbertext.h"
 #include "platform/textcase.h"
-#include "scanwindow/runchecks.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "areaselect/wareaselect.h"
 
-#include "app/numberonly.h"
 #include "platform/canvascontrol.h"
 #include "platform/controllayout.h"
+#include "platform/numberfield.h"
 #include "platform/rectanglecontrol.h"
 #include "platform/windowcontent.h"
 #include "platform/windowregistry.h"

@@ -1,8 +1,8 @@
 #include "areaselect/wareaselect.h"
 
 #include "app/app.h"
-#include "app/numberonly.h"
 #include "platform/dialogs.h"
+#include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "platform/programwrite.h"
 #include "platform/rectanglecontrol.h"

@@ -1,8 +1,8 @@
 #include "platform/controllayout.h"
 
-#include "app/numberonly.h"
 #include "platform/barpaint.h"
 #include "platform/canvascontrol.h"
+#include "platform/numberfield.h"
 #include "platform/rectanglecontrol.h"
 
 #include <QCheckBox>

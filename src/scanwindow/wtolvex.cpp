@@ -1,9 +1,9 @@
 #include "scanwindow/wtolvex.h"
 
 #include "app/menubar1.h"
-#include "app/numberonly.h"
 #include "platform/controllayout.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 #include "platform/windowregistry.h"
 #include "scanwindow/wstatus.h"
 

@@ -1,6 +1,5 @@
 #include "scanwindow/wtolvex.h"
 
-#include "app/numberonly.h"
 #include "areaselect/wareaselect.h"
 #include "model/runplan.h"
 #include "platform/dialogs.h"
@@ -8,6 +7,7 @@
 #include "platform/handlerguard.h"
 #include "platform/imageloader.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "platform/pictureproblem.h"
 #include "platform/programwrite.h"

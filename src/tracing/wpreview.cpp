@@ -1,10 +1,10 @@
 #include "tracing/wpreview.h"
 
-#include "app/numberonly.h"
 #include "platform/canvascontrol.h"
 #include "platform/controllayout.h"
 #include "platform/dialogs.h"
 #include "platform/doubletoint.h"
+#include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "platform/programwrite.h"
 #include "platform/windowcontent.h"

@@ -1,12 +1,12 @@
 #include "scanwindow/wtolvex.h"
 
 #include "app/app.h"
-#include "app/numberonly.h"
 #include "areaselect/wareaselect.h"
 #include "platform/dialogs.h"
 #include "platform/doubletoint.h"
 #include "platform/filebars.h"
 #include "platform/handlerguard.h"
+#include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "platform/pictureviews.h"
 #include "tracing/heightgrid.h"

@@ -1,6 +1,6 @@
 #include "app/app.h"
 #include "app/menubar1.h"
-#include "app/numberonly.h"
+#include "platform/numberfield.h"
 #include "platform/programwrite.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "app/app.h"
 #include "app/menubar1.h"
-#include "app/numberonly.h"
 #include "app/settingstestsupport.h"
+#include "platform/numberfield.h"
 #include "platform/programwrite.h"
 #include "scanwindow/wtolvex.h"
 #include "support/filebytes.h"

@@ -2,9 +2,9 @@
 
 #include "areaselectfixture.h"
 
-#include "app/numberonly.h"
 #include "platform/canvascontrol.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 #include "tracing/wpreview.h"
 
 #include <QLabel>

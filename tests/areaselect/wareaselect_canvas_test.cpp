@@ -1,8 +1,8 @@
 #include "areaselectfixture.h"
 
-#include "app/numberonly.h"
 #include "platform/arrays.h"
 #include "platform/canvascontrol.h"
+#include "platform/numberfield.h"
 #include "tracing/wpreview.h"
 
 #include <QLabel>

@@ -2,9 +2,9 @@
 
 #include "app/app.h"
 #include "app/menubar1.h"
-#include "app/numberonly.h"
 #include "platform/arrays.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "areaselectfixture.h"
 
-#include "app/numberonly.h"
 #include "platform/canvascontrol.h"
+#include "platform/numberfield.h"
 #include "platform/rectanglecontrol.h"
 
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "areaselectfixture.h"
 
-#include "app/numberonly.h"
+#include "platform/numberfield.h"
 #include "platform/prefsfolder.h"
 #include "platform/rectanglecontrol.h"
 

@@ -1,7 +1,7 @@
 #include "areawindowfixture.h"
 
-#include "app/numberonly.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 #include "platform/rectanglecontrol.h"
 #include "support/hugepng.h"
 

@@ -5,10 +5,10 @@
 // area-selection window, the preview window's markers, Start. Shared by the end-to-end tests.
 
 #include "app/app.h"
-#include "app/numberonly.h"
 #include "areaselect/wareaselect.h"
 #include "platform/canvascontrol.h"
 #include "platform/imageview.h"
+#include "platform/numberfield.h"
 #include "scanwindow/wstatus.h"
 #include "scanwindow/wtolvex.h"
 #include "support/modelfile.h"

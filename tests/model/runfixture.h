@@ -4,10 +4,10 @@
 // folder, and the main window set up as the calibrations before a run would leave it.
 
 #include "app/app.h"
-#include "app/numberonly.h"
 #include "app/settingstestsupport.h"
 #include "model/modelfixtures.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 #include "platform/ticks.h"
 #include "scanwindow/wtolvex.h"
 #include "support/filebytes.h"

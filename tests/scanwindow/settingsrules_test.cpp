@@ -1,7 +1,7 @@
 #include "app/app.h"
-#include "app/numberonly.h"
 #include "app/settingstestsupport.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 #include "platform/programwrite.h"
 #include "scanwindow/wtolvex.h"
 

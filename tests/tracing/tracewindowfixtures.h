@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/numberonly.h"
 #include "areaselect/wareaselect.h"
 #include "platform/handlerguard.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/wpreview.h"
 

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+class QAction;
+
 // A text field in which the user types a number. It filters no key (each reader parses
 // whatever the text holds) and serves the Edit menu's Select All while it has the focus.
 class SelectAllField : public QLineEdit {
@@ -16,6 +18,10 @@ class SelectAllField : public QLineEdit {
   protected:
     void focusInEvent(QFocusEvent *event) override;
 };
+
+// The Edit menu's Select All item, which the focused field enables; the menu bar names it once it
+// is built (until then a field enables nothing).
+void setSelectAllItem(QAction *item);
 
 class NumberOnly : public SelectAllField {
     Q_OBJECT
