@@ -35,13 +35,13 @@ void App::bindMenuHandlers() {
 
 void App::Activate() {
     // Marked before anything that can yield, so an activation during the yields returns.
-    if (FirstTime || activationBegun_)
+    if (startupDone || activationBegun_)
         return;
     activationBegun_ = true;
     OpenPrefs();
     UpdateUnitDisplay();
     pi = std::numbers::pi;
-    FirstTime = true;
+    startupDone = true;
     wTolvex *main = wTolvex::instance();
     for (int kind = 1; kind <= 4; ++kind) {
         main->StartX[kind] = 0;

@@ -22,7 +22,7 @@ class App : public QObject {
     std::vector<double> CentreCal = std::vector<double>(1);
     double Unit = 0.0;
     Array2D Cloud{0, 0};
-    bool FirstTime = false;
+    bool startupDone = false; // the first activation has read the preferences and set the areas
     double UnitMultiply = 0.0;
     QString UnitText;
 

@@ -103,7 +103,7 @@ void MenuBar1::routeEditItems() {
             f->del();
     });
     connect(item("EditSelectAll"), &QAction::triggered, this, [] {
-        if (auto *field = qobject_cast<NumberOnly *>(QApplication::focusWidget()))
+        if (auto *field = qobject_cast<NumberField *>(QApplication::focusWidget()))
             field->_EditSelectAll_Action();
     });
     for (QMenu *menu : menus_)
@@ -112,7 +112,7 @@ void MenuBar1::routeEditItems() {
 }
 
 void MenuBar1::enableEditItems() {
-    if (auto *field = qobject_cast<NumberOnly *>(QApplication::focusWidget()))
+    if (auto *field = qobject_cast<NumberField *>(QApplication::focusWidget()))
         field->EnableMenuItems();
     else
         item("EditSelectAll")->setEnabled(false);

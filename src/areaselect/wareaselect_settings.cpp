@@ -14,7 +14,7 @@
 namespace {
 
 struct PairControls {
-    NumberOnly *field;
+    NumberField *field;
     QSlider *slider;
 };
 
@@ -44,7 +44,7 @@ PairControls controlsOf(const wAreaSelect *window, SettingPair pair) {
     return {window->efSmoothing, window->slSmoothing};
 }
 
-double numberOf(const NumberOnly *field) { return Val(field->text().toStdString()); }
+double numberOf(const NumberField *field) { return Val(field->text().toStdString()); }
 
 } // namespace
 

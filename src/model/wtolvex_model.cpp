@@ -304,10 +304,6 @@ void wTolvex::AnimateEdge() {
     }
 }
 
-QString wTolvex::FuckOffCommas(const QString &text) const {
-    return QString::fromStdString(pointedLength(text.toStdString()));
-}
-
 void wTolvex::EmptyMemory() {
     redim(AnimatedPreview, 0);
     wAreaSelect *areaSelect = wAreaSelect::instance();

@@ -4,8 +4,7 @@
 
 class QAction;
 
-// A text field in which the user types a number. It filters no key (each reader parses
-// whatever the text holds) and serves the Edit menu's Select All while it has the focus.
+// A text field that serves the Edit menu's Select All while it has the focus.
 class SelectAllField : public QLineEdit {
     Q_OBJECT
   public:
@@ -23,7 +22,9 @@ class SelectAllField : public QLineEdit {
 // is built (until then a field enables nothing).
 void setSelectAllItem(QAction *item);
 
-class NumberOnly : public SelectAllField {
+// A text field in which the user types a number: every numeric field of the windows, found by
+// this class. It filters no key (each reader parses whatever the text holds).
+class NumberField : public SelectAllField {
     Q_OBJECT
   public:
     using SelectAllField::SelectAllField;

@@ -15,7 +15,7 @@ class QGroupBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class NumberOnly;
+class NumberField;
 class FileBars;
 
 // Image kinds of a recognition run; also the index of each kind's selection rectangle.
@@ -55,7 +55,7 @@ class wTolvex : public QMainWindow {
     bool ComputerControlled = false;
     QImage ThePicture;
     int Process = 0;
-    bool FirstTime = false;
+    bool statusWindowPlaced = false; // by the first activation
 
     // Trace of the latest image and the height grid.
     std::vector<QImage> AnimatedPreview = std::vector<QImage>(1);
@@ -78,7 +78,8 @@ class wTolvex : public QMainWindow {
     double Segments = 0.0;
     int TheCurrentFrame = 0;
 
-    // Recognition settings; rectangles are indexed by image kind 1 to 4.
+    // Recognition settings. The selected area of each image kind 1 to 4, as fractions of the
+    // picture (0 to 1); the area-selection window holds the one it shows in canvas pixels.
     std::vector<float> StartX = std::vector<float>(5);
     std::vector<float> StartY = std::vector<float>(5);
     std::vector<float> FinishX = std::vector<float>(5);
@@ -126,21 +127,21 @@ class wTolvex : public QMainWindow {
     RunSettings runSettings() const;
 
     // Controls, in creation order.
-    QGroupBox *GroupBox4 = nullptr;
-    QGroupBox *GroupBox3 = nullptr;
-    QGroupBox *GroupBox2 = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
+    QGroupBox *GroupBox4 = nullptr; // "Progress": the run's two bars
+    QGroupBox *GroupBox3 = nullptr; // "Create Model": the six numbered steps
+    QGroupBox *GroupBox2 = nullptr; // "Line Recognition": Calibrate and its help
+    QGroupBox *GroupBox1 = nullptr; // "Output Specifications": segments, degrees, vertical
     QPushButton *pbFolder = nullptr;
     QProgressBar *ProgTotal = nullptr;
     QProgressBar *ProgFile = nullptr;
     QPushButton *pbCentre = nullptr;
     QPushButton *pbEdge = nullptr;
-    NumberOnly *efCalDistance = nullptr;
+    NumberField *efCalDistance = nullptr;
     QLabel *StaticText1 = nullptr;
     QLabel *stCentre = nullptr;
     QLabel *stUnit = nullptr;
-    NumberOnly *efSegments = nullptr;
-    NumberOnly *efVertical = nullptr;
+    NumberField *efSegments = nullptr;
+    NumberField *efVertical = nullptr;
     QLabel *StaticText3 = nullptr;
     QPushButton *pbScan = nullptr;
     QLabel *StaticText4 = nullptr;
@@ -152,17 +153,17 @@ class wTolvex : public QMainWindow {
     QPushButton *pbHeight = nullptr;
     QLabel *StaticText6 = nullptr;
     QLabel *st2 = nullptr;
-    NumberOnly *efHeight = nullptr;
-    QPushButton *BevelButton1 = nullptr;
-    QPushButton *BevelButton3 = nullptr;
+    NumberField *efHeight = nullptr;
+    QPushButton *BevelButton1 = nullptr; // "?" beside Segments: what the count means
+    QPushButton *BevelButton3 = nullptr; // "?" beside Vertical Segments
     QPushButton *pbOutput = nullptr;
     QLabel *st5 = nullptr;
     QLabel *stOutput = nullptr;
     QCheckBox *cbIncomplete = nullptr;
-    NumberOnly *efDegrees = nullptr;
+    NumberField *efDegrees = nullptr;
     QLabel *stDegrees = nullptr;
     QCheckBox *cbLathe = nullptr;
-    QPushButton *BevelButton2 = nullptr;
+    QPushButton *BevelButton2 = nullptr; // "?" beside Calibrate
 
     // Guided workflow.
     void pbCentre_Action();
@@ -219,8 +220,6 @@ class wTolvex : public QMainWindow {
     RunOutcome CreateModel();
     RunOutcome CreateModel(const RunSettings &run);
     void AnimateEdge();
-    // Every comma made a point. Kept by name; nothing in the program calls it.
-    QString FuckOffCommas(const QString &text) const;
     void EmptyMemory();
 
   protected:

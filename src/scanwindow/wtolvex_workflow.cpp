@@ -53,7 +53,7 @@ void wTolvex::stepAdvance(int next) {
 void wTolvex::openAreaSelection(int kind) {
     wAreaSelect *area = wAreaSelect::instance();
     area->Process = kind;
-    area->FirstTime = false;
+    area->kindShown = false;
     area->show();
     area->LoadPreviews();
 }
@@ -139,7 +139,7 @@ void wTolvex::pbHeight_Action() {
         for (const char *name : {"stTop", "stBottom", "stHeight", "efHeight", "pmTop", "pmBottom"})
             controlNamed<QWidget>(preview, name)->setEnabled(true);
         hide();
-        writeText(controlNamed<NumberOnly>(preview, "efHeight"), efHeight->text());
+        writeText(controlNamed<NumberField>(preview, "efHeight"), efHeight->text());
         preview->show();
         controlNamed<QPushButton>(preview, "pbSelectImage")->setEnabled(false);
     });
@@ -153,7 +153,7 @@ void wTolvex::pbScan_Action() {
         BigBuffer = QImage();
         wAreaSelect *area = wAreaSelect::instance();
         hide();
-        area->FirstTime = false;
+        area->kindShown = false;
         area->Process = ProcessPreview;
         controlNamed<QPushButton>(area, "pbSelectImage")->setEnabled(true);
         area->show();

@@ -93,7 +93,7 @@ void wPreview::CreateControls() {
     stBottom = qobject_cast<QLabel *>(find("stBottom"));
     pmBottom = qobject_cast<QComboBox *>(find("pmBottom"));
     stHeight = qobject_cast<QLabel *>(find("stHeight"));
-    efHeight = qobject_cast<NumberOnly *>(find("efHeight"));
+    efHeight = qobject_cast<NumberField *>(find("efHeight"));
     StaticText4 = qobject_cast<QLabel *>(find("StaticText4"));
     StaticText4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QComboBox *list : {pmTop, pmBottom}) {
@@ -209,9 +209,9 @@ void wPreview::Canvas1_Paint(QPainter &g) {
 
 void wPreview::Activate() {
     refreshCanvas();
-    if (FirstTime)
+    if (titleChosen)
         return;
-    FirstTime = true;
+    titleChosen = true;
     const wTolvex *scan = wTolvex::instance();
     if (scan->Process == ProcessCentre && !scan->CentreImage.isEmpty())
         setWindowTitle("Previewing " + QFileInfo(scan->CentreImage).fileName());

@@ -4,7 +4,7 @@
 #include <QImage>
 
 class CanvasControl;
-class NumberOnly;
+class NumberField;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -23,9 +23,9 @@ class wPreview : public QDialog {
     static constexpr bool visibleWhenCreated = false;
 
     QImage ThePicture;
-    bool FirstTime = false;
-    int PixelShift = 0; // x of the bottom marker less x of the top marker
-    int BottomMark = 0; // axis x at the bottom edge of the traced picture
+    bool titleChosen = false; // by the first activation
+    int PixelShift = 0;       // x of the bottom marker less x of the top marker
+    int BottomMark = 0;       // axis x at the bottom edge of the traced picture
 
     // Controls, in creation order.
     QGroupBox *GroupBox2 = nullptr;
@@ -38,7 +38,7 @@ class wPreview : public QDialog {
     QLabel *stBottom = nullptr;
     QComboBox *pmBottom = nullptr;
     QLabel *stHeight = nullptr;
-    NumberOnly *efHeight = nullptr;
+    NumberField *efHeight = nullptr;
     QLabel *StaticText4 = nullptr;
 
     void Canvas1_Paint(QPainter &g);

@@ -20,7 +20,7 @@ TEST(FirstStart, LoadsTheDefaultsFillsTheFieldsAndWritesTheFile) {
         EXPECT_FALSE(MenuBar1::instance()->item(item)->isChecked()) << item;
 
     App *app = startAndActivate();
-    ASSERT_TRUE(app->FirstTime);
+    ASSERT_TRUE(app->startupDone);
     wTolvex *main = wTolvex::instance();
     EXPECT_EQ(main->efSegments->text(), "24");
     EXPECT_EQ(main->efVertical->text(), "200");

@@ -57,10 +57,10 @@ TEST_F(CanvasComposition, SliderPositionWithoutAPreviewGivesABlankCanvas) {
 TEST_F(CanvasComposition, SelectionStageDrawsTheRectangleOverThePreview) {
     givePreviews({0x102030});
     area->SelectArea = true;
-    area->StartX = 10;
-    area->StartY = 20;
-    area->Endx = 110;
-    area->EndY = 70;
+    area->CanvasStartX = 10;
+    area->CanvasStartY = 20;
+    area->CanvasEndX = 110;
+    area->CanvasEndY = 70;
     area->TopRightAnchor = true;
     area->DrawCanvas();
     EXPECT_EQ(colourAt(area->CanvasPic, 10, 45), 0x00FFFFu);

@@ -73,7 +73,7 @@ class ScanRoad : public ::testing::Test {
     }
 
     // Types over a field's whole text, as a user does.
-    static void type(NumberOnly *field, const QString &text) {
+    static void type(NumberField *field, const QString &text) {
         field->setFocus();
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(field, text);
@@ -128,8 +128,8 @@ class ScanRoad : public ::testing::Test {
         QTest::mouseMove(canvas, (from + to) / 2);
         QTest::mouseMove(canvas, to);
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
-        EXPECT_LT(area->StartX, area->Endx);
-        EXPECT_LT(area->StartY, area->EndY);
+        EXPECT_LT(area->CanvasStartX, area->CanvasEndX);
+        EXPECT_LT(area->CanvasStartY, area->CanvasEndY);
         QTest::mouseClick(area->pbArea, Qt::LeftButton);
         const auto k = std::size_t(kind);
         EXPECT_LT(main->StartY[k] * scan.height, 1.0f);

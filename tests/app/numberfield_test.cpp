@@ -24,7 +24,7 @@ class SelectAllEnabling : public ::testing::TestWithParam<SelectAllCase> {};
 TEST_P(SelectAllEnabling, EnabledOnlyWhileItWouldChangeTheSelection) {
     App::instance();
     const SelectAllCase &c = GetParam();
-    NumberOnly field;
+    NumberField field;
     field.setText(c.text);
     field.setSelection(c.selStart, c.selLength);
     field.EnableMenuItems();
@@ -37,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SelectAllEnabling,
                                            SelectAllCase{"0.15", 4, 0, true},
                                            SelectAllCase{"0.15", 1, 2, true}));
 
-TEST(NumberOnly, SelectAllSelectsTheWholeTextFromTheStart) {
-    NumberOnly field;
+TEST(NumberField, SelectAllSelectsTheWholeTextFromTheStart) {
+    NumberField field;
     field.setText("123.5");
     field.setCursorPosition(2);
     EXPECT_FALSE(field._EditSelectAll_Action());
@@ -46,8 +46,8 @@ TEST(NumberOnly, SelectAllSelectsTheWholeTextFromTheStart) {
     EXPECT_EQ(field.selectedText(), "123.5");
 }
 
-TEST(NumberOnly, LettersReachTheTextAndFireTheChange) {
-    NumberOnly field;
+TEST(NumberField, LettersReachTheTextAndFireTheChange) {
+    NumberField field;
     field.show();
     QApplication::setActiveWindow(&field);
     field.setFocus();
@@ -62,8 +62,8 @@ TEST(NumberOnly, LettersReachTheTextAndFireTheChange) {
 
 // A converted or restored length is longer than the narrow length fields: the user must see
 // where the number begins, not its last digits.
-TEST(NumberOnly, AProgramWriteShowsTheStartOfALongNumber) {
-    NumberOnly field;
+TEST(NumberField, AProgramWriteShowsTheStartOfALongNumber) {
+    NumberField field;
     field.resize(47, 21);
     writeText(&field, QString("7.874016"));
     EXPECT_EQ(field.cursorPosition(), 0);
@@ -72,7 +72,7 @@ TEST(NumberOnly, AProgramWriteShowsTheStartOfALongNumber) {
 }
 
 TEST(ProgramWrite, UnchangedTextStillFiresItsHandlerOnce) {
-    NumberOnly field;
+    NumberField field;
     field.setText("0.2");
     QSignalSpy changes(&field, &QLineEdit::textChanged);
     writeText(&field, QString("0.2"));
