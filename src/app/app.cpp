@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <numbers>
 
 App *App::instance() {
     static App *app = nullptr;
@@ -40,7 +39,6 @@ void App::Activate() {
     activationBegun_ = true;
     OpenPrefs();
     UpdateUnitDisplay();
-    pi = std::numbers::pi;
     startupDone = true;
     wTolvex *main = wTolvex::instance();
     for (int kind = 1; kind <= 4; ++kind) {
@@ -53,6 +51,3 @@ void App::Activate() {
     ensurePreferencesFolder();
     wTolvex::instance()->ChangeFigures();
 }
-
-// Zero until the first activation sets pi.
-double App::Rad(float degrees) const { return static_cast<double>(degrees) * pi / 180.0; }

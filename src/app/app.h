@@ -15,7 +15,6 @@ class App : public QObject {
   public:
     static App *instance();
 
-    double pi = 0.0;
     // Kept by name; nothing in the program reads them.
     std::vector<double> PointsX = std::vector<double>(1);
     std::vector<double> PointsZ = std::vector<double>(1);
@@ -37,8 +36,6 @@ class App : public QObject {
     void _UnitsInches_Action();
     void _WindowStatus_Action();
 
-    // Kept by name; nothing in the program calls it.
-    double Rad(float degrees) const;
     void SavePrefs();
     void UpdateUnitDisplay();
     void OpenPrefs();

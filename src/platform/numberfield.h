@@ -28,7 +28,4 @@ class NumberField : public SelectAllField {
     Q_OBJECT
   public:
     using SelectAllField::SelectAllField;
-
-    // Every key reaches the text. Kept by name; nothing in the program calls it.
-    bool KeyDown(const QString &) { return false; }
 };

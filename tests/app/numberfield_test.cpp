@@ -54,7 +54,6 @@ TEST(NumberField, LettersReachTheTextAndFireTheChange) {
     QSignalSpy changes(&field, &QLineEdit::textChanged);
     // Typed key by key, as the user does: no key is filtered out.
     QTest::keyClicks(&field, "1a,x-");
-    EXPECT_FALSE(field.KeyDown("a"));
     EXPECT_EQ(field.text(), "1a,x-");
     ASSERT_EQ(changes.count(), 5);
     EXPECT_EQ(changes.at(1).at(0).toString(), "1a");

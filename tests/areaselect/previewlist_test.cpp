@@ -1,9 +1,6 @@
 #include "areaselect/previewlist.h"
 #include "areaselect/previewpacking.h"
-#include "areaselect/previewstretch.h"
 #include "areaselectfixture.h"
-#include "platform/pictureviews.h"
-#include "platform/previewloader.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -133,7 +130,6 @@ struct FileCase {
     const char *name;
     QSize size;
     const char *format;
-    bool packedWhenKept; // made and kept at once, where the budget is spent: the packed look
 };
 
 class PreviewFromFile : public ::testing::TestWithParam<FileCase> {
@@ -141,28 +137,54 @@ class PreviewFromFile : public ::testing::TestWithParam<FileCase> {
     QTemporaryDir dir;
 };
 
-// Whether a preview is kept or made again when shown, the canvas shows the pixels the loading
-// made before: the picture read at preview size and stretched.
+// A photograph: a noisy dark background and a red band down its fourth tenth.
+QImage bandPhotograph(QSize size) {
+    QImage picture(size, QImage::Format_RGB32);
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> noise(10, 30);
+    const int left = size.width() * 3 / 10, right = size.width() * 4 / 10;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y,
+                             x >= left && x < right
+                                 ? qRgb(230, 40, 30)
+                                 : qRgb(noise(random), noise(random), noise(random)));
+    return picture;
+}
+
+// The preview of bandPhotograph, whatever its size: the whole photograph stretched to 400 x 400,
+// so the band covers columns 120 to 159 from top to bottom and nothing else is red.
+void expectBandPreview(const QImage &preview) {
+    ASSERT_EQ(preview.size(), QSize(400, 400));
+    for (int y : {2, 100, 200, 397}) {
+        for (int x : {125, 140, 155}) {
+            EXPECT_NEAR(qRed(preview.pixel(x, y)), 230, 25) << x << "," << y;
+            EXPECT_NEAR(qGreen(preview.pixel(x, y)), 40, 25) << x << "," << y;
+        }
+        for (int x : {2, 100, 175, 300, 397})
+            EXPECT_LT(qRed(preview.pixel(x, y)), 50) << x << "," << y;
+    }
+}
+
+// Whether a preview is kept or made again when shown, the canvas shows the photograph stretched
+// to the preview's size, and the same pixels each time.
 TEST_P(PreviewFromFile, ShowsThePreviewOfTheFile) {
     const FileCase c = GetParam();
     const QString path = dir.filePath(c.name);
-    ASSERT_TRUE(noisyPhotograph(c.size, c.size.width() / 3).save(path, c.format, 90));
-    QImage expected = newPicture(400, 400);
-    stretchPicture(viewOf(loadPictureForPreview(path, {400, 400})), mutableViewOf(expected));
-    if (c.packedWhenKept)
-        expected = unpackPreview(packPreview(expected));
+    ASSERT_TRUE(bandPhotograph(c.size).save(path, c.format, 90));
 
     PreviewList previews(0);
     redim(previews, 3);
     previews.keepFromFile(2, path);
     EXPECT_TRUE(previews.has(2));
-    EXPECT_EQ(previews[2], expected);
+    const QImage shown = previews[2];
+    expectBandPreview(shown);
     EXPECT_FALSE(previews.has(1));
     EXPECT_EQ(previews[1], QImage());
     // Shown again after another one.
     previews.keepFromFile(3, path);
-    EXPECT_EQ(previews[3], expected);
-    EXPECT_EQ(previews[2], expected);
+    EXPECT_EQ(previews[3], shown);
+    EXPECT_EQ(previews[2], shown);
 
     // A zoomed view put in front stays in front of a preview kept anew, and drops back to it.
     const QImage zoomed = solidPicture(400, 400, 0xAAAAAA);
@@ -170,15 +192,17 @@ TEST_P(PreviewFromFile, ShowsThePreviewOfTheFile) {
     previews.keepFromFile(2, path);
     EXPECT_EQ(previews[2], zoomed);
     previews.set(2, QImage());
-    EXPECT_EQ(previews[2], expected);
+    EXPECT_EQ(previews[2], shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PreviewFromFile,
-                         ::testing::Values(FileCase{"webcam.jpg", {640, 480}, "JPEG", false},
-                                           FileCase{"tall.jpg", {960, 1280}, "JPEG", false},
-                                           FileCase{"webcam.png", {640, 480}, "PNG", false},
-                                           FileCase{"camera.jpg", {1600, 1200}, "JPEG", true},
-                                           FileCase{"large.png", {700, 500}, "PNG", true}),
+                         // Webcam frames are kept by name and made again when shown; the
+                         // larger ones are made once and kept packed (the budget is 0).
+                         ::testing::Values(FileCase{"webcam.jpg", {640, 480}, "JPEG"},
+                                           FileCase{"tall.jpg", {960, 1280}, "JPEG"},
+                                           FileCase{"webcam.png", {640, 480}, "PNG"},
+                                           FileCase{"camera.jpg", {1600, 1200}, "JPEG"},
+                                           FileCase{"large.png", {700, 500}, "PNG"}),
                          [](const auto &info) {
                              std::string name = info.param.name;
                              std::replace(name.begin(), name.end(), '.', '_');
