@@ -131,12 +131,7 @@ void wAreaSelect::LineRec() {
     if (SpectralImage.isNull())
         return;
     const wTolvex *main = wTolvex::instance();
-    const wTolvex::KindSettings kind = main->settingsOfKind(Process);
-    RecognitionSettings settings;
-    settings.laserColour = kind.laserColour;
-    settings.colourRange = kind.colourRange;
-    settings.gapValue = kind.gapValue;
-    settings.smoothing = kind.smoothing;
+    RecognitionSettings settings = main->settingsOfKind(Process);
     // The channel is the one chosen here, whatever the main window's switches say.
     settings.red = rbRed->isChecked();
     settings.green = rbGreen->isChecked();

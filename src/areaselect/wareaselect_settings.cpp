@@ -18,20 +18,6 @@ struct PairControls {
     QSlider *slider;
 };
 
-// The main window's setting of a pair for an image kind, from the kind's row of settings.
-int &kindSetting(wTolvex *main, SettingPair pair, int kind) {
-    const wTolvex::KindFields &fields = wTolvex::fieldsOfKind(kind);
-    switch (pair) {
-    case SettingPair::ColourRange:
-        return main->*fields.colourRange;
-    case SettingPair::GapJoin:
-        return main->*fields.gapValue;
-    case SettingPair::Smoothing:
-        break;
-    }
-    return main->*fields.smoothing;
-}
-
 PairControls controlsOf(const wAreaSelect *window, SettingPair pair) {
     switch (pair) {
     case SettingPair::ColourRange:
@@ -69,7 +55,7 @@ void wAreaSelect::fieldChanged(SettingPair pair) {
         ComputerControlled = true;
         writeValue(controls.slider, pairValues(pair, numberOf(controls.field)).slider);
     }
-    kindSetting(wTolvex::instance(), pair, Process) =
+    wTolvex::instance()->recognitionValue(Process, pair) =
         pairValues(pair, numberOf(controls.field)).stored;
     if (!SpectralImage.isNull())
         DrawCanvas();

@@ -126,7 +126,7 @@ void wAreaSelect::Activate() {
     if (kindShown)
         return;
     wTolvex *main = wTolvex::instance();
-    const wTolvex::KindSettings kind = main->settingsOfKind(Process);
+    const RecognitionSettings kind = main->settingsOfKind(Process);
     // Each slider writes its field, which stores the value for the kind and saves it.
     writeValue(slRedRange, kind.colourRange);
     writeValue(slGap, kind.gapValue);

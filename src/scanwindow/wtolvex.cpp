@@ -149,18 +149,34 @@ void wTolvex::bindHandlers() {
 }
 
 const wTolvex::KindFields &wTolvex::fieldsOfKind(int kind) {
+    // Values in SettingPair order: colour range, gap join, smoothing.
     // clang-format off
-    static const KindFields centre{&wTolvex::CentreColour, &wTolvex::CentreColourRange, &wTolvex::CentreGapValue, &wTolvex::CentreSmoothing};
-    static const KindFields edge{&wTolvex::EdgeColour, &wTolvex::EdgeColourRange, &wTolvex::EdgeGapValue, &wTolvex::EdgeSmoothing};
-    static const KindFields segments{&wTolvex::ImageColour, &wTolvex::SegmentsColourRange, &wTolvex::SegmentsGapValue, &wTolvex::SegmentsSmoothing};
+    static const KindFields centre{&wTolvex::CentreColour, {&wTolvex::CentreColourRange, &wTolvex::CentreGapValue, &wTolvex::CentreSmoothing}};
+    static const KindFields edge{&wTolvex::EdgeColour, {&wTolvex::EdgeColourRange, &wTolvex::EdgeGapValue, &wTolvex::EdgeSmoothing}};
+    static const KindFields segments{&wTolvex::ImageColour, {&wTolvex::SegmentsColourRange, &wTolvex::SegmentsGapValue, &wTolvex::SegmentsSmoothing}};
     // clang-format on
     return kind == ProcessCentre ? centre : kind == ProcessEdge ? edge : segments;
 }
 
-wTolvex::KindSettings wTolvex::settingsOfKind(int kind) const {
+RecognitionSettings wTolvex::settingsOfKind(int kind) const {
     const KindFields &fields = fieldsOfKind(kind);
-    return {this->*fields.laserColour, this->*fields.colourRange, this->*fields.gapValue,
-            this->*fields.smoothing};
+    RecognitionSettings settings;
+    settings.laserColour = this->*fields.laserColour;
+    settings.colourRange = this->*fields.of(SettingPair::ColourRange);
+    settings.gapValue = this->*fields.of(SettingPair::GapJoin);
+    settings.smoothing = this->*fields.of(SettingPair::Smoothing);
+    settings.red = RedRecog;
+    settings.green = GreenRecog;
+    settings.blue = BlueRecog;
+    return settings;
+}
+
+int &wTolvex::recognitionValue(int kind, SettingPair pair) {
+    return this->*fieldsOfKind(kind).of(pair);
+}
+
+int wTolvex::recognitionValue(int kind, SettingPair pair) const {
+    return this->*fieldsOfKind(kind).of(pair);
 }
 
 // Qt activates windows asynchronously and not at all offscreen, so showing counts as an

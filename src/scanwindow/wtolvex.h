@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/settinglimits.h"
 #include "platform/arrays.h"
 #include "platform/imageview.h"
 #include "platform/longoperation.h"
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <vector>
 
 class QCheckBox;
@@ -101,23 +103,19 @@ class wTolvex : public QMainWindow {
     int CentreSmoothing = 0;
     int SegmentsSmoothing = 0;
 
-    // The recognition settings of one image kind: kind 1 the centre values, kind 2 the edge
-    // values, any other kind the segment values.
-    struct KindSettings {
-        Color laserColour;
-        int colourRange;
-        int gapValue;
-        int smoothing;
-    };
-    KindSettings settingsOfKind(int kind) const;
+    // The recognition settings of one image kind, with the channel switches shared by all: kind
+    // 1 the centre values, kind 2 the edge values, any other kind the segment values.
+    RecognitionSettings settingsOfKind(int kind) const;
+    // The field that holds one recognition value of an image kind, numbered as above.
+    int &recognitionValue(int kind, SettingPair pair);
+    int recognitionValue(int kind, SettingPair pair) const;
 
     // Which of the fields above hold the recognition settings of one image kind, numbered as
-    // for settingsOfKind: the one table of them.
+    // for settingsOfKind: the one table of them. The values are indexed by SettingPair.
     struct KindFields {
         Color wTolvex::*laserColour;
-        int wTolvex::*colourRange;
-        int wTolvex::*gapValue;
-        int wTolvex::*smoothing;
+        std::array<int wTolvex::*, 3> values;
+        int wTolvex::*of(SettingPair pair) const { return values[static_cast<std::size_t>(pair)]; }
     };
     static const KindFields &fieldsOfKind(int kind);
 

@@ -76,15 +76,8 @@ void wTolvex::FindHeightGrid(const RunSettings &run) {
 }
 
 TraceSettings wTolvex::traceSettingsOf(int kind) const {
-    const KindSettings settings = settingsOfKind(kind);
     TraceSettings trace;
-    trace.recognition.laserColour = settings.laserColour;
-    trace.recognition.colourRange = settings.colourRange;
-    trace.recognition.gapValue = settings.gapValue;
-    trace.recognition.smoothing = settings.smoothing;
-    trace.recognition.red = RedRecog;
-    trace.recognition.green = GreenRecog;
-    trace.recognition.blue = BlueRecog;
+    trace.recognition = settingsOfKind(kind);
     const auto k = static_cast<std::size_t>(kind);
     trace.rect = {StartX.at(k), StartY.at(k), FinishX.at(k), FinishY.at(k)};
     trace.verticalDivisions = toInteger(Val(efVertical->text().toStdString()));

@@ -168,7 +168,7 @@ class ScanRoad : public ::testing::Test {
         QTest::mouseClick(area->rbRed, Qt::LeftButton);
         EXPECT_TRUE(main->RedRecog);
         EXPECT_FALSE(main->GreenRecog || main->BlueRecog);
-        const wTolvex::KindSettings settings = main->settingsOfKind(kind);
+        const RecognitionSettings settings = main->settingsOfKind(kind);
         EXPECT_EQ(settings.colourRange, brightestRed - 140);
         EXPECT_EQ(settings.gapValue, 10);
         EXPECT_EQ(settings.smoothing, 2);
