@@ -226,19 +226,6 @@ void wAreaSelect::bindHandlers() {
     RectTrace->onMouseDown = [this](int x, int y) { return RectTrace_MouseDown(x, y); };
 }
 
-// Qt activates windows asynchronously and not at all offscreen, so showing counts as an
-// activation too.
-void wAreaSelect::showEvent(QShowEvent *event) {
-    QDialog::showEvent(event);
-    Activate();
-}
-
-void wAreaSelect::changeEvent(QEvent *event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Activate();
-}
-
 void wAreaSelect::showTrace() {
     showingTrace_ = true;
     Canvas1->update();

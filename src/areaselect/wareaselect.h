@@ -3,6 +3,7 @@
 #include "areaselect/canvasrect.h"
 #include "areaselect/previewlist.h"
 #include "areaselect/settingrules.h"
+#include "platform/activatedwindow.h"
 #include "platform/imageview.h"
 
 #include <QDialog>
@@ -28,7 +29,7 @@ class RectangleControl;
 // line and a test trace of the whole image.
 template <typename Window> class WindowRegistry;
 
-class wAreaSelect : public QDialog {
+class wAreaSelect : public ActivatedWindow<QDialog> {
     Q_OBJECT
   public:
     static wAreaSelect *instance();
@@ -137,7 +138,7 @@ class wAreaSelect : public QDialog {
     void rbBlue_Action();
     bool RectTrace_MouseDown(int x, int y);
 
-    void Activate();
+    void Activate() override;
     // Loads the 400 x 400 previews of the images of the current kind.
     void LoadPreviews();
     // Composes CanvasPic from the shown preview and the stage's overlay and shows it.
@@ -162,8 +163,6 @@ class wAreaSelect : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
     // Escape is the cancel key, not a way out of the window.
     void reject() override {}
 

@@ -179,19 +179,6 @@ int wTolvex::recognitionValue(int kind, SettingPair pair) const {
     return this->*fieldsOfKind(kind).of(pair);
 }
 
-// Qt activates windows asynchronously and not at all offscreen, so showing counts as an
-// activation too; only the first one does anything.
-void wTolvex::showEvent(QShowEvent *event) {
-    QMainWindow::showEvent(event);
-    Activate();
-}
-
-void wTolvex::changeEvent(QEvent *event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Activate();
-}
-
 // Return and Enter press the step that is the window's Default button.
 void wTolvex::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settinglimits.h"
+#include "platform/activatedwindow.h"
 #include "platform/arrays.h"
 #include "platform/imageview.h"
 #include "platform/longoperation.h"
@@ -15,6 +16,7 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class NumberField;
@@ -36,7 +38,7 @@ constexpr int ThumbnailSize = 150;
 // recognition settings of every image kind. Other windows read and write it directly.
 template <typename Window> class WindowRegistry;
 
-class wTolvex : public QMainWindow {
+class wTolvex : public ActivatedWindow<QMainWindow> {
     Q_OBJECT
   public:
     static wTolvex *instance();
@@ -170,7 +172,7 @@ class wTolvex : public QMainWindow {
     void pbFolder_Action();
     void pbOutput_Action();
     void pbScan_Action();
-    void Activate();
+    void Activate() override;
 
     // Run driver.
     void pbStart_Action();
@@ -221,8 +223,6 @@ class wTolvex : public QMainWindow {
     void EmptyMemory();
 
   protected:
-    void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -239,4 +239,6 @@ class wTolvex : public QMainWindow {
     void openAreaSelection(int kind);
     // The grid of `divisions` on a picture `pictureHeight` rows high.
     void layGrid(int divisions, int pictureHeight);
+    // The change handler of both length fields (object height, edge distance), which are saved.
+    void lengthChanged(QLineEdit *field);
 };

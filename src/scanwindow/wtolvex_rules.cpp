@@ -85,20 +85,14 @@ void wTolvex::efVertical_TextChange() {
     App::instance()->SavePrefs();
 }
 
-void wTolvex::efHeight_TextChange() {
-    if (putBackWhileBusy(efHeight))
+void wTolvex::efHeight_TextChange() { lengthChanged(efHeight); }
+
+void wTolvex::efCalDistance_TextChange() { lengthChanged(efCalDistance); }
+
+void wTolvex::lengthChanged(QLineEdit *field) {
+    if (putBackWhileBusy(field))
         return;
     // The preferences loader's own write is not saved back.
-    if (ComputerControlled) {
-        ComputerControlled = false;
-        return;
-    }
-    App::instance()->SavePrefs();
-}
-
-void wTolvex::efCalDistance_TextChange() {
-    if (putBackWhileBusy(efCalDistance))
-        return;
     if (ComputerControlled) {
         ComputerControlled = false;
         return;

@@ -219,19 +219,6 @@ void wPreview::Activate() {
         setWindowTitle("Preview");
 }
 
-// Qt activates windows asynchronously and not at all offscreen, so showing counts as an
-// activation too.
-void wPreview::showEvent(QShowEvent *event) {
-    QDialog::showEvent(event);
-    Activate();
-}
-
-void wPreview::changeEvent(QEvent *event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Activate();
-}
-
 // Every close ends height mode; only in height mode does it hand back the object's height.
 void wPreview::closeEvent(QCloseEvent *event) {
     if (!WindowRegistry<wPreview>::closing(this, event))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/activatedwindow.h"
+
 #include <QDialog>
 #include <QImage>
 
@@ -16,7 +18,7 @@ class QPushButton;
 // full-size picture that the area-selection window works on.
 template <typename Window> class WindowRegistry;
 
-class wPreview : public QDialog {
+class wPreview : public ActivatedWindow<QDialog> {
     Q_OBJECT
   public:
     static wPreview *instance();
@@ -46,7 +48,7 @@ class wPreview : public QDialog {
     void pmTop_Change();
     void pmBottom_Change();
     void efHeight_TextChange();
-    void Activate();
+    void Activate() override;
 
     // The line finder's new markers: both lists get the rows "1" to `count` without running
     // their handlers, then the bottom selects its last row and the top its first, which do.
@@ -54,8 +56,6 @@ class wPreview : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
     // Escape is the cancel key; OK is the only way out.
     void reject() override {}
 

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -36,6 +37,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, SelectAllEnabling,
                                            SelectAllCase{"0.15", 0, 4, false},
                                            SelectAllCase{"0.15", 4, 0, true},
                                            SelectAllCase{"0.15", 1, 2, true}));
+
+// The Edit menu's editing items work on the focused field: "15" of "0.15" selected, "7" on the
+// clipboard; Undo takes back a "9" typed over the selection.
+struct EditCase {
+    const char *item;
+    bool typeFirst;
+    const char *text;
+    const char *clipboard;
+};
+
+class EditItem : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(EditItem, WorksOnTheFocusedField) {
+    const EditCase &c = GetParam();
+    App::instance();
+    NumberField field;
+    field.show();
+    QApplication::setActiveWindow(&field);
+    field.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &field);
+    field.setText("0.15");
+    field.setSelection(2, 2);
+    QGuiApplication::clipboard()->setText("7");
+    if (c.typeFirst)
+        QTest::keyClicks(&field, "9");
+    App::instance()->MenuBar->item(c.item)->trigger();
+    EXPECT_EQ(field.text(), c.text);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), c.clipboard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, EditItem,
+                         ::testing::Values(EditCase{"EditCut", false, "0.", "15"},
+                                           EditCase{"EditCopy", false, "0.15", "15"},
+                                           EditCase{"EditPaste", false, "0.7", "7"},
+                                           EditCase{"EditClear", false, "0.", "7"},
+                                           EditCase{"EditUndo", true, "0.15", "7"}),
+                         [](const auto &info) { return std::string(info.param.item); });
 
 TEST(NumberField, SelectAllSelectsTheWholeTextFromTheStart) {
     NumberField field;

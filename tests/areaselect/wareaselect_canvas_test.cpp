@@ -3,6 +3,7 @@
 #include "platform/arrays.h"
 #include "platform/canvascontrol.h"
 #include "platform/numberfield.h"
+#include "support/kindvalues.h"
 #include "tracing/wpreview.h"
 
 #include <QLabel>
@@ -104,9 +105,7 @@ TEST_F(CanvasComposition, ColourStageShowsTheReadoutAndTheSwatch) {
 TEST_F(CanvasComposition, TuningStageShowsTheLiveRecognitionInsteadOfThePreview) {
     givePreviews({0x102030});
     main->ImageColour = 0xFF0000;
-    main->SegmentsColourRange = 100;
-    main->SegmentsGapValue = 40;
-    main->SegmentsSmoothing = 0;
+    setKindValues(*main, ProcessSegments, {100, 40, 0});
     main->TraceColour = 0x00FF00;
     area->Process = 3;
     QImage sample = solidPicture(50, 50, 0x203040);

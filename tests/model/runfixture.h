@@ -11,6 +11,7 @@
 #include "platform/ticks.h"
 #include "scanwindow/wtolvex.h"
 #include "support/filebytes.h"
+#include "support/kindvalues.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -123,9 +124,7 @@ class ModelRunTest : public ::testing::Test {
         main->GetHeight = false;
 
         main->ImageColour = 0xFF0000;
-        main->SegmentsColourRange = 100;
-        main->SegmentsGapValue = 40;
-        main->SegmentsSmoothing = 0;
+        setKindValues(*main, ProcessSegments, {100, 40, 0});
         main->RedRecog = true;
         main->GreenRecog = false;
         main->BlueRecog = false;
