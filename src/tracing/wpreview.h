@@ -30,7 +30,7 @@ class wPreview : public ActivatedWindow<QDialog> {
     int BottomMark = 0;       // axis x at the bottom edge of the traced picture
 
     // Controls, in creation order.
-    QGroupBox *GroupBox2 = nullptr;
+    QGroupBox *GroupBox2 = nullptr; // below the canvas: the markers, the height and the buttons
     CanvasControl *Canvas1 = nullptr;
     QPushButton *pbScan = nullptr;
     QPushButton *pbSelectImage = nullptr;
