@@ -9,10 +9,10 @@
 
 #include "benchsupport.h"
 
-#include "app/numberonly.h"
 #include "areaselect/wareaselect.h"
 #include "platform/folderlisting.h"
 #include "platform/imageloader.h"
+#include "platform/numberfield.h"
 #include "scanwindow/wtolvex.h"
 #include "support/scangenerator.h"
 

@@ -12,10 +12,10 @@
 #include "benchsupport.h"
 
 #include "app/app.h"
-#include "app/numberonly.h"
 #include "platform/dialogs.h"
 #include "platform/folderlisting.h"
 #include "platform/imageloader.h"
+#include "platform/numberfield.h"
 #include "platform/ticks.h"
 #include "scanwindow/wtolvex.h"
 

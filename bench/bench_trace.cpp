@@ -3,8 +3,8 @@
 
 #include "benchsupport.h"
 
-#include "app/numberonly.h"
 #include "platform/imageview.h"
+#include "platform/numberfield.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/heightgrid.h"
 #include "tracing/linefinder.h"

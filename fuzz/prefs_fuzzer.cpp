@@ -1,10 +1,9 @@
 #include "app/prefsformat.h"
+#include "app/settinglimits.h"
 #include "app/units.h"
-#include "areaselect/settingrules.h"
 #include "fuzzcheck.h"
 #include "platform/doubletoint.h"
 #include "platform/numbertext.h"
-#include "scanwindow/runchecks.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -14,25 +13,9 @@
 
 namespace {
 
-struct CountField {
-    int Preferences::*field;
-    PrefsItem item;
-    SettingLimits limits;
-
-    bool allows(int value) const { return value >= limits.minimum && value <= limits.maximum; }
-};
-
-constexpr CountField countFields[] = {
-    {&Preferences::CentreColourRange, PrefsItem::CentreColourRange, colourRangeLimits},
-    {&Preferences::EdgeColourRange, PrefsItem::EdgeColourRange, colourRangeLimits},
-    {&Preferences::SegmentsColourRange, PrefsItem::SegmentsColourRange, colourRangeLimits},
-    {&Preferences::CentreGapValue, PrefsItem::CentreGapValue, gapJoinLimits},
-    {&Preferences::EdgeGapValue, PrefsItem::EdgeGapValue, gapJoinLimits},
-    {&Preferences::SegmentsGapValue, PrefsItem::SegmentsGapValue, gapJoinLimits},
-    {&Preferences::CentreSmoothing, PrefsItem::CentreSmoothing, smoothingLimits},
-    {&Preferences::EdgeSmoothing, PrefsItem::EdgeSmoothing, smoothingLimits},
-    {&Preferences::SegmentsSmoothing, PrefsItem::SegmentsSmoothing, smoothingLimits},
-};
+bool allows(const RecognitionRow &row, int value) {
+    return value >= row.limits.minimum && value <= row.limits.maximum;
+}
 
 struct TextField {
     std::string Preferences::*field;
@@ -70,8 +53,8 @@ bool isSegmentCount(const std::string &text) {
 // Whatever a file holds, what the reader makes of it is written and read back unchanged.
 void anyFileReadsBackAsWritten(std::string_view fileText) {
     const PrefsReading first = readPreferences(fileText);
-    for (const CountField &c : countFields)
-        FUZZ_CHECK(c.allows(first.values.*c.field));
+    for (const RecognitionRow &row : recognitionRows)
+        FUZZ_CHECK(allows(row, first.values.*row.member));
     for (const TextField &t : lengthFields)
         FUZZ_CHECK(isLength(first.values.*t.field));
     FUZZ_CHECK(isSegmentCount(first.values.SegmentsText));
@@ -95,13 +78,13 @@ void anySettingsKeepTheLayout(FuzzedDataProvider &in) {
     p.UnitText = in.ConsumeRandomLengthString(12);
     p.HeightText = in.ConsumeRandomLengthString(24);
     p.CalDistanceText = in.ConsumeRandomLengthString(24);
-    for (const CountField &c : countFields)
-        p.*c.field = in.ConsumeIntegral<int>();
+    for (const RecognitionRow &row : recognitionRows)
+        p.*row.member = in.ConsumeIntegral<int>();
     p.SegmentsText = in.ConsumeRandomLengthString(16);
     p.TraceColour = in.ConsumeIntegral<Color>();
 
     const std::string text = preferencesText(p);
-    FUZZ_CHECK(std::count(text.begin(), text.end(), '\n') == 17);
+    FUZZ_CHECK(std::count(text.begin(), text.end(), '\n') == prefsLineCount);
     const PrefsReading r = readPreferences(text);
     const Preferences defaults;
     FUZZ_CHECK(r.layout == PrefsLayout::Version16);
@@ -120,10 +103,10 @@ void anySettingsKeepTheLayout(FuzzedDataProvider &in) {
                    (r.isFromFile(t.item) ? blanked(p.*t.field) : defaults.*t.field));
     }
 
-    for (const CountField &c : countFields) {
-        const bool valid = c.allows(p.*c.field);
-        FUZZ_CHECK(r.isFromFile(c.item) == valid);
-        FUZZ_CHECK(r.values.*c.field == (valid ? p.*c.field : defaults.*c.field));
+    for (const RecognitionRow &row : recognitionRows) {
+        const bool valid = allows(row, p.*row.member);
+        FUZZ_CHECK(r.isFromFile(row.item) == valid);
+        FUZZ_CHECK(r.values.*row.member == (valid ? p.*row.member : defaults.*row.member));
     }
 
     const std::string &segments = p.SegmentsText;

@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <numbers>
 
 App *App::instance() {
     static App *app = nullptr;
@@ -35,13 +34,12 @@ void App::bindMenuHandlers() {
 
 void App::Activate() {
     // Marked before anything that can yield, so an activation during the yields returns.
-    if (FirstTime || activationBegun_)
+    if (startupDone || activationBegun_)
         return;
     activationBegun_ = true;
     OpenPrefs();
     UpdateUnitDisplay();
-    pi = std::numbers::pi;
-    FirstTime = true;
+    startupDone = true;
     wTolvex *main = wTolvex::instance();
     for (int kind = 1; kind <= 4; ++kind) {
         main->StartX[kind] = 0;
@@ -53,6 +51,3 @@ void App::Activate() {
     ensurePreferencesFolder();
     wTolvex::instance()->ChangeFigures();
 }
-
-// Zero until the first activation sets pi.
-double App::Rad(float degrees) const { return static_cast<double>(degrees) * pi / 180.0; }

@@ -15,14 +15,13 @@ class App : public QObject {
   public:
     static App *instance();
 
-    double pi = 0.0;
     // Kept by name; nothing in the program reads them.
     std::vector<double> PointsX = std::vector<double>(1);
     std::vector<double> PointsZ = std::vector<double>(1);
     std::vector<double> CentreCal = std::vector<double>(1);
     double Unit = 0.0;
     Array2D Cloud{0, 0};
-    bool FirstTime = false;
+    bool startupDone = false; // the first activation has read the preferences and set the areas
     double UnitMultiply = 0.0;
     QString UnitText;
 
@@ -37,8 +36,6 @@ class App : public QObject {
     void _UnitsInches_Action();
     void _WindowStatus_Action();
 
-    // Kept by name; nothing in the program calls it.
-    double Rad(float degrees) const;
     void SavePrefs();
     void UpdateUnitDisplay();
     void OpenPrefs();

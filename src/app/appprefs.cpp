@@ -1,11 +1,11 @@
 #include "app/app.h"
 
 #include "app/menubar1.h"
-#include "app/numberonly.h"
 #include "app/prefsformat.h"
 #include "app/units.h"
 #include "platform/dialogs.h"
 #include "platform/filesave.h"
+#include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "platform/prefsfolder.h"
 #include "platform/programwrite.h"
@@ -17,8 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <array>
-
 namespace {
 
 // Far more than the file's 17 short lines; a stray large file is not read whole.
@@ -26,34 +24,19 @@ constexpr qint64 largestPrefsRead = 1 << 20;
 
 std::string textOf(const QLineEdit *field) { return field->text().toStdString(); }
 
-// The recognition values of each kind, as the preferences and the main window hold them.
-struct KindPlaces {
-    const KindPreferences &preferences;
-    const wTolvex::KindFields &window;
-};
-
-std::array<KindPlaces, 3> recognitionPlaces() {
-    return {{{centrePreferences, wTolvex::fieldsOfKind(ProcessCentre)},
-             {edgePreferences, wTolvex::fieldsOfKind(ProcessEdge)},
-             {segmentsPreferences, wTolvex::fieldsOfKind(ProcessSegments)}}};
-}
+static_assert(ProcessCentre == 1 && ProcessEdge == 2 && ProcessSegments == 3,
+              "the recognition rows number the image kinds as the windows do");
 
 // The nine recognition values and the trace colour, in and out of the main window.
 void takeRecognitionValues(wTolvex *main, const Preferences &prefs) {
-    for (const KindPlaces &kind : recognitionPlaces()) {
-        main->*kind.window.colourRange = prefs.*kind.preferences.colourRange;
-        main->*kind.window.gapValue = prefs.*kind.preferences.gapValue;
-        main->*kind.window.smoothing = prefs.*kind.preferences.smoothing;
-    }
+    for (const RecognitionRow &row : recognitionRows)
+        main->recognitionValue(row.kind, row.pair) = prefs.*row.member;
     main->TraceColour = prefs.TraceColour;
 }
 
 void giveRecognitionValues(const wTolvex *main, Preferences &prefs) {
-    for (const KindPlaces &kind : recognitionPlaces()) {
-        prefs.*kind.preferences.colourRange = main->*kind.window.colourRange;
-        prefs.*kind.preferences.gapValue = main->*kind.window.gapValue;
-        prefs.*kind.preferences.smoothing = main->*kind.window.smoothing;
-    }
+    for (const RecognitionRow &row : recognitionRows)
+        prefs.*row.member = main->recognitionValue(row.kind, row.pair);
     prefs.TraceColour = main->TraceColour & 0xffffff;
 }
 

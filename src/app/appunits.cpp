@@ -1,9 +1,9 @@
 #include "app/app.h"
 
 #include "app/menubar1.h"
-#include "app/numberonly.h"
 #include "app/units.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 #include "platform/programwrite.h"
 #include "scanwindow/wtolvex.h"
 

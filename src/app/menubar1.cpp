@@ -1,8 +1,8 @@
 #include "app/menubar1.h"
 
 #include "app/app.h"
-#include "app/numberonly.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +29,7 @@ MenuBar1::MenuBar1() {
     addItem(edit, "EditCopy", "&Copy", "Ctrl+C");
     addItem(edit, "EditPaste", "&Paste", "Ctrl+V");
     addItem(edit, "EditClear", "Clear", "");
-    addItem(edit, "EditSelectAll", "Select All", "Ctrl+A");
+    setSelectAllItem(addItem(edit, "EditSelectAll", "Select All", "Ctrl+A"));
     routeEditItems();
 
     QMenu *units = addMenu("UnitsMenu", "Units");
@@ -81,29 +81,21 @@ void MenuBar1::attachTo(QMenuBar *bar) const {
 // The editing items work on whichever text field has the focus; Select All goes to the
 // focused numeric field's own handler.
 void MenuBar1::routeEditItems() {
-    auto focusedField = [] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); };
-    connect(item("EditUndo"), &QAction::triggered, this, [=] {
-        if (QLineEdit *f = focusedField())
-            f->undo();
-    });
-    connect(item("EditCut"), &QAction::triggered, this, [=] {
-        if (QLineEdit *f = focusedField())
-            f->cut();
-    });
-    connect(item("EditCopy"), &QAction::triggered, this, [=] {
-        if (QLineEdit *f = focusedField())
-            f->copy();
-    });
-    connect(item("EditPaste"), &QAction::triggered, this, [=] {
-        if (QLineEdit *f = focusedField())
-            f->paste();
-    });
-    connect(item("EditClear"), &QAction::triggered, this, [=] {
-        if (QLineEdit *f = focusedField())
-            f->del();
-    });
+    using Edit = void (*)(QLineEdit *);
+    const std::pair<const char *, Edit> editing[] = {
+        {"EditUndo", [](QLineEdit *f) { f->undo(); }},
+        {"EditCut", [](QLineEdit *f) { f->cut(); }},
+        {"EditCopy", [](QLineEdit *f) { f->copy(); }},
+        {"EditPaste", [](QLineEdit *f) { f->paste(); }},
+        {"EditClear", [](QLineEdit *f) { f->del(); }},
+    };
+    for (const auto &[name, edit] : editing)
+        connect(item(name), &QAction::triggered, this, [edit] {
+            if (auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+                edit(field);
+        });
     connect(item("EditSelectAll"), &QAction::triggered, this, [] {
-        if (auto *field = qobject_cast<NumberOnly *>(QApplication::focusWidget()))
+        if (auto *field = qobject_cast<NumberField *>(QApplication::focusWidget()))
             field->_EditSelectAll_Action();
     });
     for (QMenu *menu : menus_)
@@ -112,7 +104,7 @@ void MenuBar1::routeEditItems() {
 }
 
 void MenuBar1::enableEditItems() {
-    if (auto *field = qobject_cast<NumberOnly *>(QApplication::focusWidget()))
+    if (auto *field = qobject_cast<NumberField *>(QApplication::focusWidget()))
         field->EnableMenuItems();
     else
         item("EditSelectAll")->setEnabled(false);

@@ -1,11 +1,10 @@
 #include "app/prefsformat.h"
 
+#include "app/settinglimits.h"
 #include "app/units.h"
-#include "areaselect/settingrules.h"
 #include "platform/doubletoint.h"
 #include "platform/numbertext.h"
 #include "platform/textcase.h"
-#include "scanwindow/runchecks.h"
 
 #include <algorithm>
 #include <optional>
@@ -101,20 +100,30 @@ std::optional<int> integerLine(std::string_view line) {
     return toInteger(*value);
 }
 
-// Reads the lines in order; a line past the end is missing.
-class LineReader {
+// The file's lines by number, from 1; a line past the end is missing.
+class Lines {
   public:
-    explicit LineReader(std::string_view text) : lines_(splitLines(text)) {}
-    std::optional<std::string_view> next() {
-        if (index_ >= lines_.size())
+    explicit Lines(std::string_view text) : lines_(splitLines(text)) {}
+    std::optional<std::string_view> at(int line) const {
+        const auto index = static_cast<std::size_t>(line - 1);
+        if (line < 1 || index >= lines_.size())
             return std::nullopt;
-        return lines_[index_++];
+        return lines_[index];
     }
 
   private:
     std::vector<std::string_view> lines_;
-    std::size_t index_ = 0;
 };
+
+// The lines of the current layout besides the recognition values' (recognitionRows).
+constexpr int headerLine = 1;
+constexpr int unitLine = 2;
+constexpr int heightLine = 3;
+constexpr int calDistanceLine = 4;
+constexpr int segmentsLine = 14;
+constexpr int colourLine = 15; // red, then green and blue on the two lines after it
+// The first layout kept three lines where the recognition values are and no colour.
+constexpr int version1SegmentsLine = 8;
 
 class Loader {
   public:
@@ -188,60 +197,46 @@ std::string fieldLine(std::string_view text) {
 PrefsReading readPreferences(std::string_view fileText) {
     PrefsReading reading;
     Preferences &v = reading.values;
-    LineReader lines(fileText);
+    const Lines lines(fileText);
     Loader load(reading);
 
-    const std::string_view header = lines.next().value_or(std::string_view{});
+    const std::string_view header = lines.at(headerLine).value_or(std::string_view{});
     if (equalsIgnoringCase(header, prefsHeaderVersion1))
         reading.layout = PrefsLayout::Version1;
     else if (equalsIgnoringCase(header, prefsHeaderVersion15))
         reading.layout = PrefsLayout::Version15;
 
-    load.unit(lines.next());
-    load.length(lines.next(), PrefsItem::HeightText, v.HeightText);
-    load.length(lines.next(), PrefsItem::CalDistanceText, v.CalDistanceText);
+    load.unit(lines.at(unitLine));
+    load.length(lines.at(heightLine), PrefsItem::HeightText, v.HeightText);
+    load.length(lines.at(calDistanceLine), PrefsItem::CalDistanceText, v.CalDistanceText);
     if (reading.layout == PrefsLayout::Version1) {
-        for (int skipped = 0; skipped < 3; ++skipped)
-            lines.next();
-        load.segments(lines.next());
+        load.segments(lines.at(version1SegmentsLine));
     } else if (reading.layout == PrefsLayout::Version16) {
-        load.count(lines.next(), PrefsItem::CentreColourRange, v.CentreColourRange,
-                   colourRangeLimits);
-        load.count(lines.next(), PrefsItem::EdgeColourRange, v.EdgeColourRange, colourRangeLimits);
-        load.count(lines.next(), PrefsItem::SegmentsColourRange, v.SegmentsColourRange,
-                   colourRangeLimits);
-        load.count(lines.next(), PrefsItem::CentreGapValue, v.CentreGapValue, gapJoinLimits);
-        load.count(lines.next(), PrefsItem::EdgeGapValue, v.EdgeGapValue, gapJoinLimits);
-        load.count(lines.next(), PrefsItem::SegmentsGapValue, v.SegmentsGapValue, gapJoinLimits);
-        load.count(lines.next(), PrefsItem::CentreSmoothing, v.CentreSmoothing, smoothingLimits);
-        load.count(lines.next(), PrefsItem::EdgeSmoothing, v.EdgeSmoothing, smoothingLimits);
-        load.count(lines.next(), PrefsItem::SegmentsSmoothing, v.SegmentsSmoothing,
-                   smoothingLimits);
-        load.segments(lines.next());
-        const auto red = lines.next();
-        const auto green = lines.next();
-        load.colour(red, green, lines.next());
+        for (const RecognitionRow &row : recognitionRows)
+            load.count(lines.at(row.line), row.item, v.*row.member, row.limits);
+        load.segments(lines.at(segmentsLine));
+        load.colour(lines.at(colourLine), lines.at(colourLine + 1), lines.at(colourLine + 2));
     }
     return reading;
 }
 
 std::string preferencesText(const Preferences &prefs) {
+    std::array<std::string, prefsLineCount> lines;
+    const auto line = [&lines](int number) -> std::string & { return lines.at(number - 1); };
+    line(headerLine) = prefsHeader;
+    line(unitLine) = fieldLine(prefs.UnitText);
+    line(heightLine) = fieldLine(prefs.HeightText);
+    line(calDistanceLine) = fieldLine(prefs.CalDistanceText);
+    for (const RecognitionRow &row : recognitionRows)
+        line(row.line) = Format(prefs.*row.member, "#");
+    line(segmentsLine) = fieldLine(prefs.SegmentsText);
+    line(colourLine) = Str(redOf(prefs.TraceColour));
+    line(colourLine + 1) = Str(greenOf(prefs.TraceColour));
+    line(colourLine + 2) = Str(blueOf(prefs.TraceColour));
     std::string text;
-    const auto line = [&text](std::string_view value) {
-        text += value;
+    for (const std::string &each : lines) {
+        text += each;
         text += '\n';
-    };
-    line(prefsHeader);
-    line(fieldLine(prefs.UnitText));
-    line(fieldLine(prefs.HeightText));
-    line(fieldLine(prefs.CalDistanceText));
-    for (int value : {prefs.CentreColourRange, prefs.EdgeColourRange, prefs.SegmentsColourRange,
-                      prefs.CentreGapValue, prefs.EdgeGapValue, prefs.SegmentsGapValue,
-                      prefs.CentreSmoothing, prefs.EdgeSmoothing, prefs.SegmentsSmoothing})
-        line(Format(value, "#"));
-    line(fieldLine(prefs.SegmentsText));
-    line(Str(redOf(prefs.TraceColour)));
-    line(Str(greenOf(prefs.TraceColour)));
-    line(Str(blueOf(prefs.TraceColour)));
+    }
     return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/settinglimits.h"
 #include "platform/imageview.h"
 
 #include <array>
@@ -27,18 +28,6 @@ struct Preferences {
     bool operator==(const Preferences &) const = default;
 };
 
-// Which preferences hold the recognition values of one image kind: one row a kind.
-struct KindPreferences {
-    int Preferences::*colourRange;
-    int Preferences::*gapValue;
-    int Preferences::*smoothing;
-};
-// clang-format off
-inline constexpr KindPreferences centrePreferences{&Preferences::CentreColourRange, &Preferences::CentreGapValue, &Preferences::CentreSmoothing};
-inline constexpr KindPreferences edgePreferences{&Preferences::EdgeColourRange, &Preferences::EdgeGapValue, &Preferences::EdgeSmoothing};
-inline constexpr KindPreferences segmentsPreferences{&Preferences::SegmentsColourRange, &Preferences::SegmentsGapValue, &Preferences::SegmentsSmoothing};
-// clang-format on
-
 inline constexpr std::string_view prefsHeader = "Tolvex Version 1.6 Preferences";
 inline constexpr std::string_view prefsHeaderVersion1 = "Tolvex Version 1 Preferences";
 inline constexpr std::string_view prefsHeaderVersion15 = "Tolvex Version 1.5 Preferences";
@@ -62,7 +51,36 @@ enum class PrefsItem {
     TotalSegments,
     TraceColour,
 };
-inline constexpr int prefsItemCount = 14;
+inline constexpr int prefsItemCount = static_cast<int>(PrefsItem::TraceColour) + 1;
+
+// The lines of the current layout: the header, the items in order, the colour on three lines.
+inline constexpr int prefsLineCount = prefsItemCount + 3;
+
+// One of the nine recognition values: which item it is, its line in the current layout (the
+// header is line 1), where Preferences holds it, the image kind (numbered as the windows number
+// them: 1 centre, 2 edge, 3 segments) and the setting pair it belongs to, and the values a file
+// may give it. The one table of them: reading, writing and the windows' copies go through it.
+struct RecognitionRow {
+    PrefsItem item;
+    int line;
+    int Preferences::*member;
+    int kind;
+    SettingPair pair;
+    SettingLimits limits;
+};
+// clang-format off
+inline constexpr std::array<RecognitionRow, 9> recognitionRows = {{
+    {PrefsItem::CentreColourRange, 5, &Preferences::CentreColourRange, 1, SettingPair::ColourRange, colourRangeLimits},
+    {PrefsItem::EdgeColourRange, 6, &Preferences::EdgeColourRange, 2, SettingPair::ColourRange, colourRangeLimits},
+    {PrefsItem::SegmentsColourRange, 7, &Preferences::SegmentsColourRange, 3, SettingPair::ColourRange, colourRangeLimits},
+    {PrefsItem::CentreGapValue, 8, &Preferences::CentreGapValue, 1, SettingPair::GapJoin, gapJoinLimits},
+    {PrefsItem::EdgeGapValue, 9, &Preferences::EdgeGapValue, 2, SettingPair::GapJoin, gapJoinLimits},
+    {PrefsItem::SegmentsGapValue, 10, &Preferences::SegmentsGapValue, 3, SettingPair::GapJoin, gapJoinLimits},
+    {PrefsItem::CentreSmoothing, 11, &Preferences::CentreSmoothing, 1, SettingPair::Smoothing, smoothingLimits},
+    {PrefsItem::EdgeSmoothing, 12, &Preferences::EdgeSmoothing, 2, SettingPair::Smoothing, smoothingLimits},
+    {PrefsItem::SegmentsSmoothing, 13, &Preferences::SegmentsSmoothing, 3, SettingPair::Smoothing, smoothingLimits},
+}};
+// clang-format on
 
 struct PrefsReading {
     PrefsLayout layout = PrefsLayout::Version16;
@@ -83,7 +101,7 @@ struct PrefsReading {
 // count keep their text as the file holds it; the unit code is stored as the table writes it.
 PrefsReading readPreferences(std::string_view fileText);
 
-// The exact text of the file: the current header and the 17 lines in order, each ending in LF.
+// The exact text of the file: the prefsLineCount lines of the current layout, each ending in LF.
 // Numbers are written with Format "#", colour components with Str; line breaks and other
 // control characters inside a field's text become blanks so the layout cannot shift.
 std::string preferencesText(const Preferences &prefs);

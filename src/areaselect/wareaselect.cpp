@@ -1,8 +1,8 @@
 #include "areaselect/wareaselect.h"
 
-#include "app/numberonly.h"
 #include "platform/canvascontrol.h"
 #include "platform/controllayout.h"
+#include "platform/numberfield.h"
 #include "platform/rectanglecontrol.h"
 #include "platform/windowcontent.h"
 #include "platform/windowregistry.h"
@@ -150,17 +150,17 @@ void wAreaSelect::CreateControls() {
     TempCounter = qobject_cast<QLabel *>(find("TempCounter"));
     pbArea = qobject_cast<QPushButton *>(find("pbArea"));
     StaticText2 = qobject_cast<QLabel *>(find("StaticText2"));
-    efRedRange = qobject_cast<NumberOnly *>(find("efRedRange"));
+    efRedRange = qobject_cast<NumberField *>(find("efRedRange"));
     slRedRange = qobject_cast<QSlider *>(find("slRedRange"));
     pbColour = qobject_cast<QPushButton *>(find("pbColour"));
     pbZoom = qobject_cast<QPushButton *>(find("pbZoom"));
-    efGap = qobject_cast<NumberOnly *>(find("efGap"));
+    efGap = qobject_cast<NumberField *>(find("efGap"));
     StaticText3 = qobject_cast<QLabel *>(find("StaticText3"));
     slGap = qobject_cast<QSlider *>(find("slGap"));
     rbRed = qobject_cast<QRadioButton *>(find("rbRed"));
     rbGreen = qobject_cast<QRadioButton *>(find("rbGreen"));
     rbBlue = qobject_cast<QRadioButton *>(find("rbBlue"));
-    efSmoothing = qobject_cast<NumberOnly *>(find("efSmoothing"));
+    efSmoothing = qobject_cast<NumberField *>(find("efSmoothing"));
     StaticText4 = qobject_cast<QLabel *>(find("StaticText4"));
     slSmoothing = qobject_cast<QSlider *>(find("slSmoothing"));
     StaticText5 = qobject_cast<QLabel *>(find("StaticText5"));
@@ -197,7 +197,7 @@ void wAreaSelect::bindHandlers() {
     auto onClick = [this](QPushButton *button, void (wAreaSelect::*handler)()) {
         connect(button, &QPushButton::clicked, this, handler);
     };
-    auto onText = [this](NumberOnly *field, void (wAreaSelect::*handler)()) {
+    auto onText = [this](NumberField *field, void (wAreaSelect::*handler)()) {
         connect(field, &QLineEdit::textChanged, this, handler);
     };
     // A radio button's action is its being chosen, by the user or by the program.
@@ -224,19 +224,6 @@ void wAreaSelect::bindHandlers() {
     onClick(pbScan, &wAreaSelect::pbScan_Action);
     onClick(pbClose, &wAreaSelect::pbClose_Action);
     RectTrace->onMouseDown = [this](int x, int y) { return RectTrace_MouseDown(x, y); };
-}
-
-// Qt activates windows asynchronously and not at all offscreen, so showing counts as an
-// activation too.
-void wAreaSelect::showEvent(QShowEvent *event) {
-    QDialog::showEvent(event);
-    Activate();
-}
-
-void wAreaSelect::changeEvent(QEvent *event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Activate();
 }
 
 void wAreaSelect::showTrace() {

@@ -3,6 +3,7 @@
 #include "areaselect/canvasrect.h"
 #include "areaselect/previewlist.h"
 #include "areaselect/settingrules.h"
+#include "platform/activatedwindow.h"
 #include "platform/imageview.h"
 
 #include <QDialog>
@@ -12,7 +13,7 @@
 #include <vector>
 
 class CanvasControl;
-class NumberOnly;
+class NumberField;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -28,7 +29,7 @@ class RectangleControl;
 // line and a test trace of the whole image.
 template <typename Window> class WindowRegistry;
 
-class wAreaSelect : public QDialog {
+class wAreaSelect : public ActivatedWindow<QDialog> {
     Q_OBJECT
   public:
     static wAreaSelect *instance();
@@ -37,12 +38,15 @@ class wAreaSelect : public QDialog {
     // The 400 x 400 previews of the kind's images from index 1; the one at Slider1's value is
     // shown, and a zoom puts the zoomed view in its place.
     PreviewList SmallPreviews;
-    bool FirstTime = false;
-    // The selection rectangle on the canvas, in canvas pixels.
-    int StartX = 0;
-    int StartY = 0;
-    int Endx = 0;
-    int EndY = 0;
+    // The kind's settings are on the sliders and its first stage entered; opening the window
+    // for a kind clears it.
+    bool kindShown = false;
+    // The selection rectangle on the canvas, in canvas pixels (the main window keeps each
+    // kind's area as fractions of the picture).
+    int CanvasStartX = 0;
+    int CanvasStartY = 0;
+    int CanvasEndX = 0;
+    int CanvasEndY = 0;
     // The pointer is within grabbing distance of that corner of the rectangle.
     bool TopLeftAnchor = false;
     bool BottomRightAnchor = false;
@@ -75,27 +79,27 @@ class wAreaSelect : public QDialog {
     float PointY = 0.0f;
 
     // Controls, in creation order.
-    QGroupBox *GroupBox5 = nullptr;
-    QGroupBox *GroupBox4 = nullptr;
-    QGroupBox *GroupBox3 = nullptr;
-    QGroupBox *GroupBox2 = nullptr;
+    QGroupBox *GroupBox5 = nullptr; // the stage buttons: Select Area, zoom, Select Color
+    QGroupBox *GroupBox4 = nullptr; // "Trace Display Colour"
+    QGroupBox *GroupBox3 = nullptr; // "Instructions": what the stage asks for
+    QGroupBox *GroupBox2 = nullptr; // "Recognition Settings": the three field-slider pairs
     CanvasControl *Canvas1 = nullptr;
     QSlider *Slider1 = nullptr;
     QProgressBar *ProgFile = nullptr;
     QLabel *TempCounter = nullptr;
     QPushButton *pbArea = nullptr;
     QLabel *StaticText2 = nullptr;
-    NumberOnly *efRedRange = nullptr;
+    NumberField *efRedRange = nullptr;
     QSlider *slRedRange = nullptr;
     QPushButton *pbColour = nullptr;
     QPushButton *pbZoom = nullptr;
-    NumberOnly *efGap = nullptr;
+    NumberField *efGap = nullptr;
     QLabel *StaticText3 = nullptr;
     QSlider *slGap = nullptr;
     QRadioButton *rbRed = nullptr;
     QRadioButton *rbGreen = nullptr;
     QRadioButton *rbBlue = nullptr;
-    NumberOnly *efSmoothing = nullptr;
+    NumberField *efSmoothing = nullptr;
     QLabel *StaticText4 = nullptr;
     QSlider *slSmoothing = nullptr;
     QLabel *StaticText5 = nullptr;
@@ -134,7 +138,7 @@ class wAreaSelect : public QDialog {
     void rbBlue_Action();
     bool RectTrace_MouseDown(int x, int y);
 
-    void Activate();
+    void Activate() override;
     // Loads the 400 x 400 previews of the images of the current kind.
     void LoadPreviews();
     // Composes CanvasPic from the shown preview and the stage's overlay and shows it.
@@ -160,8 +164,6 @@ class wAreaSelect : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
     // Escape is the cancel key, not a way out of the window.
     void reject() override {}
 

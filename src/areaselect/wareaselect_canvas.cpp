@@ -83,10 +83,10 @@ void wAreaSelect::DrawCanvas() {
     const CanvasStage stage{.selectArea = SelectArea,
                             .selectPixel = SelectPixel,
                             .selectColour = SelectColour,
-                            .startX = StartX,
-                            .startY = StartY,
-                            .endX = Endx,
-                            .endY = EndY,
+                            .startX = CanvasStartX,
+                            .startY = CanvasStartY,
+                            .endX = CanvasEndX,
+                            .endY = CanvasEndY,
                             .topLeftAnchor = TopLeftAnchor,
                             .bottomRightAnchor = BottomRightAnchor,
                             .bottomLeftAnchor = BottomLeftAnchor,
@@ -159,12 +159,7 @@ void wAreaSelect::LineRec() {
     if (SpectralImage.isNull())
         return;
     const wTolvex *main = wTolvex::instance();
-    const wTolvex::KindSettings kind = main->settingsOfKind(Process);
-    RecognitionSettings settings;
-    settings.laserColour = kind.laserColour;
-    settings.colourRange = kind.colourRange;
-    settings.gapValue = kind.gapValue;
-    settings.smoothing = kind.smoothing;
+    RecognitionSettings settings = main->settingsOfKind(Process);
     // The channel is the one chosen here, whatever the main window's switches say.
     settings.red = rbRed->isChecked();
     settings.green = rbGreen->isChecked();

@@ -7,7 +7,7 @@
 
 void wAreaSelect::returnToMainWindow() {
     wTolvex::instance()->show();
-    wAreaSelect::instance()->FirstTime = false;
+    wAreaSelect::instance()->kindShown = false;
 }
 
 // While a preview load or a test scan runs, Done only stops it; the window closes once the

@@ -1,6 +1,5 @@
 #include "areaselect/wareaselect.h"
 
-#include "app/numberonly.h"
 #include "areaselect/previewmaking.h"
 #include "model/runplan.h"
 #include "model/segmentphotographs.h"
@@ -8,6 +7,7 @@
 #include "platform/doubletoint.h"
 #include "platform/imageloader.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "platform/yield.h"
 #include "scanwindow/wtolvex.h"

@@ -1,10 +1,10 @@
 #include "areaselect/wareaselect.h"
 
-#include "app/numberonly.h"
 #include "platform/dialogs.h"
 #include "platform/doubletoint.h"
 #include "platform/handlerguard.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "platform/pictureviews.h"
 #include "scanwindow/wtolvex.h"

@@ -1,8 +1,8 @@
 #include "areaselect/wareaselect.h"
 
 #include "app/app.h"
-#include "app/numberonly.h"
 #include "platform/dialogs.h"
+#include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "platform/programwrite.h"
 #include "platform/rectanglecontrol.h"
@@ -14,23 +14,9 @@
 namespace {
 
 struct PairControls {
-    NumberOnly *field;
+    NumberField *field;
     QSlider *slider;
 };
-
-// The main window's setting of a pair for an image kind, from the kind's row of settings.
-int &kindSetting(wTolvex *main, SettingPair pair, int kind) {
-    const wTolvex::KindFields &fields = wTolvex::fieldsOfKind(kind);
-    switch (pair) {
-    case SettingPair::ColourRange:
-        return main->*fields.colourRange;
-    case SettingPair::GapJoin:
-        return main->*fields.gapValue;
-    case SettingPair::Smoothing:
-        break;
-    }
-    return main->*fields.smoothing;
-}
 
 PairControls controlsOf(const wAreaSelect *window, SettingPair pair) {
     switch (pair) {
@@ -44,7 +30,7 @@ PairControls controlsOf(const wAreaSelect *window, SettingPair pair) {
     return {window->efSmoothing, window->slSmoothing};
 }
 
-double numberOf(const NumberOnly *field) { return Val(field->text().toStdString()); }
+double numberOf(const NumberField *field) { return Val(field->text().toStdString()); }
 
 } // namespace
 
@@ -69,7 +55,7 @@ void wAreaSelect::fieldChanged(SettingPair pair) {
         ComputerControlled = true;
         writeValue(controls.slider, pairValues(pair, numberOf(controls.field)).slider);
     }
-    kindSetting(wTolvex::instance(), pair, Process) =
+    wTolvex::instance()->recognitionValue(Process, pair) =
         pairValues(pair, numberOf(controls.field)).stored;
     if (!SpectralImage.isNull())
         DrawCanvas();

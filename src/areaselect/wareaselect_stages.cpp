@@ -123,10 +123,10 @@ void wAreaSelect::enterStage(StageChange change) {
 }
 
 void wAreaSelect::Activate() {
-    if (FirstTime)
+    if (kindShown)
         return;
     wTolvex *main = wTolvex::instance();
-    const wTolvex::KindSettings kind = main->settingsOfKind(Process);
+    const RecognitionSettings kind = main->settingsOfKind(Process);
     // Each slider writes its field, which stores the value for the kind and saves it.
     writeValue(slRedRange, kind.colourRange);
     writeValue(slGap, kind.gapValue);
@@ -135,7 +135,7 @@ void wAreaSelect::Activate() {
     main->RedRecog = true;
     main->GreenRecog = false;
     main->BlueRecog = false;
-    FirstTime = true;
+    kindShown = true;
     main->hide();
     if (Process == ProcessPreview) {
         HasBeenSelected = false;
@@ -151,13 +151,15 @@ void wAreaSelect::Initiate() {
     DrawCanvas();
 }
 
-CanvasRect wAreaSelect::selection() const { return {StartX, StartY, Endx, EndY}; }
+CanvasRect wAreaSelect::selection() const {
+    return {CanvasStartX, CanvasStartY, CanvasEndX, CanvasEndY};
+}
 
 void wAreaSelect::setSelection(const CanvasRect &rect) {
-    StartX = rect.startX;
-    StartY = rect.startY;
-    Endx = rect.endX;
-    EndY = rect.endY;
+    CanvasStartX = rect.startX;
+    CanvasStartY = rect.startY;
+    CanvasEndX = rect.endX;
+    CanvasEndY = rect.endY;
 }
 
 void wAreaSelect::pbArea_Action() {

@@ -1,7 +1,6 @@
 #include "scanwindow/wtolvex.h"
 
 #include "app/app.h"
-#include "app/numberonly.h"
 #include "areaselect/wareaselect.h"
 #include "model/imagepass.h"
 #include "model/missingphotographs.h"
@@ -20,6 +19,7 @@
 #include "platform/handlerguard.h"
 #include "platform/imageloader.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "platform/ticks.h"
 #include "platform/yield.h"
@@ -335,10 +335,6 @@ void wTolvex::AnimateEdge() {
         yieldToEvents();
         ++TheCurrentFrame;
     }
-}
-
-QString wTolvex::FuckOffCommas(const QString &text) const {
-    return QString::fromStdString(pointedLength(text.toStdString()));
 }
 
 void wTolvex::EmptyMemory() {

@@ -1,8 +1,8 @@
 #include "platform/controllayout.h"
 
-#include "app/numberonly.h"
 #include "platform/barpaint.h"
 #include "platform/canvascontrol.h"
+#include "platform/numberfield.h"
 #include "platform/rectanglecontrol.h"
 
 #include <QCheckBox>
@@ -45,7 +45,7 @@ QWidget *makeControl(const ControlSpec &entry, QWidget *parent) {
     case ControlKind::Label:
         return new QLabel(caption, parent);
     case ControlKind::NumberField: {
-        auto *field = new NumberOnly(parent);
+        auto *field = new NumberField(parent);
         field->setText(caption);
         return field;
     }

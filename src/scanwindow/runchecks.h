@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/settinglimits.h"
 #include "model/unusablephotograph.h"
 
 #include <optional>
@@ -44,9 +45,6 @@ struct RunInputs {
 // How many photographs a run with these settings takes from the folder: 1 for a lathe scan, else
 // the segment count; 0 while the count is not one a run can take.
 int photographsTaken(const RunInputs &inputs);
-
-// The most segments one run may build.
-constexpr double maximumRunSegments = 3600;
 
 // The message that refuses the run, or nothing when it may start.
 std::optional<std::string> refuseRun(const RunInputs &inputs);

@@ -53,7 +53,7 @@ wStatus::wStatus() {
     TempCounter->setFont(small);
     TempCounter->setWordWrap(true);
     TempCounter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // A stage text longer than the line ("Complete, but no surface was found") goes on a second
+    // A stage text longer than the line (in a font larger than the layout's) goes on a second
     // line instead of being cut off.
     stStatus->setWordWrap(true);
     stStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);

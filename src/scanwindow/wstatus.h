@@ -15,7 +15,7 @@ class wStatus : public QWidget {
     static wStatus *instance();
     static constexpr bool visibleWhenCreated = true;
 
-    QGroupBox *GroupBox2 = nullptr;
+    QGroupBox *GroupBox2 = nullptr; // the stage and the time remaining, left of the thumbnail
     QWidget *Canvas1 = nullptr;
     QLabel *stStatus = nullptr;
     QLabel *TempCounter = nullptr;

@@ -1,9 +1,9 @@
 #include "scanwindow/wtolvex.h"
 
 #include "app/menubar1.h"
-#include "app/numberonly.h"
 #include "platform/controllayout.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 #include "platform/windowregistry.h"
 #include "scanwindow/wstatus.h"
 
@@ -90,12 +90,12 @@ void wTolvex::CreateControls() {
     ProgFile = qobject_cast<QProgressBar *>(find("ProgFile"));
     pbCentre = qobject_cast<QPushButton *>(find("pbCentre"));
     pbEdge = qobject_cast<QPushButton *>(find("pbEdge"));
-    efCalDistance = qobject_cast<NumberOnly *>(find("efCalDistance"));
+    efCalDistance = qobject_cast<NumberField *>(find("efCalDistance"));
     StaticText1 = qobject_cast<QLabel *>(find("StaticText1"));
     stCentre = qobject_cast<QLabel *>(find("stCentre"));
     stUnit = qobject_cast<QLabel *>(find("stUnit"));
-    efSegments = qobject_cast<NumberOnly *>(find("efSegments"));
-    efVertical = qobject_cast<NumberOnly *>(find("efVertical"));
+    efSegments = qobject_cast<NumberField *>(find("efSegments"));
+    efVertical = qobject_cast<NumberField *>(find("efVertical"));
     StaticText3 = qobject_cast<QLabel *>(find("StaticText3"));
     pbScan = qobject_cast<QPushButton *>(find("pbScan"));
     StaticText4 = qobject_cast<QLabel *>(find("StaticText4"));
@@ -107,14 +107,14 @@ void wTolvex::CreateControls() {
     pbHeight = qobject_cast<QPushButton *>(find("pbHeight"));
     StaticText6 = qobject_cast<QLabel *>(find("StaticText6"));
     st2 = qobject_cast<QLabel *>(find("st2"));
-    efHeight = qobject_cast<NumberOnly *>(find("efHeight"));
+    efHeight = qobject_cast<NumberField *>(find("efHeight"));
     BevelButton1 = qobject_cast<QPushButton *>(find("BevelButton1"));
     BevelButton3 = qobject_cast<QPushButton *>(find("BevelButton3"));
     pbOutput = qobject_cast<QPushButton *>(find("pbOutput"));
     st5 = qobject_cast<QLabel *>(find("st5"));
     stOutput = qobject_cast<QLabel *>(find("stOutput"));
     cbIncomplete = qobject_cast<QCheckBox *>(find("cbIncomplete"));
-    efDegrees = qobject_cast<NumberOnly *>(find("efDegrees"));
+    efDegrees = qobject_cast<NumberField *>(find("efDegrees"));
     stDegrees = qobject_cast<QLabel *>(find("stDegrees"));
     cbLathe = qobject_cast<QCheckBox *>(find("cbLathe"));
     BevelButton2 = qobject_cast<QPushButton *>(find("BevelButton2"));
@@ -126,7 +126,7 @@ void wTolvex::bindHandlers() {
     auto onClick = [this](QPushButton *button, void (wTolvex::*handler)()) {
         connect(button, &QPushButton::clicked, this, handler);
     };
-    auto onText = [this](NumberOnly *field, void (wTolvex::*handler)()) {
+    auto onText = [this](NumberField *field, void (wTolvex::*handler)()) {
         connect(field, &QLineEdit::textChanged, this, handler);
     };
     onClick(pbFolder, &wTolvex::pbFolder_Action);
@@ -149,31 +149,34 @@ void wTolvex::bindHandlers() {
 }
 
 const wTolvex::KindFields &wTolvex::fieldsOfKind(int kind) {
+    // Values in SettingPair order: colour range, gap join, smoothing.
     // clang-format off
-    static const KindFields centre{&wTolvex::CentreColour, &wTolvex::CentreColourRange, &wTolvex::CentreGapValue, &wTolvex::CentreSmoothing};
-    static const KindFields edge{&wTolvex::EdgeColour, &wTolvex::EdgeColourRange, &wTolvex::EdgeGapValue, &wTolvex::EdgeSmoothing};
-    static const KindFields segments{&wTolvex::ImageColour, &wTolvex::SegmentsColourRange, &wTolvex::SegmentsGapValue, &wTolvex::SegmentsSmoothing};
+    static const KindFields centre{&wTolvex::CentreColour, {&wTolvex::CentreColourRange, &wTolvex::CentreGapValue, &wTolvex::CentreSmoothing}};
+    static const KindFields edge{&wTolvex::EdgeColour, {&wTolvex::EdgeColourRange, &wTolvex::EdgeGapValue, &wTolvex::EdgeSmoothing}};
+    static const KindFields segments{&wTolvex::ImageColour, {&wTolvex::SegmentsColourRange, &wTolvex::SegmentsGapValue, &wTolvex::SegmentsSmoothing}};
     // clang-format on
     return kind == ProcessCentre ? centre : kind == ProcessEdge ? edge : segments;
 }
 
-wTolvex::KindSettings wTolvex::settingsOfKind(int kind) const {
+RecognitionSettings wTolvex::settingsOfKind(int kind) const {
     const KindFields &fields = fieldsOfKind(kind);
-    return {this->*fields.laserColour, this->*fields.colourRange, this->*fields.gapValue,
-            this->*fields.smoothing};
+    RecognitionSettings settings;
+    settings.laserColour = this->*fields.laserColour;
+    settings.colourRange = this->*fields.of(SettingPair::ColourRange);
+    settings.gapValue = this->*fields.of(SettingPair::GapJoin);
+    settings.smoothing = this->*fields.of(SettingPair::Smoothing);
+    settings.red = RedRecog;
+    settings.green = GreenRecog;
+    settings.blue = BlueRecog;
+    return settings;
 }
 
-// Qt activates windows asynchronously and not at all offscreen, so showing counts as an
-// activation too; only the first one does anything.
-void wTolvex::showEvent(QShowEvent *event) {
-    QMainWindow::showEvent(event);
-    Activate();
+int &wTolvex::recognitionValue(int kind, SettingPair pair) {
+    return this->*fieldsOfKind(kind).of(pair);
 }
 
-void wTolvex::changeEvent(QEvent *event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Activate();
+int wTolvex::recognitionValue(int kind, SettingPair pair) const {
+    return this->*fieldsOfKind(kind).of(pair);
 }
 
 // Return and Enter press the step that is the window's Default button.
@@ -204,8 +207,8 @@ void wTolvex::closeEvent(QCloseEvent *event) {
 }
 
 void wTolvex::Activate() {
-    if (FirstTime)
+    if (statusWindowPlaced)
         return;
-    FirstTime = true;
+    statusWindowPlaced = true;
     wStatus::instance()->placeBesideMainWindow();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/settinglimits.h"
+#include "platform/activatedwindow.h"
 #include "platform/arrays.h"
 #include "platform/imageview.h"
 #include "platform/longoperation.h"
@@ -8,14 +10,16 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <vector>
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class NumberOnly;
+class NumberField;
 class FileBars;
 
 // Image kinds of a recognition run; also the index of each kind's selection rectangle.
@@ -34,7 +38,7 @@ constexpr int ThumbnailSize = 150;
 // recognition settings of every image kind. Other windows read and write it directly.
 template <typename Window> class WindowRegistry;
 
-class wTolvex : public QMainWindow {
+class wTolvex : public ActivatedWindow<QMainWindow> {
     Q_OBJECT
   public:
     static wTolvex *instance();
@@ -56,7 +60,7 @@ class wTolvex : public QMainWindow {
     bool ComputerControlled = false;
     QImage ThePicture;
     int Process = 0;
-    bool FirstTime = false;
+    bool statusWindowPlaced = false; // by the first activation
 
     // Trace of the latest image and the height grid.
     std::vector<QImage> AnimatedPreview = std::vector<QImage>(1);
@@ -81,7 +85,8 @@ class wTolvex : public QMainWindow {
     double Segments = 0.0;
     int TheCurrentFrame = 0;
 
-    // Recognition settings; rectangles are indexed by image kind 1 to 4.
+    // Recognition settings. The selected area of each image kind 1 to 4, as fractions of the
+    // picture (0 to 1); the area-selection window holds the one it shows in canvas pixels.
     std::vector<float> StartX = std::vector<float>(5);
     std::vector<float> StartY = std::vector<float>(5);
     std::vector<float> FinishX = std::vector<float>(5);
@@ -103,23 +108,19 @@ class wTolvex : public QMainWindow {
     int CentreSmoothing = 0;
     int SegmentsSmoothing = 0;
 
-    // The recognition settings of one image kind: kind 1 the centre values, kind 2 the edge
-    // values, any other kind the segment values.
-    struct KindSettings {
-        Color laserColour;
-        int colourRange;
-        int gapValue;
-        int smoothing;
-    };
-    KindSettings settingsOfKind(int kind) const;
+    // The recognition settings of one image kind, with the channel switches shared by all: kind
+    // 1 the centre values, kind 2 the edge values, any other kind the segment values.
+    RecognitionSettings settingsOfKind(int kind) const;
+    // The field that holds one recognition value of an image kind, numbered as above.
+    int &recognitionValue(int kind, SettingPair pair);
+    int recognitionValue(int kind, SettingPair pair) const;
 
     // Which of the fields above hold the recognition settings of one image kind, numbered as
-    // for settingsOfKind: the one table of them.
+    // for settingsOfKind: the one table of them. The values are indexed by SettingPair.
     struct KindFields {
         Color wTolvex::*laserColour;
-        int wTolvex::*colourRange;
-        int wTolvex::*gapValue;
-        int wTolvex::*smoothing;
+        std::array<int wTolvex::*, 3> values;
+        int wTolvex::*of(SettingPair pair) const { return values[static_cast<std::size_t>(pair)]; }
     };
     static const KindFields &fieldsOfKind(int kind);
 
@@ -129,21 +130,21 @@ class wTolvex : public QMainWindow {
     RunSettings runSettings() const;
 
     // Controls, in creation order.
-    QGroupBox *GroupBox4 = nullptr;
-    QGroupBox *GroupBox3 = nullptr;
-    QGroupBox *GroupBox2 = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
+    QGroupBox *GroupBox4 = nullptr; // "Progress": the run's two bars
+    QGroupBox *GroupBox3 = nullptr; // "Create Model": the six numbered steps
+    QGroupBox *GroupBox2 = nullptr; // "Line Recognition": Calibrate and its help
+    QGroupBox *GroupBox1 = nullptr; // "Output Specifications": segments, degrees, vertical
     QPushButton *pbFolder = nullptr;
     QProgressBar *ProgTotal = nullptr;
     QProgressBar *ProgFile = nullptr;
     QPushButton *pbCentre = nullptr;
     QPushButton *pbEdge = nullptr;
-    NumberOnly *efCalDistance = nullptr;
+    NumberField *efCalDistance = nullptr;
     QLabel *StaticText1 = nullptr;
     QLabel *stCentre = nullptr;
     QLabel *stUnit = nullptr;
-    NumberOnly *efSegments = nullptr;
-    NumberOnly *efVertical = nullptr;
+    NumberField *efSegments = nullptr;
+    NumberField *efVertical = nullptr;
     QLabel *StaticText3 = nullptr;
     QPushButton *pbScan = nullptr;
     QLabel *StaticText4 = nullptr;
@@ -155,17 +156,17 @@ class wTolvex : public QMainWindow {
     QPushButton *pbHeight = nullptr;
     QLabel *StaticText6 = nullptr;
     QLabel *st2 = nullptr;
-    NumberOnly *efHeight = nullptr;
-    QPushButton *BevelButton1 = nullptr;
-    QPushButton *BevelButton3 = nullptr;
+    NumberField *efHeight = nullptr;
+    QPushButton *BevelButton1 = nullptr; // "?" beside Segments: what the count means
+    QPushButton *BevelButton3 = nullptr; // "?" beside Vertical Segments
     QPushButton *pbOutput = nullptr;
     QLabel *st5 = nullptr;
     QLabel *stOutput = nullptr;
     QCheckBox *cbIncomplete = nullptr;
-    NumberOnly *efDegrees = nullptr;
+    NumberField *efDegrees = nullptr;
     QLabel *stDegrees = nullptr;
     QCheckBox *cbLathe = nullptr;
-    QPushButton *BevelButton2 = nullptr;
+    QPushButton *BevelButton2 = nullptr; // "?" beside Calibrate
 
     // Guided workflow.
     void pbCentre_Action();
@@ -174,7 +175,7 @@ class wTolvex : public QMainWindow {
     void pbFolder_Action();
     void pbOutput_Action();
     void pbScan_Action();
-    void Activate();
+    void Activate() override;
 
     // Run driver.
     void pbStart_Action();
@@ -224,13 +225,9 @@ class wTolvex : public QMainWindow {
     RunOutcome CreateModel();
     RunOutcome CreateModel(const RunSettings &run);
     void AnimateEdge();
-    // Every comma made a point. Kept by name; nothing in the program calls it.
-    QString FuckOffCommas(const QString &text) const;
     void EmptyMemory();
 
   protected:
-    void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -247,4 +244,6 @@ class wTolvex : public QMainWindow {
     void openAreaSelection(int kind);
     // The grid of `divisions` on a picture `pictureHeight` rows high.
     void layGrid(int divisions, int pictureHeight);
+    // The change handler of both length fields (object height, edge distance), which are saved.
+    void lengthChanged(QLineEdit *field);
 };

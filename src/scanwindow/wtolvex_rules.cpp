@@ -1,11 +1,12 @@
 #include "scanwindow/wtolvex.h"
 
 #include "app/app.h"
-#include "app/numberonly.h"
 #include "platform/dialogs.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "platform/programwrite.h"
+#include "scanwindow/fullturn.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -14,15 +15,6 @@
 namespace {
 
 double fieldNumber(const QLineEdit *field) { return CDbl(field->text().toStdString()); }
-
-// The text that stands in for a value of the other field that breaks the 360-degree rule.
-std::string correctionFor(double otherValue) { return Format(360.0 / otherValue, "#.0#"); }
-
-// A value that breaks the rule is rejected only when it is greater than its own correction
-// read back, so the two-decimal rounding of a correction (7 x 51.43) never rejects it again.
-bool breaksRule(double value, double otherValue) {
-    return value * otherValue > 360.0 && value > CDbl(correctionFor(otherValue));
-}
 
 // While a long operation runs, the settings it reads keep the value they had when their rules
 // last ran: a change then is put back, so a run never sees a half-applied rule. The settled
@@ -66,12 +58,12 @@ void wTolvex::efSegments_TextChange() {
         return;
     }
     if (!cbIncomplete->isChecked()) {
-        writeText(efDegrees, correctionFor(segments));
+        writeText(efDegrees, fullTurnCorrection(segments));
     } else {
         const double degrees = fieldNumber(efDegrees);
-        if (breaksRule(segments, degrees)) {
+        if (breaksFullTurn(segments, degrees)) {
             MsgBox("Segments * Degrees cannot exceed 360");
-            writeText(efSegments, correctionFor(degrees));
+            writeText(efSegments, fullTurnCorrection(degrees));
         }
     }
     App::instance()->SavePrefs();
@@ -81,9 +73,9 @@ void wTolvex::efDegrees_TextChange() {
     if (putBackWhileBusy(efDegrees))
         return;
     const double segments = fieldNumber(efSegments);
-    if (breaksRule(fieldNumber(efDegrees), segments)) {
+    if (breaksFullTurn(fieldNumber(efDegrees), segments)) {
         MsgBox("Segments * Degrees cannot exceed 360");
-        writeText(efDegrees, correctionFor(segments));
+        writeText(efDegrees, fullTurnCorrection(segments));
     }
 }
 
@@ -93,20 +85,14 @@ void wTolvex::efVertical_TextChange() {
     App::instance()->SavePrefs();
 }
 
-void wTolvex::efHeight_TextChange() {
-    if (putBackWhileBusy(efHeight))
+void wTolvex::efHeight_TextChange() { lengthChanged(efHeight); }
+
+void wTolvex::efCalDistance_TextChange() { lengthChanged(efCalDistance); }
+
+void wTolvex::lengthChanged(QLineEdit *field) {
+    if (putBackWhileBusy(field))
         return;
     // The preferences loader's own write is not saved back.
-    if (ComputerControlled) {
-        ComputerControlled = false;
-        return;
-    }
-    App::instance()->SavePrefs();
-}
-
-void wTolvex::efCalDistance_TextChange() {
-    if (putBackWhileBusy(efCalDistance))
-        return;
     if (ComputerControlled) {
         ComputerControlled = false;
         return;
@@ -125,7 +111,7 @@ void wTolvex::cbIncomplete_Action() {
     // stay in force where the user can neither see why nor change it.
     writeChecked(cbLathe, false);
     if (!incomplete)
-        writeText(efDegrees, correctionFor(fieldNumber(efSegments)));
+        writeText(efDegrees, fullTurnCorrection(fieldNumber(efSegments)));
 }
 
 void wTolvex::cbLathe_Action() {
@@ -156,5 +142,5 @@ void wTolvex::ChangeFigures() {
     writeText(efSegments, Str(TotalSegments));
     writeText(efVertical, "200");
     if (!cbIncomplete->isChecked())
-        writeText(efDegrees, correctionFor(fieldNumber(efSegments)));
+        writeText(efDegrees, fullTurnCorrection(fieldNumber(efSegments)));
 }

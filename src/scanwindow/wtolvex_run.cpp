@@ -1,7 +1,6 @@
 #include "scanwindow/wtolvex.h"
 
 #include "app/app.h"
-#include "app/numberonly.h"
 #include "areaselect/wareaselect.h"
 #include "model/segmentphotographs.h"
 #include "platform/dialogs.h"
@@ -10,6 +9,7 @@
 #include "platform/handlerguard.h"
 #include "platform/imageloader.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "platform/ticks.h"
 #include "platform/yield.h"

@@ -1,6 +1,5 @@
 #include "scanwindow/wtolvex.h"
 
-#include "app/numberonly.h"
 #include "areaselect/wareaselect.h"
 #include "model/missingphotographs.h"
 #include "model/runplan.h"
@@ -11,6 +10,7 @@
 #include "platform/handlerguard.h"
 #include "platform/imageloader.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "platform/pictureproblem.h"
 #include "platform/programwrite.h"
@@ -58,7 +58,7 @@ void wTolvex::stepAdvance(int next) {
 void wTolvex::openAreaSelection(int kind) {
     wAreaSelect *area = wAreaSelect::instance();
     area->Process = kind;
-    area->FirstTime = false;
+    area->kindShown = false;
     area->show();
     area->LoadPreviews();
 }
@@ -165,7 +165,7 @@ void wTolvex::pbHeight_Action() {
         for (const char *name : {"stTop", "stBottom", "stHeight", "efHeight", "pmTop", "pmBottom"})
             controlNamed<QWidget>(preview, name)->setEnabled(true);
         hide();
-        writeText(controlNamed<NumberOnly>(preview, "efHeight"), efHeight->text());
+        writeText(controlNamed<NumberField>(preview, "efHeight"), efHeight->text());
         preview->show();
         controlNamed<QPushButton>(preview, "pbSelectImage")->setEnabled(false);
     });
@@ -179,7 +179,7 @@ void wTolvex::pbScan_Action() {
         BigBuffer = QImage();
         wAreaSelect *area = wAreaSelect::instance();
         hide();
-        area->FirstTime = false;
+        area->kindShown = false;
         area->Process = ProcessPreview;
         controlNamed<QPushButton>(area, "pbSelectImage")->setEnabled(true);
         area->show();

@@ -9,10 +9,10 @@ class TracedCopyFill;
 class wTolvex;
 struct LineTrace;
 
-// The window side of a trace, handing each step to the job it concerns: the cancel test and the
-// yields to the owner of long operations, the row values to the file bars, each scanned row to
-// the traced copy and the Status thumbnail, and the finished dots to the traced copy, shown on
-// the area-selection canvas as they are drawn.
+// The window side of a trace, handing each step to the job it concerns: the cancel test to the
+// cancel key (UserCancelled), the yields to platform/yield, the row values to the file bars, each
+// scanned row to the traced copy and the Status thumbnail, and the finished dots to the traced
+// copy, shown on the area-selection canvas as they are drawn.
 class WindowTraceObserver final : public TraceObserver {
   public:
     WindowTraceObserver(FileBars &bars, TracedCopyFill &copy, TraceThumbnail &thumbnail,

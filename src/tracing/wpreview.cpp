@@ -1,10 +1,10 @@
 #include "tracing/wpreview.h"
 
-#include "app/numberonly.h"
 #include "platform/canvascontrol.h"
 #include "platform/controllayout.h"
 #include "platform/dialogs.h"
 #include "platform/doubletoint.h"
+#include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "platform/programwrite.h"
 #include "platform/windowcontent.h"
@@ -93,7 +93,7 @@ void wPreview::CreateControls() {
     stBottom = qobject_cast<QLabel *>(find("stBottom"));
     pmBottom = qobject_cast<QComboBox *>(find("pmBottom"));
     stHeight = qobject_cast<QLabel *>(find("stHeight"));
-    efHeight = qobject_cast<NumberOnly *>(find("efHeight"));
+    efHeight = qobject_cast<NumberField *>(find("efHeight"));
     StaticText4 = qobject_cast<QLabel *>(find("StaticText4"));
     StaticText4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QComboBox *list : {pmTop, pmBottom}) {
@@ -209,27 +209,14 @@ void wPreview::Canvas1_Paint(QPainter &g) {
 
 void wPreview::Activate() {
     refreshCanvas();
-    if (FirstTime)
+    if (titleChosen)
         return;
-    FirstTime = true;
+    titleChosen = true;
     const wTolvex *scan = wTolvex::instance();
     if (scan->Process == ProcessCentre && !scan->CentreImage.isEmpty())
         setWindowTitle("Previewing " + QFileInfo(scan->CentreImage).fileName());
     else
         setWindowTitle("Preview");
-}
-
-// Qt activates windows asynchronously and not at all offscreen, so showing counts as an
-// activation too.
-void wPreview::showEvent(QShowEvent *event) {
-    QDialog::showEvent(event);
-    Activate();
-}
-
-void wPreview::changeEvent(QEvent *event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Activate();
 }
 
 // Every close ends height mode; only in height mode does it hand back the object's height.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/activatedwindow.h"
+
 #include <QDialog>
 #include <QImage>
 
 class CanvasControl;
-class NumberOnly;
+class NumberField;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -16,19 +18,19 @@ class QPushButton;
 // full-size picture that the area-selection window works on.
 template <typename Window> class WindowRegistry;
 
-class wPreview : public QDialog {
+class wPreview : public ActivatedWindow<QDialog> {
     Q_OBJECT
   public:
     static wPreview *instance();
     static constexpr bool visibleWhenCreated = false;
 
     QImage ThePicture;
-    bool FirstTime = false;
-    int PixelShift = 0; // x of the bottom marker less x of the top marker
-    int BottomMark = 0; // axis x at the bottom edge of the traced picture
+    bool titleChosen = false; // by the first activation
+    int PixelShift = 0;       // x of the bottom marker less x of the top marker
+    int BottomMark = 0;       // axis x at the bottom edge of the traced picture
 
     // Controls, in creation order.
-    QGroupBox *GroupBox2 = nullptr;
+    QGroupBox *GroupBox2 = nullptr; // below the canvas: the markers, the height and the buttons
     CanvasControl *Canvas1 = nullptr;
     QPushButton *pbScan = nullptr;
     QPushButton *pbSelectImage = nullptr;
@@ -38,7 +40,7 @@ class wPreview : public QDialog {
     QLabel *stBottom = nullptr;
     QComboBox *pmBottom = nullptr;
     QLabel *stHeight = nullptr;
-    NumberOnly *efHeight = nullptr;
+    NumberField *efHeight = nullptr;
     QLabel *StaticText4 = nullptr;
 
     void Canvas1_Paint(QPainter &g);
@@ -46,7 +48,7 @@ class wPreview : public QDialog {
     void pmTop_Change();
     void pmBottom_Change();
     void efHeight_TextChange();
-    void Activate();
+    void Activate() override;
 
     // The line finder's new markers: both lists get the rows "1" to `count` without running
     // their handlers, then the bottom selects its last row and the top its first, which do.
@@ -54,8 +56,6 @@ class wPreview : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
     // Escape is the cancel key; OK is the only way out.
     void reject() override {}
 

@@ -1,12 +1,12 @@
 #include "scanwindow/wtolvex.h"
 
 #include "app/app.h"
-#include "app/numberonly.h"
 #include "areaselect/wareaselect.h"
 #include "platform/dialogs.h"
 #include "platform/doubletoint.h"
 #include "platform/filebars.h"
 #include "platform/handlerguard.h"
+#include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "platform/pictureviews.h"
 #include "tracing/heightgrid.h"
@@ -73,15 +73,8 @@ void wTolvex::FindHeightGrid(const RunSettings &run) {
 }
 
 TraceSettings wTolvex::traceSettingsOf(int kind) const {
-    const KindSettings settings = settingsOfKind(kind);
     TraceSettings trace;
-    trace.recognition.laserColour = settings.laserColour;
-    trace.recognition.colourRange = settings.colourRange;
-    trace.recognition.gapValue = settings.gapValue;
-    trace.recognition.smoothing = settings.smoothing;
-    trace.recognition.red = RedRecog;
-    trace.recognition.green = GreenRecog;
-    trace.recognition.blue = BlueRecog;
+    trace.recognition = settingsOfKind(kind);
     const auto k = static_cast<std::size_t>(kind);
     trace.rect = {StartX.at(k), StartY.at(k), FinishX.at(k), FinishY.at(k)};
     trace.verticalDivisions = toInteger(Val(efVertical->text().toStdString()));

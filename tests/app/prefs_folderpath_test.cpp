@@ -1,6 +1,6 @@
 #include "app/app.h"
-#include "app/numberonly.h"
 #include "app/settingstestsupport.h"
+#include "platform/numberfield.h"
 #include "scanwindow/wtolvex.h"
 
 #include <QDir>

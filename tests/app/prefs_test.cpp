@@ -1,10 +1,11 @@
 #include "app/app.h"
 #include "app/menubar1.h"
-#include "app/numberonly.h"
 #include "app/settingstestsupport.h"
+#include "platform/numberfield.h"
 #include "platform/programwrite.h"
 #include "scanwindow/wtolvex.h"
 #include "support/filebytes.h"
+#include "support/kindvalues.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -38,15 +39,8 @@ Recognition recognitionOf(const wTolvex *main) {
 }
 
 void setRecognition(wTolvex *main, const Recognition &r) {
-    main->CentreColourRange = r.ranges[0];
-    main->EdgeColourRange = r.ranges[1];
-    main->SegmentsColourRange = r.ranges[2];
-    main->CentreGapValue = r.gaps[0];
-    main->EdgeGapValue = r.gaps[1];
-    main->SegmentsGapValue = r.gaps[2];
-    main->CentreSmoothing = r.smoothings[0];
-    main->EdgeSmoothing = r.smoothings[1];
-    main->SegmentsSmoothing = r.smoothings[2];
+    for (int k = 0; k < 3; ++k)
+        setKindValues(*main, k + 1, {r.ranges[k], r.gaps[k], r.smoothings[k]});
     main->TraceColour = r.trace;
 }
 

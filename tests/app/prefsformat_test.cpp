@@ -134,44 +134,60 @@ TEST(ReadPreferences, GreenTraceColourReadsAndWritesBack) {
     EXPECT_EQ(preferencesText(r.values), joined(lines, "\n"));
 }
 
-TEST(ReadPreferences, Version1TakesSegmentsFromLine8) {
-    const PrefsReading r = readPreferences(
-        "Tolvex Version 1 Preferences\nmm\n200\n150\n5\n6\n7\n36\n1\n2\n3\n4\n5\n6\n7\n8\n9\n");
-    EXPECT_EQ(r.layout, PrefsLayout::Version1);
+// The older layouts: the first keeps the segment count on line 8, the second one's count and
+// recognition values are not taken. Neither has a trace colour; what a layout does not give
+// keeps its default, and the file is rewritten in the current layout.
+struct OlderLayoutCase {
+    const char *name;
+    const char *file;
+    PrefsLayout layout;
+    const char *unit, *height, *calDistance;
+    const char *segments; // nullptr: not taken from the file
+    int totalSegments;
+};
+
+class OlderLayout : public ::testing::TestWithParam<OlderLayoutCase> {};
+
+TEST_P(OlderLayout, ReadsWhatItKeptAndIsRewrittenInTheCurrentLayout) {
+    const OlderLayoutCase &c = GetParam();
+    const PrefsReading r = readPreferences(c.file);
+    EXPECT_EQ(r.layout, c.layout);
     Preferences expected;
-    expected.UnitText = "mm";
-    expected.HeightText = "200";
-    expected.CalDistanceText = "150";
-    expected.SegmentsText = "36";
+    expected.UnitText = c.unit;
+    expected.HeightText = c.height;
+    expected.CalDistanceText = c.calDistance;
+    if (c.segments)
+        expected.SegmentsText = c.segments;
     EXPECT_EQ(r.values, expected);
-    EXPECT_EQ(r.TotalSegments, 36);
-    EXPECT_TRUE(r.isFromFile(PrefsItem::UnitText));
-    EXPECT_TRUE(r.isFromFile(PrefsItem::CalDistanceText));
-    EXPECT_TRUE(r.isFromFile(PrefsItem::TotalSegments));
-    EXPECT_FALSE(r.isFromFile(PrefsItem::CentreColourRange));
-    EXPECT_FALSE(r.isFromFile(PrefsItem::SegmentsSmoothing));
-    EXPECT_FALSE(r.isFromFile(PrefsItem::TraceColour));
-    // Rewritten in the current layout.
-    EXPECT_EQ(preferencesText(r.values),
-              "Tolvex Version 1.6 Preferences\nmm\n200\n150\n100\n100\n100\n"
-              "40\n40\n40\n0\n0\n0\n36\n255\n255\n255\n");
+    EXPECT_EQ(r.TotalSegments, c.totalSegments);
+    for (int i = 0; i < prefsItemCount; ++i) {
+        const auto item = static_cast<PrefsItem>(i);
+        const bool taken = item == PrefsItem::UnitText || item == PrefsItem::HeightText ||
+                           item == PrefsItem::CalDistanceText ||
+                           (c.segments && item == PrefsItem::TotalSegments);
+        EXPECT_EQ(r.isFromFile(item), taken) << "item " << i;
+    }
+    std::vector<std::string> rewritten = defaultLines;
+    rewritten[1] = c.unit;
+    rewritten[2] = c.height;
+    rewritten[3] = c.calDistance;
+    if (c.segments)
+        rewritten[13] = c.segments;
+    EXPECT_EQ(preferencesText(r.values), joined(rewritten, "\n"));
 }
 
-TEST(ReadPreferences, Version15ReadsOnlyUnitAndLengths) {
-    const PrefsReading r = readPreferences(
-        "Tolvex Version 1.5 Preferences\ninch\n7.874016\n5.905512\n1\n2\n3\n4\n5\n6\n7\n8\n9\n36\n"
-        "0\n0\n0\n");
-    EXPECT_EQ(r.layout, PrefsLayout::Version15);
-    Preferences expected;
-    expected.UnitText = "inch";
-    expected.HeightText = "7.874016";
-    expected.CalDistanceText = "5.905512";
-    EXPECT_EQ(r.values, expected);
-    EXPECT_EQ(r.TotalSegments, 24);
-    EXPECT_FALSE(r.isFromFile(PrefsItem::TotalSegments));
-    EXPECT_FALSE(r.isFromFile(PrefsItem::TraceColour));
-    EXPECT_TRUE(r.isFromFile(PrefsItem::HeightText));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, OlderLayout,
+    ::testing::Values(
+        OlderLayoutCase{"Version1",
+                        "Tolvex Version 1 Preferences\nmm\n200\n150\n5\n6\n7\n36\n1\n2\n3\n4\n5\n"
+                        "6\n7\n8\n9\n",
+                        PrefsLayout::Version1, "mm", "200", "150", "36", 36},
+        OlderLayoutCase{"Version15",
+                        "Tolvex Version 1.5 Preferences\ninch\n7.874016\n5.905512\n1\n2\n3\n4\n5\n"
+                        "6\n7\n8\n9\n36\n0\n0\n0\n",
+                        PrefsLayout::Version15, "inch", "7.874016", "5.905512", nullptr, 24}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ReadPreferences, HeadersIgnoreLetterCase) {
     EXPECT_EQ(readPreferences("TOLVEX VERSION 1 PREFERENCES\n").layout, PrefsLayout::Version1);

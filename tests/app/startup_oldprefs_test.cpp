@@ -1,7 +1,7 @@
 #include "app/menubar1.h"
-#include "app/numberonly.h"
 #include "app/settingstestsupport.h"
 #include "app/startupprefs.h"
+#include "platform/numberfield.h"
 #include "scanwindow/wtolvex.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "app/menubar1.h"
-#include "app/numberonly.h"
 #include "app/settingstestsupport.h"
 #include "app/startupprefs.h"
+#include "platform/numberfield.h"
 #include "scanwindow/wtolvex.h"
 
 #include <QAction>
@@ -20,7 +20,7 @@ TEST(FirstStart, LoadsTheDefaultsFillsTheFieldsAndWritesTheFile) {
         EXPECT_FALSE(MenuBar1::instance()->item(item)->isChecked()) << item;
 
     App *app = startAndActivate();
-    ASSERT_TRUE(app->FirstTime);
+    ASSERT_TRUE(app->startupDone);
     wTolvex *main = wTolvex::instance();
     EXPECT_EQ(main->efSegments->text(), "24");
     EXPECT_EQ(main->efVertical->text(), "200");

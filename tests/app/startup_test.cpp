@@ -16,17 +16,6 @@
 
 namespace {
 
-TEST(Startup, RadIsZeroUntilTheFirstActivationSetsPi) {
-    // Runs first in this executable: nothing has activated the application yet.
-    App *app = App::instance();
-    ASSERT_FALSE(app->FirstTime);
-    EXPECT_EQ(app->Rad(51.43f), 0.0);
-    app->Activate();
-    EXPECT_EQ(app->pi, 3.141592653589793);
-    // The step of a seven-segment scan; the angle arrives in single precision (51.4300003).
-    EXPECT_NEAR(app->Rad(51.43f), 0.89762283962700, 1e-14);
-}
-
 TEST(Startup, FirstActivationGivesEveryKindTheWholeImageOnce) {
     App *app = App::instance();
     app->Activate();
@@ -51,7 +40,8 @@ TEST(Startup, FirstActivationGivesEveryKindTheWholeImageOnce) {
 TEST(Startup, QueuedActivationsAfterTheFirstChangeNothing) {
     // Qt may report activation late or twice; those reports find the work done.
     App *app = App::instance();
-    ASSERT_TRUE(app->FirstTime);
+    app->Activate();
+    ASSERT_TRUE(app->startupDone);
     wTolvex *main = wTolvex::instance();
     main->FinishY[2] = 0.5f;
     const QString unit = app->UnitText;
@@ -115,7 +105,7 @@ TEST(MainWindow, FirstActivationPlacesTheStatusWindowOnce) {
     status->move(5, 5);
 
     wTolvex *main = wTolvex::instance(); // shown as it is created: its first activation
-    ASSERT_TRUE(main->FirstTime);
+    ASSERT_TRUE(main->statusWindowPlaced);
     ASSERT_FALSE(status.isNull());
     EXPECT_TRUE(status->isVisible());
     // 20 pixels right of the main window, tops aligned (the frames may still be settling).

@@ -10,7 +10,7 @@
 inline App *startAndActivate() {
     startTolvex();
     App *app = App::instance();
-    for (int pump = 0; pump < 100 && !app->FirstTime; ++pump)
+    for (int pump = 0; pump < 100 && !app->startupDone; ++pump)
         QCoreApplication::processEvents();
     return app;
 }

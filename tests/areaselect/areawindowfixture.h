@@ -2,9 +2,9 @@
 
 #include "areaselectfixture.h"
 
-#include "app/numberonly.h"
 #include "platform/canvascontrol.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 #include "tracing/wpreview.h"
 
 #include <QLabel>
@@ -36,7 +36,7 @@ class AreaWindowTest : public AreaSelectTest {
     // As the main window's Centre Image, Edge Image and Segment Images open it.
     void openOn(int kind) {
         area->Process = kind;
-        area->FirstTime = false;
+        area->kindShown = false;
         area->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(area));
         area->LoadPreviews();
@@ -57,7 +57,7 @@ class AreaWindowTest : public AreaSelectTest {
 
     // As Calibrate opens it, then Select Image with `picture`.
     void openTestImage(const QImage &picture) {
-        area->FirstTime = false;
+        area->kindShown = false;
         area->Process = ProcessPreview;
         area->pbSelectImage->setEnabled(true);
         area->show();
@@ -100,9 +100,9 @@ class AreaWindowTest : public AreaSelectTest {
         ASSERT_TRUE(area->ColourRange);
     }
 
-    // The rectangle on the canvas as {StartX, StartY, Endx, EndY}.
+    // The rectangle on the canvas as {CanvasStartX, CanvasStartY, CanvasEndX, CanvasEndY}.
     std::array<int, 4> rectangle() const {
-        return {area->StartX, area->StartY, area->Endx, area->EndY};
+        return {area->CanvasStartX, area->CanvasStartY, area->CanvasEndX, area->CanvasEndY};
     }
 };
 

@@ -1,8 +1,9 @@
 #include "areaselectfixture.h"
 
-#include "app/numberonly.h"
 #include "platform/arrays.h"
 #include "platform/canvascontrol.h"
+#include "platform/numberfield.h"
+#include "support/kindvalues.h"
 #include "tracing/wpreview.h"
 
 #include <QLabel>
@@ -57,10 +58,10 @@ TEST_F(CanvasComposition, SliderPositionWithoutAPreviewGivesABlankCanvas) {
 TEST_F(CanvasComposition, SelectionStageDrawsTheRectangleOverThePreview) {
     givePreviews({0x102030});
     area->SelectArea = true;
-    area->StartX = 10;
-    area->StartY = 20;
-    area->Endx = 110;
-    area->EndY = 70;
+    area->CanvasStartX = 10;
+    area->CanvasStartY = 20;
+    area->CanvasEndX = 110;
+    area->CanvasEndY = 70;
     area->TopRightAnchor = true;
     area->DrawCanvas();
     EXPECT_EQ(colourAt(area->CanvasPic, 10, 45), 0x00FFFFu);
@@ -104,9 +105,7 @@ TEST_F(CanvasComposition, ColourStageShowsTheReadoutAndTheSwatch) {
 TEST_F(CanvasComposition, TuningStageShowsTheLiveRecognitionInsteadOfThePreview) {
     givePreviews({0x102030});
     main->ImageColour = 0xFF0000;
-    main->SegmentsColourRange = 100;
-    main->SegmentsGapValue = 40;
-    main->SegmentsSmoothing = 0;
+    setKindValues(*main, ProcessSegments, {100, 40, 0});
     main->TraceColour = 0x00FF00;
     area->Process = 3;
     QImage sample = solidPicture(50, 50, 0x203040);

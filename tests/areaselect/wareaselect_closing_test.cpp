@@ -2,9 +2,9 @@
 
 #include "app/app.h"
 #include "app/menubar1.h"
-#include "app/numberonly.h"
 #include "platform/arrays.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -79,7 +79,7 @@ class ClosingDuringAnOperation : public AreaWindowTest {
         wAreaSelect *next = wAreaSelect::instance();
         EXPECT_NE(next, window.data());
         EXPECT_FALSE(next->isVisible());
-        EXPECT_FALSE(next->FirstTime);
+        EXPECT_FALSE(next->kindShown);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(window.isNull());
         // The stop was the window's own: nothing is left to stop the next operation.

@@ -1,7 +1,7 @@
 #include "areaselectfixture.h"
 
-#include "app/numberonly.h"
 #include "platform/canvascontrol.h"
+#include "platform/numberfield.h"
 #include "platform/rectanglecontrol.h"
 
 #include <QGroupBox>
@@ -36,17 +36,17 @@ const ControlRow layout[] = {
     {"TempCounter", "QLabel", 20, 489, 800, 18, "", true, true, ""},
     {"pbArea", "QPushButton", 445, 367, 110, 20, "Select Area", true, true, "GroupBox5"},
     {"StaticText2", "QLabel", 447, 43, 78, 20, "Color Range:", true, true, "GroupBox2"},
-    {"efRedRange", "NumberOnly", 537, 42, 34, 22, "100", true, true, "GroupBox2"},
+    {"efRedRange", "NumberField", 537, 42, 34, 22, "100", true, true, "GroupBox2"},
     {"slRedRange", "QSlider", 596, 46, 210, 16, "", true, true, "GroupBox2"},
     {"pbColour", "QPushButton", 697, 367, 110, 20, "Select Color", true, true, "GroupBox5"},
     {"pbZoom", "QPushButton", 570, 367, 110, 20, "Select Zoom", true, true, "GroupBox5"},
-    {"efGap", "NumberOnly", 537, 74, 34, 22, "40", true, true, "GroupBox2"},
+    {"efGap", "NumberField", 537, 74, 34, 22, "40", true, true, "GroupBox2"},
     {"StaticText3", "QLabel", 447, 75, 70, 20, "Gap Join:", true, true, "GroupBox2"},
     {"slGap", "QSlider", 596, 78, 210, 16, "", true, true, "GroupBox2"},
     {"rbRed", "QRadioButton", 595, 157, 60, 20, "Red", true, true, "GroupBox2"},
     {"rbGreen", "QRadioButton", 665, 157, 60, 20, "Green", true, true, "GroupBox2"},
     {"rbBlue", "QRadioButton", 735, 157, 60, 20, "Blue", true, true, "GroupBox2"},
-    {"efSmoothing", "NumberOnly", 537, 106, 34, 22, "3", true, true, "GroupBox2"},
+    {"efSmoothing", "NumberField", 537, 106, 34, 22, "3", true, true, "GroupBox2"},
     {"StaticText4", "QLabel", 447, 107, 70, 20, "Smoothing:", true, true, "GroupBox2"},
     {"slSmoothing", "QSlider", 596, 110, 210, 16, "", true, true, "GroupBox2"},
     {"StaticText5", "QLabel", 447, 157, 70, 20, "Line Color:", true, true, "GroupBox2"},
@@ -153,7 +153,7 @@ TEST_F(AreaSelectLayout, NewInstanceHasItsInitialState) {
     EXPECT_TRUE(area->SmallPreviews[0].isNull());
     EXPECT_EQ(area->Filenames.size(), 1u);
     EXPECT_EQ(area->Process, 0);
-    EXPECT_FALSE(area->FirstTime);
+    EXPECT_FALSE(area->kindShown);
     EXPECT_TRUE(area->CanvasPic.isNull());
     EXPECT_TRUE(area->SpectralImage.isNull());
     EXPECT_FALSE(area->SelectArea || area->SelectPixel || area->SelectColour || area->ColourRange);

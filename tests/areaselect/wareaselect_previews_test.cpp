@@ -1,10 +1,10 @@
 #include "areaselectfixture.h"
 
-#include "app/numberonly.h"
 #include "areaselect/previewstretch.h"
 #include "platform/arrays.h"
 #include "platform/imageloader.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 #include "platform/pictureviews.h"
 #include "support/filebytes.h"
 #include "support/pictureedits.h"

@@ -1,7 +1,8 @@
 #include "areawindowfixture.h"
 
-#include "app/numberonly.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
+#include "support/kindvalues.h"
 
 #include <QFile>
 #include <QProgressBar>
@@ -22,9 +23,8 @@ class TestScan : public AreaWindowTest {
   protected:
     void SetUp() override {
         AreaWindowTest::SetUp();
-        main->SegmentsColourRange = main->CentreColourRange = 100;
-        main->SegmentsGapValue = main->CentreGapValue = 40;
-        main->SegmentsSmoothing = main->CentreSmoothing = 0;
+        for (int kind : {ProcessCentre, ProcessSegments})
+            setKindValues(*main, kind, {100, 40, 0});
         main->TraceColour = 0x00FF00;
     }
 

@@ -1,6 +1,6 @@
 #include "areaselectfixture.h"
 
-#include "app/numberonly.h"
+#include "platform/numberfield.h"
 #include "platform/prefsfolder.h"
 #include "platform/rectanglecontrol.h"
 
@@ -29,7 +29,7 @@ constexpr PairMembers smoothingMembers{&wTolvex::CentreSmoothing, &wTolvex::Edge
 
 enum class Pair { Range, Gap, Smoothing };
 
-NumberOnly *fieldOf(wAreaSelect *area, Pair pair) {
+NumberField *fieldOf(wAreaSelect *area, Pair pair) {
     return pair == Pair::Range ? area->efRedRange
            : pair == Pair::Gap ? area->efGap
                                : area->efSmoothing;

@@ -1,7 +1,7 @@
 #include "areawindowfixture.h"
 
-#include "app/numberonly.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 #include "platform/rectanglecontrol.h"
 #include "support/hugepng.h"
 
@@ -184,10 +184,10 @@ TEST_P(SelectWithoutARectangle, TakesTheWholeImage) {
     main->StartX[2] = 0.3f;
     main->FinishY[2] = 0.4f;
     const Rectangle r = GetParam();
-    area->StartX = r[0];
-    area->StartY = r[1];
-    area->Endx = r[2];
-    area->EndY = r[3];
+    area->CanvasStartX = r[0];
+    area->CanvasStartY = r[1];
+    area->CanvasEndX = r[2];
+    area->CanvasEndY = r[3];
     click(area->pbArea);
     EXPECT_EQ(main->StartX[2], 0.0f);
     EXPECT_EQ(main->StartY[2], 0.0f);
@@ -247,7 +247,7 @@ TEST_P(Activation, LoadsTheKindsSettingsAndTheRedChannel) {
     EXPECT_FALSE(main->GreenRecog);
     EXPECT_FALSE(main->BlueRecog);
     EXPECT_EQ(area->RectTrace->fillColor(), QColor(0x12, 0x34, 0x56));
-    EXPECT_TRUE(area->FirstTime);
+    EXPECT_TRUE(area->kindShown);
     EXPECT_FALSE(main->isVisible());
 
     // Later activations do nothing.
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Activation,
                                            ActivationCase{4, 31, 32, 3}));
 
 TEST_F(AreaStages, TestImageWindowWaitsForItsImage) {
-    area->FirstTime = false;
+    area->kindShown = false;
     area->Process = ProcessPreview;
     area->pbSelectImage->setEnabled(true);
     area->show();
@@ -383,7 +383,7 @@ TEST_F(AreaStages, DoneLeavesAFreshHiddenWindowAndShowsTheMainWindow) {
     wAreaSelect *fresh = wAreaSelect::instance();
     EXPECT_NE(fresh, old.data());
     EXPECT_FALSE(fresh->isVisible());
-    EXPECT_FALSE(fresh->FirstTime);
+    EXPECT_FALSE(fresh->kindShown);
     EXPECT_EQ(fresh->Process, 0);
     EXPECT_EQ(fresh->SmallPreviews.size(), 1u);
     EXPECT_FALSE(fresh->pbClose->isEnabled());

@@ -5,10 +5,10 @@
 // area-selection window, the preview window's markers, Start. Shared by the end-to-end tests.
 
 #include "app/app.h"
-#include "app/numberonly.h"
 #include "areaselect/wareaselect.h"
 #include "platform/canvascontrol.h"
 #include "platform/imageview.h"
+#include "platform/numberfield.h"
 #include "scanwindow/wstatus.h"
 #include "scanwindow/wtolvex.h"
 #include "support/modelfile.h"
@@ -77,7 +77,7 @@ class ScanRoad : public ::testing::Test {
     }
 
     // Types over a field's whole text, as a user does.
-    static void type(NumberOnly *field, const QString &text) {
+    static void type(NumberField *field, const QString &text) {
         field->setFocus();
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(field, text);
@@ -135,8 +135,8 @@ class ScanRoad : public ::testing::Test {
         QTest::mouseMove(canvas, (from + to) / 2);
         QTest::mouseMove(canvas, to);
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
-        EXPECT_LT(area->StartX, area->Endx);
-        EXPECT_LT(area->StartY, area->EndY);
+        EXPECT_LT(area->CanvasStartX, area->CanvasEndX);
+        EXPECT_LT(area->CanvasStartY, area->CanvasEndY);
         QTest::mouseClick(area->pbArea, Qt::LeftButton);
         const auto k = std::size_t(kind);
         EXPECT_LT(main->StartY[k] * scan.height, 1.0f);
@@ -176,7 +176,7 @@ class ScanRoad : public ::testing::Test {
         QTest::mouseClick(area->rbRed, Qt::LeftButton);
         EXPECT_TRUE(main->RedRecog);
         EXPECT_FALSE(main->GreenRecog || main->BlueRecog);
-        const wTolvex::KindSettings settings = main->settingsOfKind(kind);
+        const RecognitionSettings settings = main->settingsOfKind(kind);
         EXPECT_EQ(settings.colourRange, range);
         EXPECT_EQ(settings.gapValue, 10);
         EXPECT_EQ(settings.smoothing, 2);

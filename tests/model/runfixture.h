@@ -4,13 +4,14 @@
 // folder, and the main window set up as the calibrations before a run would leave it.
 
 #include "app/app.h"
-#include "app/numberonly.h"
 #include "app/settingstestsupport.h"
 #include "model/modelfixtures.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 #include "platform/ticks.h"
 #include "scanwindow/wtolvex.h"
 #include "support/filebytes.h"
+#include "support/kindvalues.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -125,9 +126,7 @@ class ModelRunTest : public ::testing::Test {
         main->GetHeight = false;
 
         main->ImageColour = 0xFF0000;
-        main->SegmentsColourRange = 100;
-        main->SegmentsGapValue = 40;
-        main->SegmentsSmoothing = 0;
+        setKindValues(*main, ProcessSegments, {100, 40, 0});
         main->RedRecog = true;
         main->GreenRecog = false;
         main->BlueRecog = false;

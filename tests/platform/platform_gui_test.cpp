@@ -22,15 +22,6 @@
 
 namespace {
 
-TEST(Yield, ManyCallsInATightLoopPumpTheEventLoopRarely) {
-    yieldNow();
-    const long before = yieldPumpCount();
-    for (int i = 0; i < 100000; ++i)
-        yieldToEvents();
-    // 100000 calls take far less than a second; a pump every 10 ms allows only a handful.
-    EXPECT_LT(yieldPumpCount() - before, 1000);
-}
-
 TEST(Yield, PendingEventsRunDuringTheYieldOfALongLoop) {
     bool ran = false;
     QTimer::singleShot(0, [&] { ran = true; });

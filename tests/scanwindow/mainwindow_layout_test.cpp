@@ -1,4 +1,4 @@
-#include "app/numberonly.h"
+#include "platform/numberfield.h"
 #include "scanwindow/wtolvex.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "app/app.h"
-#include "app/numberonly.h"
 #include "app/settingstestsupport.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 #include "platform/programwrite.h"
 #include "scanwindow/wtolvex.h"
 
@@ -31,7 +31,7 @@ class SettingsRules : public ::testing::Test {
 
     // A user's edit: the text changes and the field's change event runs (typing the text that
     // stands already goes through the emptied field).
-    static void type(NumberOnly *field, const QString &text) {
+    static void type(NumberField *field, const QString &text) {
         if (field->text() == text)
             field->clear();
         field->setText(text);
@@ -179,7 +179,7 @@ TEST_F(SettingsRules, SavesInLatheModeKeepTheCountChosenBefore) {
 }
 
 TEST_F(SettingsRules, TheLoadersGuardSkipsOneSaveEvenForAnUnchangedText) {
-    for (NumberOnly *field : {main->efHeight, main->efCalDistance}) {
+    for (NumberField *field : {main->efHeight, main->efCalDistance}) {
         main->ComputerControlled = true;
         writeText(field, field->text());
         EXPECT_FALSE(main->ComputerControlled);
@@ -266,7 +266,7 @@ class PutBackWhileBusy : public SettingsRules, public ::testing::WithParamInterf
 
 TEST_P(PutBackWhileBusy, KeepsTheFieldAsItWasAndSavesNothing) {
     const PutBackCase &c = GetParam();
-    NumberOnly *field = main->findChild<NumberOnly *>(c.field);
+    NumberField *field = main->findChild<NumberField *>(c.field);
     ASSERT_NE(field, nullptr);
     type(field, c.before);
     savedSinceLastLook();

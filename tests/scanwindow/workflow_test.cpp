@@ -1,8 +1,10 @@
 #include "app/app.h"
 #include "app/menubar1.h"
-#include "app/numberonly.h"
+#include "app/settinglimits.h"
 #include "areaselect/wareaselect.h"
+#include "model/imagepass.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 #include "scanwindow/wstatus.h"
 #include "scanwindow/wtolvex.h"
 #include "support/eventloop.h"
@@ -430,9 +432,11 @@ TEST_F(Workflow, TheStatusTextsArePaintedOnlyWhenTheyChange) {
 TEST_F(Workflow, EveryStageTextFitsTheStatusWindow) {
     const QLabel *stage = wStatus::instance()->stStatus;
     const QRect room = stage->contentsRect();
-    for (const char *text : {"24 Images", "Analyzing Image", "Locating Edge", "Processing Images",
-                             "Image 240 of 240", "Analyzing segments", "Building 3D model",
-                             "Complete", "Complete, but no surface was found"}) {
+    // The longest image count is that of the most segments a run may build.
+    const std::string lastImage = imageStatusText(3600, maximumRunSegments);
+    for (const char *text :
+         {"24 Images", "Analyzing Image", "Locating Edge", "Processing Images", lastImage.c_str(),
+          "Analyzing segments", "Building 3D model", "Complete"}) {
         const QRect needed = stage->fontMetrics().boundingRect(
             QRect(0, 0, room.width(), 1000), Qt::AlignLeft | Qt::TextWordWrap, text);
         EXPECT_LE(needed.width(), room.width()) << text;

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/numberonly.h"
 #include "areaselect/wareaselect.h"
 #include "platform/handlerguard.h"
 #include "platform/longoperation.h"
+#include "platform/numberfield.h"
 #include "scanwindow/wtolvex.h"
+#include "support/kindvalues.h"
 #include "tracing/wpreview.h"
 
 #include <QImage>
@@ -48,9 +49,8 @@ inline wTolvex *freshScan() {
         scan->FinishY[kind] = 1.0f;
     }
     scan->CentreColour = scan->EdgeColour = scan->ImageColour = 0xff0000u;
-    scan->CentreColourRange = scan->EdgeColourRange = scan->SegmentsColourRange = 50;
-    scan->CentreGapValue = scan->EdgeGapValue = scan->SegmentsGapValue = 10;
-    scan->CentreSmoothing = scan->EdgeSmoothing = scan->SegmentsSmoothing = 0;
+    for (int kind : {ProcessCentre, ProcessEdge, ProcessSegments})
+        setKindValues(*scan, kind, {50, 10, 0});
     scan->RedRecog = true;
     scan->GreenRecog = false;
     scan->BlueRecog = false;

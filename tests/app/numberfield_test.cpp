@@ -1,11 +1,12 @@
 #include "app/app.h"
 #include "app/menubar1.h"
-#include "app/numberonly.h"
+#include "platform/numberfield.h"
 #include "platform/programwrite.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -24,7 +25,7 @@ class SelectAllEnabling : public ::testing::TestWithParam<SelectAllCase> {};
 TEST_P(SelectAllEnabling, EnabledOnlyWhileItWouldChangeTheSelection) {
     App::instance();
     const SelectAllCase &c = GetParam();
-    NumberOnly field;
+    NumberField field;
     field.setText(c.text);
     field.setSelection(c.selStart, c.selLength);
     field.EnableMenuItems();
@@ -37,8 +38,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, SelectAllEnabling,
                                            SelectAllCase{"0.15", 4, 0, true},
                                            SelectAllCase{"0.15", 1, 2, true}));
 
-TEST(NumberOnly, SelectAllSelectsTheWholeTextFromTheStart) {
-    NumberOnly field;
+// The Edit menu's editing items work on the focused field: "15" of "0.15" selected, "7" on the
+// clipboard; Undo takes back a "9" typed over the selection.
+struct EditCase {
+    const char *item;
+    bool typeFirst;
+    const char *text;
+    const char *clipboard;
+};
+
+class EditItem : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(EditItem, WorksOnTheFocusedField) {
+    const EditCase &c = GetParam();
+    App::instance();
+    NumberField field;
+    field.show();
+    QApplication::setActiveWindow(&field);
+    field.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &field);
+    field.setText("0.15");
+    field.setSelection(2, 2);
+    QGuiApplication::clipboard()->setText("7");
+    if (c.typeFirst)
+        QTest::keyClicks(&field, "9");
+    App::instance()->MenuBar->item(c.item)->trigger();
+    EXPECT_EQ(field.text(), c.text);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), c.clipboard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, EditItem,
+                         ::testing::Values(EditCase{"EditCut", false, "0.", "15"},
+                                           EditCase{"EditCopy", false, "0.15", "15"},
+                                           EditCase{"EditPaste", false, "0.7", "7"},
+                                           EditCase{"EditClear", false, "0.", "7"},
+                                           EditCase{"EditUndo", true, "0.15", "7"}),
+                         [](const auto &info) { return std::string(info.param.item); });
+
+TEST(NumberField, SelectAllSelectsTheWholeTextFromTheStart) {
+    NumberField field;
     field.setText("123.5");
     field.setCursorPosition(2);
     EXPECT_FALSE(field._EditSelectAll_Action());
@@ -46,15 +84,14 @@ TEST(NumberOnly, SelectAllSelectsTheWholeTextFromTheStart) {
     EXPECT_EQ(field.selectedText(), "123.5");
 }
 
-TEST(NumberOnly, LettersReachTheTextAndFireTheChange) {
-    NumberOnly field;
+TEST(NumberField, LettersReachTheTextAndFireTheChange) {
+    NumberField field;
     field.show();
     QApplication::setActiveWindow(&field);
     field.setFocus();
     QSignalSpy changes(&field, &QLineEdit::textChanged);
     // Typed key by key, as the user does: no key is filtered out.
     QTest::keyClicks(&field, "1a,x-");
-    EXPECT_FALSE(field.KeyDown("a"));
     EXPECT_EQ(field.text(), "1a,x-");
     ASSERT_EQ(changes.count(), 5);
     EXPECT_EQ(changes.at(1).at(0).toString(), "1a");
@@ -62,8 +99,8 @@ TEST(NumberOnly, LettersReachTheTextAndFireTheChange) {
 
 // A converted or restored length is longer than the narrow length fields: the user must see
 // where the number begins, not its last digits.
-TEST(NumberOnly, AProgramWriteShowsTheStartOfALongNumber) {
-    NumberOnly field;
+TEST(NumberField, AProgramWriteShowsTheStartOfALongNumber) {
+    NumberField field;
     field.resize(47, 21);
     writeText(&field, QString("7.874016"));
     EXPECT_EQ(field.cursorPosition(), 0);
@@ -72,7 +109,7 @@ TEST(NumberOnly, AProgramWriteShowsTheStartOfALongNumber) {
 }
 
 TEST(ProgramWrite, UnchangedTextStillFiresItsHandlerOnce) {
-    NumberOnly field;
+    NumberField field;
     field.setText("0.2");
     QSignalSpy changes(&field, &QLineEdit::textChanged);
     writeText(&field, QString("0.2"));

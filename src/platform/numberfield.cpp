@@ -1,8 +1,13 @@
-#include "app/numberonly.h"
-
-#include "app/menubar1.h"
+#include "platform/numberfield.h"
 
 #include <QAction>
+#include <QPointer>
+
+namespace {
+QPointer<QAction> selectAllItem;
+} // namespace
+
+void setSelectAllItem(QAction *item) { selectAllItem = item; }
 
 SelectAllField::SelectAllField(QWidget *parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::selectionChanged, this, &SelectAllField::EnableMenuItems);
@@ -15,9 +20,10 @@ SelectAllField::SelectAllField(QWidget *parent) : QLineEdit(parent) {
 }
 
 void SelectAllField::EnableMenuItems() {
-    QAction *selectAll = EditSelectAll();
+    if (selectAllItem.isNull())
+        return;
     const qsizetype selected = hasSelectedText() ? selectedText().size() : 0;
-    selectAll->setEnabled(!text().isEmpty() && selected < text().size());
+    selectAllItem->setEnabled(!text().isEmpty() && selected < text().size());
 }
 
 bool SelectAllField::_EditSelectAll_Action() {
