@@ -177,14 +177,19 @@ class ScanRoad : public ::testing::Test {
             // Return runs a test scan, which finds the axis.
             QTest::keyClick(area->efSmoothing, Qt::Key_Return);
             ASSERT_TRUE(area->SelectPixel);
-            int found = 0;
-            for (std::size_t i = 1; i < main->Line.size(); ++i)
-                if (main->Line[i] != 0.0) {
-                    ++found;
-                    EXPECT_NEAR(main->Line[i], scan.axisX(int(i) * main->Gap), 1.5) << i;
-                }
-            EXPECT_GT(found, (scan.objectBottom - scan.objectTop) / main->Gap - 2);
+            expectTheAxisTraced();
         }
+    }
+
+    // The line of a scan of the centre picture: the axis, on nearly every grid row of the object.
+    void expectTheAxisTraced() const {
+        int found = 0;
+        for (std::size_t i = 1; i < main->Line.size(); ++i)
+            if (main->Line[i] != 0.0) {
+                ++found;
+                EXPECT_NEAR(main->Line[i], scan.axisX(int(i) * main->Gap), 1.5) << i;
+            }
+        EXPECT_GT(found, (scan.objectBottom - scan.objectTop) / main->Gap - 2);
     }
 
     // Steps 1 and 2 on the centre image of `folder`.
