@@ -58,15 +58,6 @@ bool ownsAWindow(Operation operation) {
     return operation == Operation::TestScan || operation == Operation::PreviewLoading;
 }
 
-// A key pressed where the user has brought `window` to the front, as the window system delivers
-// it: menu shortcuts are looked up for the active window.
-void pressIn(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QWidget *focus = QApplication::focusWidget();
-    QTest::keyClick(focus != nullptr && focus->window() == window ? focus : window, key, modifiers);
-}
-
 // The menu bar of the window the user works in.
 QMenuBar *menuBarOf(QWidget *window) {
     if (auto *main = qobject_cast<QMainWindow *>(window))
@@ -158,15 +149,8 @@ class LongOperationEnding : public ScanRoad,
         main->efVertical->setText("200");
         writeFile(outputFile(), earlierModel);
     }
-    // The next case starts from the main window alone, as after Done and OK.
     void TearDown() override {
-        if (WindowRegistry<wAreaSelect>::isOpen())
-            wAreaSelect::instance()->close();
-        if (WindowRegistry<wPreview>::isOpen())
-            wPreview::instance()->close();
-        if (WindowRegistry<wAbout>::isOpen())
-            wAbout::instance()->close();
-        backToTheEventLoop();
+        leaveTheMainWindowAlone();
         setCancelLatch(false);
     }
 
