@@ -170,11 +170,15 @@ class LongOperationEnding : public ScanRoad,
             dialogs.files.push_back(dir.filePath("centre.png"));
             main->pbCentre->click();
             tuneAreaSelection();
-            // The line of that scan is what a stopped scan leaves; with another grid, a scan
-            // that runs is told from it.
+            // Back to tuning with a zoom click: the stage a stopped scan leaves.
+            QTest::mouseClick(wAreaSelect::instance()->Canvas1, Qt::LeftButton, {},
+                              QPoint(200, 200));
+            // The line of the scan before is what a stopped scan leaves; with another grid, a
+            // scan that runs is told from it.
             earlierLine = main->Line;
             earlierGrid = main->HeightGrid;
             earlierStage = stageOf(wAreaSelect::instance());
+            ASSERT_TRUE(wAreaSelect::instance()->ColourRange);
             main->efVertical->setText("100");
             break;
         case Operation::PreviewLoading:
@@ -362,11 +366,12 @@ class LongOperationEnding : public ScanRoad,
             if (stopped) {
                 EXPECT_EQ(main->Line, earlierLine) << "a stopped scan keeps the earlier line";
                 EXPECT_EQ(main->HeightGrid, earlierGrid);
+                EXPECT_EQ(stageOf(wAreaSelect::instance()), earlierStage) << "the stage stays";
             } else {
                 EXPECT_NE(main->HeightGrid, earlierGrid) << "the scan laid its own grid";
                 expectTheAxisTraced();
+                EXPECT_TRUE(wAreaSelect::instance()->SelectPixel) << "the after-scan stage";
             }
-            EXPECT_EQ(stageOf(wAreaSelect::instance()), earlierStage) << "the stage stays";
             EXPECT_TRUE(wAreaSelect::instance()->pbScan->isEnabled());
             break;
         case Operation::PreviewLoading: {
