@@ -191,3 +191,12 @@ edge_segments_output() {
   click "$main" 600 105 444 # 5. Output Location
   answer_dialog '^Save the model as$' "$work/scanned object.obj" save-dialog
 }
+# Segments typed, then 4. Segment Images on a folder, its area selected.
+# <count> <folder> <screenshot suffix>
+choose_segments() {
+  main=$(window '^Tolvex$')
+  type_into "$main" 600 258 52 "$1" # Segments
+  click "$main" 600 105 413         # 4. Segment Images
+  answer_dialog '^Select the folder of segment images$' "$2" "folder-dialog-$3"
+  area_selection "$segment_x" "area-selection-$3"
+}
