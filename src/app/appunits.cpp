@@ -5,7 +5,9 @@
 #include "platform/longoperation.h"
 #include "platform/numberfield.h"
 #include "platform/programwrite.h"
+#include "platform/windowregistry.h"
 #include "scanwindow/wtolvex.h"
+#include "tracing/wpreview.h"
 
 #include <QAction>
 #include <QLabel>
@@ -61,6 +63,9 @@ void App::FieldChanger(const QString &formerUnit, const QString &newUnit) {
         convertLengthText(main->efCalDistance->text().toStdString(), from, to);
     writeText(main->efHeight, height);
     writeText(main->efCalDistance, distance);
+    // The preview window's height field shows the same length: it follows.
+    if (WindowRegistry<wPreview>::isOpen())
+        writeText(wPreview::instance()->efHeight, height);
 }
 
 void App::UpdateUnitDisplay() { showReadout(UnitText, Unit); }

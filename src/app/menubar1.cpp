@@ -78,6 +78,19 @@ void MenuBar1::attachTo(QMenuBar *bar) const {
         bar->addMenu(menu);
 }
 
+QMenuBar *MenuBar1::barFor(QWidget *window) const {
+    auto *bar = new QMenuBar(window);
+    attachTo(bar);
+    return bar;
+}
+
+void MenuBar1::offerShortcutsIn(QWidget *window) const {
+    for (QMenu *menu : menus_)
+        for (QAction *action : menu->actions())
+            if (!action->shortcut().isEmpty())
+                window->addAction(action);
+}
+
 // The editing items work on whichever text field has the focus; Select All goes to the
 // focused numeric field's own handler.
 void MenuBar1::routeEditItems() {

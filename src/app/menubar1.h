@@ -7,6 +7,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 // The program's one menu bar: File, Edit, Units and Window, built in code. Items carry their
 // names as object names and are found by name. Every window with a menu bar shows these same
@@ -22,6 +23,11 @@ class MenuBar1 : public QObject {
 
     // Shows the four menus in a window's own menu bar.
     void attachTo(QMenuBar *bar) const;
+    // A menu bar for `window` showing the four menus.
+    QMenuBar *barFor(QWidget *window) const;
+    // Makes the items' shortcuts work while `window`, which shows no menu bar, is in front: Quit
+    // is in reach from every window of ours.
+    void offerShortcutsIn(QWidget *window) const;
 
   private:
     MenuBar1();

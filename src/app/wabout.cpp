@@ -1,6 +1,7 @@
 #include "app/wabout.h"
 
 #include "app/aboutface.h"
+#include "app/menubar1.h"
 #include "app/versionlabel.h"
 #include "platform/controllayout.h"
 #include "platform/windowregistry.h"
@@ -78,6 +79,7 @@ wAbout::wAbout() {
                    Qt::CustomizeWindowHint);
     setFixedSize(300, 340);
     CreateControls();
+    MenuBar1::instance()->offerShortcutsIn(this);
 }
 
 void wAbout::CreateControls() {

@@ -1,5 +1,6 @@
 #include "areaselect/wareaselect.h"
 
+#include "app/menubar1.h"
 #include "platform/canvascontrol.h"
 #include "platform/controllayout.h"
 #include "platform/numberfield.h"
@@ -132,7 +133,7 @@ wAreaSelect::wAreaSelect() {
     setWindowTitle("Area Selection");
     // No close box, no maximize or minimize button: Done is the only way back.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    content_ = installWindowContent(this, QSize(842, 527), true);
+    content_ = installWindowContent(this, QSize(842, 527), MenuBar1::instance()->barFor(this));
     CreateControls();
     bindHandlers();
 }

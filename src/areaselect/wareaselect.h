@@ -13,6 +13,7 @@
 #include <vector>
 
 class CanvasControl;
+class LongOperation;
 class NumberField;
 class QFrame;
 class QGroupBox;
@@ -212,7 +213,7 @@ class wAreaSelect : public ActivatedWindow<QDialog> {
     void zoomClick(int x, int y);
     // A drag step of the tuning stage, by the pointer's movement in canvas pixels.
     void pan(int movedX, int movedY);
-    void testScan();
+    void testScan(const LongOperation &work);
 
     // Done's way out: the main window again, and a fresh hidden instance for the next opening.
     static void returnToMainWindow();

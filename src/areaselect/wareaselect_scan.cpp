@@ -12,15 +12,45 @@
 
 #include <QProgressBar>
 
+#include <array>
+#include <vector>
+
+namespace {
+
+// What a test scan changes in the main window, given back when it is stopped.
+struct TracedBefore {
+    std::vector<double> line;
+    int heightGrid, gap, totalHeights, process;
+    double singleGap;
+    QImage picture;
+
+    explicit TracedBefore(const wTolvex &main)
+        : line(main.Line), heightGrid(main.HeightGrid), gap(main.Gap),
+          totalHeights(main.TotalHeights), process(main.Process), singleGap(main.SingleGap),
+          picture(main.ThePicture) {}
+
+    void restore(wTolvex &main) const {
+        main.Line = line;
+        main.HeightGrid = heightGrid;
+        main.Gap = gap;
+        main.TotalHeights = totalHeights;
+        main.Process = process;
+        main.SingleGap = singleGap;
+        main.ThePicture = picture;
+    }
+};
+
+} // namespace
+
 void wAreaSelect::pbScan_Action() {
     LongOperation work(this);
     if (!work.acquired())
         return;
-    guardHandler([this] { testScan(); });
+    guardHandler([this, &work] { testScan(work); });
 }
 
 // The real line finder once over the whole image shown, with the kind's settings as they stand.
-void wAreaSelect::testScan() {
+void wAreaSelect::testScan(const LongOperation &work) {
     wTolvex *main = wTolvex::instance();
     if (toInteger(Val(main->efVertical->text().toStdString())) < 1) {
         MsgBox("Vertical Segments must be at least 1 for a test scan");
@@ -32,6 +62,8 @@ void wAreaSelect::testScan() {
         return;
     }
     const QImage &full = wPreview::instance()->ThePicture;
+    const TracedBefore before(*main);
+    const std::array<bool, 4> stage{SelectArea, SelectPixel, SelectColour, ColourRange};
     main->ThePicture = QImage();
     main->ThePicture = asRgb32(full);
     main->Process = Process;
@@ -40,6 +72,19 @@ void wAreaSelect::testScan() {
     main->FindLine(0, main->Process);
     ProgFile->setVisible(false);
     main->ProgFile->setValue(0);
-    enterStage(StageChange::AfterScan);
+    if (!work.finished())
+        before.restore(*main);
+    // A stage the user chose while the scan ran (Select Area, Select Color) stands, with the
+    // canvas it shows.
+    if (stage != std::array<bool, 4>{SelectArea, SelectPixel, SelectColour, ColourRange}) {
+        DrawCanvas();
+        return;
+    }
+    if (work.finished()) {
+        enterStage(StageChange::AfterScan);
+        restorePreview();
+        return;
+    }
     restorePreview();
+    DrawCanvas(); // the trace stopped part way is taken off
 }

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
 
@@ -56,13 +57,19 @@ void carryOutLater() {
 }
 
 // Escape is the cancel key only when it closes nothing: a menu or popup (a field's menu, a
-// popup list) or a modal dialog or message receives the Escape that closes it.
+// popup list) or a modal dialog or message receives the Escape that closes it. A menu closed
+// with Escape leaves its menu bar holding the keyboard, and the next Escape ends that: the menu
+// bar takes it too.
 bool isCancelKey(const QEvent *event) {
     return event->type() == QEvent::KeyPress &&
            static_cast<const QKeyEvent *>(event)->key() == Qt::Key_Escape &&
            QApplication::activePopupWidget() == nullptr &&
-           QApplication::activeModalWidget() == nullptr;
+           QApplication::activeModalWidget() == nullptr &&
+           qobject_cast<QMenuBar *>(QApplication::focusWidget()) == nullptr;
 }
+
+// A Quit or a close waiting to be carried out stops whatever runs until then.
+bool stopWaiting() { return quitWaiting || !waitingCloses.empty(); }
 
 class CancelKeyFilter : public QObject {
   public:
@@ -82,14 +89,15 @@ LongOperation::LongOperation(const QWidget *ownWindow) {
     if (work.busy)
         return;
     owns_ = true;
-    // A press or a request from before the work never stops it.
-    work = Running{true, false, ownWindow};
+    // A press or a request from before the work never stops it; a Quit or close still waiting
+    // does.
+    work = Running{true, stopWaiting(), ownWindow};
 }
 
 LongOperation::~LongOperation() {
     if (!owns_)
         return;
-    // Nothing of this stop is left for the next operation.
+    // Nothing of this stop is left for the next operation but what still waits.
     work = Running{};
     carryOutLater();
 }

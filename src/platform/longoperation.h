@@ -22,7 +22,8 @@ class QWidget;
 // later test in the same operation sees it. Closing any other window (Status, About) closes it
 // at once and the work goes on. The closes, the Quit and the menu commands that wait for the
 // work are carried out from the event loop after the handler has returned, so no window is
-// deleted under a handler that is still on the stack.
+// deleted under a handler that is still on the stack; until then a waiting Quit or close also
+// stops any operation that starts.
 class LongOperation {
   public:
     explicit LongOperation(const QWidget *ownWindow = nullptr);
@@ -31,12 +32,14 @@ class LongOperation {
     LongOperation &operator=(const LongOperation &) = delete;
 
     bool acquired() const { return owns_; }
-    // Asked once, at the end: the work ran to its end and nothing asked it to stop.
+    // Nothing has asked the work to stop: asked at the end, and wherever the step would go on
+    // to show or change something after a stop.
     bool finished() const;
 
     static bool running();
     static bool stopRequested();
-    // Outside an operation (tests) the request waits for the next one, which clears it.
+    // Outside an operation (tests) the request is dropped: the next operation starts unstopped
+    // unless a Quit or close waits.
     static void requestStop();
     static void clearStopRequest();
 

@@ -1,21 +1,16 @@
 #include "platform/windowcontent.h"
 
-#include "app/menubar1.h"
-
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <QWidget>
 
-QWidget *installWindowContent(QWidget *window, QSize contentSize, bool withMenuBar) {
+QWidget *installWindowContent(QWidget *window, QSize contentSize, QMenuBar *menuBar) {
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    if (withMenuBar) {
-        auto *bar = new QMenuBar(window);
-        MenuBar1::instance()->attachTo(bar);
-        layout->setMenuBar(bar);
-    }
+    if (menuBar != nullptr)
+        layout->setMenuBar(menuBar);
     auto *content = new QWidget(window);
     content->setObjectName("content");
     content->setFixedSize(contentSize);

@@ -1,5 +1,6 @@
 #include "scanwindow/wstatus.h"
 
+#include "app/menubar1.h"
 #include "platform/controllayout.h"
 #include "platform/framepaint.h"
 #include "platform/windowregistry.h"
@@ -63,6 +64,7 @@ wStatus::wStatus() {
     Canvas1->setObjectName("Canvas1");
     Canvas1->setGeometry(182, 18, ThumbnailSize, ThumbnailSize);
     Canvas1->setFocusPolicy(Qt::NoFocus);
+    MenuBar1::instance()->offerShortcutsIn(this);
 }
 
 void wStatus::placeBesideMainWindow() {

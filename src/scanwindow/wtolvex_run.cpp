@@ -75,7 +75,7 @@ void wTolvex::pbStart_Action() {
     LongOperation work;
     if (!work.acquired())
         return;
-    guardHandler([this] {
+    guardHandler([this, &work] {
         RunInputs inputs;
         inputs.segmentsText = efSegments->text().toStdString();
         inputs.verticalText = efVertical->text().toStdString();
@@ -96,6 +96,11 @@ void wTolvex::pbStart_Action() {
         inputs.edgeSize = sizeOf(EdgePic.size());
         checkFiles(inputs, ImageFolder, {CentreImage, EdgeImage, OutputLocation},
                    {CentrePic.width(), CentrePic.height(), CentreOrientation});
+        // The check reads every photograph without yielding: a Quit or close pressed meanwhile
+        // is taken now, while the work still holds it, and not lost behind a message.
+        yieldNow();
+        if (!work.finished())
+            return;
         if (const std::optional<std::string> refusal = refuseRun(inputs)) {
             MsgBox(QString::fromStdString(*refusal));
             return;

@@ -1,5 +1,6 @@
 #include "tracing/wpreview.h"
 
+#include "app/menubar1.h"
 #include "platform/canvascontrol.h"
 #include "platform/controllayout.h"
 #include "platform/dialogs.h"
@@ -75,7 +76,7 @@ wPreview *wPreview::instance() { return WindowRegistry<wPreview>::instance(); }
 wPreview::wPreview() {
     setWindowTitle("Centre Calibration");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    content_ = installWindowContent(this, QSize(440, 569), true);
+    content_ = installWindowContent(this, QSize(440, 569), MenuBar1::instance()->barFor(this));
     CreateControls();
     bindHandlers();
 }

@@ -140,7 +140,7 @@ TEST_F(TestScan, ACancelledScanDoesNotStopTheNextOne) {
     scan();
     EXPECT_FALSE(main->Cancelled) << "the stop ended with the scan";
     EXPECT_TRUE(tracedSamples().empty());
-    EXPECT_TRUE(area->SelectPixel);
+    EXPECT_TRUE(area->ColourRange) << "a stopped scan leaves the stage as it was";
 
     scan();
     EXPECT_FALSE(main->Cancelled);

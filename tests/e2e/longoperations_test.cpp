@@ -1,11 +1,12 @@
-// Every long operation met, from inside it, by everything a user can do while it runs. Quit, a
-// close of the main window, a close of the operation's own window (the area-selection window of
-// a test scan or a preview load) and the cancel key stop it, and a stopped step changes nothing:
-// the step state, the height, the markers, the windows and the earlier model stay as they were.
-// A close of the Status or the About window, the Escape that closes a menu and an Escape from
-// before the work do not stop it: it ends as an untouched one does, to the model's bytes. No
-// window is deleted while the handler that runs the operation is on the stack, and the
-// preferences file stays valid.
+// Every long operation met, from inside it, by everything a user can do while it runs. Quit (from
+// the menu, or Ctrl+Q in the Status or the About window), a close of the main window, a close of
+// the operation's own window (the area-selection window of a test scan or a preview load) and the
+// cancel key stop it, and a stopped step changes nothing: the step state, the height, the
+// markers, the line, the previews, the windows and the earlier model stay as they were. A close
+// of the Status or the About window, the Escapes that close a menu opened from the menu bar and
+// then leave the bar, and an Escape from before the work do not stop it: it ends as an untouched
+// one does, to the model's bytes. No window is deleted while the handler that runs the operation
+// is on the stack, and the preferences file stays valid.
 
 #include "e2e/roadfixture.h"
 
@@ -15,11 +16,14 @@
 #include "platform/longoperation.h"
 #include "platform/prefsfolder.h"
 #include "platform/windowregistry.h"
+#include "platform/yield.h"
 #include "support/eventloop.h"
 #include "support/filebytes.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
+#include <array>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -29,6 +33,8 @@ namespace {
 enum class Operation { Run, EdgeCalibration, RunLastStage, HeightTrace, TestScan, PreviewLoading };
 enum class Ending {
     Quit,
+    QuitKeyInStatus,
+    QuitKeyInAbout,
     CloseItsWindow,
     CloseMainWindow,
     EscapeBefore,
@@ -38,13 +44,25 @@ enum class Ending {
     CloseAbout
 };
 
-bool stopsTheWork(Ending ending) {
-    return ending == Ending::Quit || ending == Ending::CloseItsWindow ||
-           ending == Ending::CloseMainWindow || ending == Ending::EscapeDuring;
+bool quits(Ending ending) {
+    return ending == Ending::Quit || ending == Ending::QuitKeyInStatus ||
+           ending == Ending::QuitKeyInAbout || ending == Ending::CloseMainWindow;
 }
 
+bool stopsTheWork(Ending ending) {
+    return quits(ending) || ending == Ending::CloseItsWindow || ending == Ending::EscapeDuring;
+}
+
+// The area-selection window's own work, during which the main window is hidden.
 bool ownsAWindow(Operation operation) {
     return operation == Operation::TestScan || operation == Operation::PreviewLoading;
+}
+
+// The menu bar of the window the user works in.
+QMenuBar *menuBarOf(QWidget *window) {
+    if (auto *main = qobject_cast<QMainWindow *>(window))
+        return main->menuBar();
+    return window->findChild<QMenuBar *>();
 }
 
 bool writesAModel(Operation operation) {
@@ -94,6 +112,11 @@ HeightState heightStateOf(const wTolvex *main) {
 const Road fullTurn{"full", false, false, "24", nullptr, 24, true};
 const QByteArray earlierModel = "# an earlier model\nv 1.0 2.0 3.0\n";
 
+// The area-selection window's set-up stage: area, zoom, colour, tuning.
+std::array<bool, 4> stageOf(const wAreaSelect *area) {
+    return {area->SelectArea, area->SelectPixel, area->SelectColour, area->ColourRange};
+}
+
 int loadedPreviews(const wAreaSelect *area) {
     int loaded = 0;
     for (std::size_t i = 1; i < area->SmallPreviews.size(); ++i)
@@ -110,7 +133,13 @@ class LongOperationEnding : public ScanRoad,
     QPointer<QWidget> itsWindow;
     QPointer<QWidget> closedWindow; // the Status or About window closed during the work
     bool requested = false;
+    bool landedInTheWork = false;
     bool aliveDuringTheRequest = false;
+    bool posted = false;
+    // What a test scan had from the scan before it.
+    std::vector<double> earlierLine;
+    int earlierGrid = 0;
+    std::array<bool, 4> earlierStage{};
 
     void SetUp() override {
         ScanRoad::SetUp();
@@ -120,15 +149,8 @@ class LongOperationEnding : public ScanRoad,
         main->efVertical->setText("200");
         writeFile(outputFile(), earlierModel);
     }
-    // The next case starts from the main window alone, as after Done and OK.
     void TearDown() override {
-        if (WindowRegistry<wAreaSelect>::isOpen())
-            wAreaSelect::instance()->close();
-        if (WindowRegistry<wPreview>::isOpen())
-            wPreview::instance()->close();
-        if (WindowRegistry<wAbout>::isOpen())
-            wAbout::instance()->close();
-        backToTheEventLoop();
+        leaveTheMainWindowAlone();
         setCancelLatch(false);
     }
 
@@ -141,24 +163,34 @@ class LongOperationEnding : public ScanRoad,
             walkToStart(fullTurn);
             break;
         case Operation::HeightTrace:
-            dialogs.files.push_back(dir.filePath("centre.png"));
-            main->pbCentre->click();
-            leaveAreaSelection();
+            // A height set before, which a stopped Set Height keeps.
+            centreAndHeight(dir.path());
             break;
         case Operation::TestScan:
             dialogs.files.push_back(dir.filePath("centre.png"));
             main->pbCentre->click();
             tuneAreaSelection();
+            // Back to tuning with a zoom click: the stage a stopped scan leaves.
+            QTest::mouseClick(wAreaSelect::instance()->Canvas1, Qt::LeftButton, {},
+                              QPoint(200, 200));
+            // The line of the scan before is what a stopped scan leaves; with another grid, a
+            // scan that runs is told from it.
+            earlierLine = main->Line;
+            earlierGrid = main->HeightGrid;
+            earlierStage = stageOf(wAreaSelect::instance());
+            ASSERT_TRUE(wAreaSelect::instance()->ColourRange);
+            main->efVertical->setText("100");
             break;
         case Operation::PreviewLoading:
             main->efSegments->setText("24");
             break;
         }
-        if (ending == Ending::CloseAbout)
+        if (ending == Ending::CloseAbout || ending == Ending::QuitKeyInAbout)
             App::instance()->MenuBar->item("AppleAbout")->trigger();
     }
 
-    // The window whose close stops the work besides the main window's, where it has one.
+    // The window the user works in while the operation runs: the one whose close stops the work
+    // besides the main window's, where it has one.
     QWidget *windowOfTheOperation() const {
         return ownsAWindow(operation) ? static_cast<QWidget *>(wAreaSelect::instance())
                                       : static_cast<QWidget *>(main);
@@ -170,18 +202,23 @@ class LongOperationEnding : public ScanRoad,
             if (requested)
                 return;
             requested = true;
+            landedInTheWork = LongOperation::running();
             request();
-            // What a yield of the work would then do: deferred deletes run. Not from inside the
-            // Status window's own signal, where the work cannot yield.
-            if (operation != Operation::RunLastStage)
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // What a yield of the work would then do: deferred deletes run.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             aliveDuringTheRequest = !mainWindow.isNull() && !itsWindow.isNull();
         };
         if (operation == Operation::RunLastStage) {
+            // The rings yield only at a pump that is due. The request is posted at the first
+            // ring, which is held until its pump is due: the pump delivers the request.
             return QObject::connect(wStatus::instance(), &wStatus::stageWritten, main,
-                                    [once](const QString &stage) {
-                                        if (stage == "Building 3D model")
-                                            once();
+                                    [this, once](const QString &stage) {
+                                        if (stage != "Building 3D model" || posted)
+                                            return;
+                                        posted = true;
+                                        QMetaObject::invokeMethod(qApp, once, Qt::QueuedConnection);
+                                        while (!pumpDue()) {
+                                        }
                                     });
         }
         QProgressBar *bar = nullptr;
@@ -223,10 +260,17 @@ class LongOperationEnding : public ScanRoad,
         case Ending::Quit:
             App::instance()->MenuBar->item("FileQuit")->trigger();
             break;
+        case Ending::QuitKeyInStatus:
+            pressIn(wStatus::instance(), Qt::Key_Q, Qt::ControlModifier);
+            break;
+        case Ending::QuitKeyInAbout:
+            pressIn(wAbout::instance(), Qt::Key_Q, Qt::ControlModifier);
+            break;
         case Ending::CloseItsWindow:
             itsWindow->close();
             break;
         case Ending::CloseMainWindow:
+            ASSERT_TRUE(main->isVisible()) << "only a window on the screen can be closed";
             main->close();
             break;
         case Ending::EscapeDuring:
@@ -235,12 +279,23 @@ class LongOperationEnding : public ScanRoad,
                             Qt::Key_Escape);
             break;
         case Ending::EscapeClosingAMenu: {
-            QMenu *units = App::instance()->MenuBar->item("UnitsMenu")->menu();
-            ASSERT_NE(units, nullptr);
-            units->popup(QPoint(40, 40));
+            // Units opened by a click on its title in the menu bar of the window in front and
+            // closed with Escape, which leaves the bar holding the keyboard; a second Escape
+            // ends that.
+            QWidget *front = windowOfTheOperation();
+            front->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(front));
+            QMenuBar *bar = menuBarOf(front);
+            ASSERT_NE(bar, nullptr);
+            QAction *title = App::instance()->MenuBar->item("UnitsMenu");
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+            QMenu *units = title->menu();
             ASSERT_EQ(QApplication::activePopupWidget(), units);
             QTest::keyClick(units, Qt::Key_Escape);
             EXPECT_FALSE(units->isVisible()) << "the Escape closed the menu";
+            ASSERT_EQ(QApplication::focusWidget(), bar) << "the bar holds the keyboard";
+            QTest::keyClick(bar, Qt::Key_Escape);
+            EXPECT_NE(QApplication::focusWidget(), bar) << "the second Escape left the bar";
             break;
         }
         case Ending::CloseStatus:
@@ -276,10 +331,6 @@ class LongOperationEnding : public ScanRoad,
         }
     }
 
-    bool tracedNothing() const {
-        return std::all_of(main->Line.begin(), main->Line.end(), [](double x) { return x == 0.0; });
-    }
-
     // The whole outcome, read while every window is still there.
     void expectOutcome(const HeightState &before, bool stopped) {
         switch (operation) {
@@ -312,15 +363,29 @@ class LongOperationEnding : public ScanRoad,
             }
             break;
         case Operation::TestScan:
-            EXPECT_EQ(tracedNothing(), stopped);
-            break;
-        case Operation::PreviewLoading:
             if (stopped) {
-                EXPECT_LT(loadedPreviews(wAreaSelect::instance()), 24);
+                EXPECT_EQ(main->Line, earlierLine) << "a stopped scan keeps the earlier line";
+                EXPECT_EQ(main->HeightGrid, earlierGrid);
+                EXPECT_EQ(stageOf(wAreaSelect::instance()), earlierStage) << "the stage stays";
             } else {
-                EXPECT_EQ(loadedPreviews(wAreaSelect::instance()), 24);
+                EXPECT_NE(main->HeightGrid, earlierGrid) << "the scan laid its own grid";
+                expectTheAxisTraced();
+                EXPECT_TRUE(wAreaSelect::instance()->SelectPixel) << "the after-scan stage";
+            }
+            EXPECT_TRUE(wAreaSelect::instance()->pbScan->isEnabled());
+            break;
+        case Operation::PreviewLoading: {
+            const wAreaSelect *area = wAreaSelect::instance();
+            // The stop comes while the third is loaded: those three stay, and no more.
+            EXPECT_EQ(loadedPreviews(area), stopped ? 3 : 24);
+            for (int i = 1; i <= loadedPreviews(area); ++i)
+                EXPECT_FALSE(area->SmallPreviews[std::size_t(i)].isNull()) << i;
+            EXPECT_TRUE(area->SelectArea) << "the window waits for the area, as before";
+            if (ending != Ending::CloseStatus) {
+                EXPECT_EQ(wStatus::instance()->stStatus->text(), "24 Images");
             }
             break;
+        }
         }
     }
 
@@ -346,6 +411,7 @@ class LongOperationEnding : public ScanRoad,
         }
         case Operation::TestScan: {
             const std::vector<double> line = main->Line;
+            main->Line.assign(line.size(), 0.0);
             start();
             EXPECT_EQ(main->Line, line) << "the line of an untouched scan";
             break;
@@ -378,10 +444,10 @@ TEST_P(LongOperationEnding, OnlyAStopStopsTheWorkAndAStoppedStepChangesNothing) 
     const HeightState before = heightStateOf(main);
     QMetaObject::Connection armed;
     if (ending == Ending::EscapeBefore) {
-        // The key stopped an earlier piece of work, which has ended: nothing of it is left.
-        LongOperation earlier;
-        QTest::keyClick(itsWindow, Qt::Key_Escape);
-        ASSERT_TRUE(UserCancelled());
+        // Pressed in the window in front before the work: no work to stop, nothing kept.
+        pressIn(itsWindow->isVisible() ? itsWindow.data() : main, Qt::Key_Escape);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_FALSE(UserCancelled()) << "an Escape outside work is no stop";
     } else
         armed = armRequest();
     start();
@@ -390,6 +456,7 @@ TEST_P(LongOperationEnding, OnlyAStopStopsTheWorkAndAStoppedStepChangesNothing) 
 
     ASSERT_NE(requested, ending == Ending::EscapeBefore) << "the request landed in the work";
     if (requested) {
+        EXPECT_TRUE(landedInTheWork) << "the request came after the work";
         EXPECT_TRUE(aliveDuringTheRequest) << "a window was deleted inside the operation";
     }
     // The handler has returned; nothing it used has gone yet.
@@ -403,7 +470,7 @@ TEST_P(LongOperationEnding, OnlyAStopStopsTheWorkAndAStoppedStepChangesNothing) 
     }
 
     // Back in the event loop: what waited for the operation is carried out.
-    const bool quit = ending == Ending::Quit || ending == Ending::CloseMainWindow;
+    const bool quit = quits(ending);
     if (quit) {
         EXPECT_EQ(runUntilQuit(), 0);
     }
@@ -441,23 +508,32 @@ const char *operationName(Operation operation) {
 }
 
 const char *endingName(Ending ending) {
-    const char *names[] = {"quit",          "close_its_window", "close_main_window",
-                           "escape_before", "escape_during",    "escape_closing_a_menu",
-                           "close_status",  "close_about"};
+    const char *names[] = {"quit",
+                           "quit_key_in_status",
+                           "quit_key_in_about",
+                           "close_its_window",
+                           "close_main_window",
+                           "escape_before",
+                           "escape_during",
+                           "escape_closing_a_menu",
+                           "close_status",
+                           "close_about"};
     return names[int(ending)];
 }
 
 // Every operation with every ending that can meet it: only the area-selection window's own work
-// has a window of its own to close.
+// has a window of its own to close, and hides the main window meanwhile.
 std::vector<std::tuple<Operation, Ending>> everyCase() {
     std::vector<std::tuple<Operation, Ending>> cases;
     for (Operation operation :
          {Operation::Run, Operation::EdgeCalibration, Operation::RunLastStage,
           Operation::HeightTrace, Operation::TestScan, Operation::PreviewLoading})
-        for (Ending ending : {Ending::Quit, Ending::CloseItsWindow, Ending::CloseMainWindow,
-                              Ending::EscapeBefore, Ending::EscapeDuring,
-                              Ending::EscapeClosingAMenu, Ending::CloseStatus, Ending::CloseAbout})
-            if (ending != Ending::CloseItsWindow || ownsAWindow(operation))
+        for (Ending ending :
+             {Ending::Quit, Ending::QuitKeyInStatus, Ending::QuitKeyInAbout, Ending::CloseItsWindow,
+              Ending::CloseMainWindow, Ending::EscapeBefore, Ending::EscapeDuring,
+              Ending::EscapeClosingAMenu, Ending::CloseStatus, Ending::CloseAbout})
+            if ((ending == Ending::CloseItsWindow) == ownsAWindow(operation) ||
+                (ending != Ending::CloseItsWindow && ending != Ending::CloseMainWindow))
                 cases.emplace_back(operation, ending);
     return cases;
 }

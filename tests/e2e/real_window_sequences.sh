@@ -4,8 +4,8 @@
 # trace on the canvas, then Start, whose model must be the scanned shape; a long run with Object
 # height, Vertical Segments and Segments typed while it runs, each field seen to take the keys
 # and put its text back, whose model must be byte for byte that of the same run untouched; the
-# same run with the Units menu opened by a click and closed with Escape, which must cancel
-# nothing and give that model again; the same run with the Status window closed with its close
+# same run with the Units menu opened by a click and closed with Escape, then Escape pressed
+# again, which must cancel nothing and give that model again; the same run with the Status window closed with its close
 # button, which must give that model again and bring the Status window back with the next stage;
 # Start on a copy of the scan's photographs with the last one cut to half its bytes, then on one
 # whose last photograph has another size, each of which must be refused before anything is traced
@@ -82,15 +82,6 @@ wait_for_model "no model after the test scan"
 
 # A long run: the scan's photographs a hundred times over.
 count=$("$fixture" repeat "$work/scan/segments" 100 "$work/many") || fail "no long scan"
-# Segments typed, then 4. Segment Images on a folder, its area selected.
-# <count> <folder> <screenshot suffix>
-choose_segments() {
-  main=$(window '^Tolvex$')
-  type_into "$main" 600 258 52 "$1" # Segments
-  click "$main" 600 105 413         # 4. Segment Images
-  answer_dialog '^Select the folder of segment images$' "$2" "folder-dialog-$3"
-  area_selection "$segment_x" "area-selection-$3"
-}
 choose_segments "$count" "$work/many" many
 main=$(window '^Tolvex$')
 rm -f "$model"
@@ -130,7 +121,7 @@ cmp -s "$model" "$work/untouched.obj" || fail "typing during the run changed its
 shot "$main" main-window-after-typing
 
 # The Units menu opened with a click on its title during a run, and closed with Escape: that
-# Escape closes the menu and cancels nothing.
+# Escape closes the menu and cancels nothing, nor does the next one.
 visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 windows_until() { # <test> <count>: waits up to 10 s until the count of our visible windows passes
   local deadline=$((SECONDS + 10))
@@ -151,7 +142,12 @@ run_bar_filled && [ ! -s "$model" ] ||
   fail "the run was over before the Escape: the walk needs a longer run"
 xdotool key Escape
 windows_until -le "$windows" || fail "Escape did not close the Units menu"
-wait_for_model "the Escape that closed the Units menu ended the run without a model" running
+# The menu bar keeps the keyboard after its menu closed; people press Escape again, which the
+# bar takes to let it go.
+run_bar_filled && [ ! -s "$model" ] ||
+  fail "the run was over before the second Escape: the walk needs a longer run"
+xdotool key Escape
+wait_for_model "the Escapes that closed the Units menu and left its bar ended the run without a model" running
 cmp -s "$model" "$work/untouched.obj" ||
   fail "the run whose Units menu was opened and closed wrote another model"
 

@@ -2,9 +2,10 @@
 # A person's walk through Tolvex in a real X server: the built program is driven only through
 # key presses, mouse clicks at control positions and paths typed into the file dialogs, through
 # the six steps on a generated scan (with a message closed by Escape just before Start, which
-# must not cancel the run), then a second Start quit at once with Ctrl+Q. The written model, the
-# earlier model left whole by the quit run, the exit status and the preferences file are
-# checked, and a screenshot of each window passed through is kept in the output folder.
+# must not cancel the run), then a second Start quit at once with Ctrl+Q in the Status window.
+# The written model, the earlier model left whole by the quit run, the exit status and the
+# preferences file are checked, and a screenshot of each window passed through is kept in the
+# output folder.
 # Usage: real_window_walk.sh <tolvex binary> <scanfixture binary> <output folder>
 source "$(dirname "$0")/walk_common.sh"
 
@@ -31,15 +32,21 @@ shot "$(window '^Status$')" status
 shot "$main" main-window-after-run
 "$fixture" check "$model" || fail "the model is not the scanned shape"
 
-# Quit during a run: Start and Ctrl+Q at once. The run stops, the program ends with status 0 and
-# the earlier model (marked, so a finished run would show) stays byte for byte.
+# Quit during a run from the Status window: Start, a click on the Status window (which comes to
+# the front at each stage anyway) and Ctrl+Q there at once. The run stops, the program ends with
+# status 0 and the earlier model (marked, so a finished run would show) stays byte for byte.
+# A run long enough that the keys come while it runs: the scan's photographs a hundred times.
+count=$("$fixture" repeat "$work/scan/segments" 100 "$work/many") || fail "no long scan"
+choose_segments "$count" "$work/many" many
+main=$(window '^Tolvex$')
 echo "# the earlier model" >>"$model"
 cp "$model" "$work/earlier.obj"
+status=$(window '^Status$')
 xdotool windowfocus --sync "$main" 2>/dev/null || true
 top=$(content_top "$main" 600)
 xdotool mousemove --window "$main" 187 $((475 + top))
 sleep 0.15
-xdotool click 1 key --clearmodifiers ctrl+q
+xdotool click 1 mousemove --window "$status" 260 100 click 1 key --clearmodifiers ctrl+q
 program_ends Quit
 cmp -s "$model" "$work/earlier.obj" || fail "the run quit half way changed the earlier model"
 prefs=$home/.config/Tolvex/TVXPrefs

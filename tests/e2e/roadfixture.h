@@ -5,12 +5,15 @@
 // area-selection window, the preview window's markers, Start. Shared by the end-to-end tests.
 
 #include "app/app.h"
+#include "app/wabout.h"
 #include "areaselect/wareaselect.h"
 #include "platform/canvascontrol.h"
 #include "platform/imageview.h"
 #include "platform/numberfield.h"
+#include "platform/windowregistry.h"
 #include "scanwindow/wstatus.h"
 #include "scanwindow/wtolvex.h"
+#include "support/eventloop.h"
 #include "support/modelfile.h"
 #include "support/scangenerator.h"
 #include "support/scripteddialogs.h"
@@ -33,6 +36,16 @@
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+
+// A key pressed where the user has brought `window` to the front, as the window system delivers
+// it: to the focused control, and menu shortcuts are looked up for the active window.
+inline void pressIn(QWidget *window, Qt::Key key,
+                    Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr && focus->window() == window ? focus : window, key, modifiers);
+}
 
 struct Road {
     const char *name;
@@ -59,6 +72,17 @@ class ScanRoad : public ::testing::Test {
         App::instance()->Activate();
         main = wTolvex::instance();
         main->show();
+    }
+
+    // The next case starts from the main window alone, as after Done and OK.
+    static void leaveTheMainWindowAlone() {
+        if (WindowRegistry<wAreaSelect>::isOpen())
+            wAreaSelect::instance()->close();
+        if (WindowRegistry<wPreview>::isOpen())
+            wPreview::instance()->close();
+        if (WindowRegistry<wAbout>::isOpen())
+            wAbout::instance()->close();
+        backToTheEventLoop();
     }
 
     virtual QString outputFile() const { return dir.filePath("scanned object.obj"); }
@@ -185,14 +209,19 @@ class ScanRoad : public ::testing::Test {
             // Return runs a test scan, which finds the axis.
             QTest::keyClick(area->efSmoothing, Qt::Key_Return);
             ASSERT_TRUE(area->SelectPixel);
-            int found = 0;
-            for (std::size_t i = 1; i < main->Line.size(); ++i)
-                if (main->Line[i] != 0.0) {
-                    ++found;
-                    EXPECT_NEAR(main->Line[i], scan.axisX(int(i) * main->Gap), 1.5) << i;
-                }
-            EXPECT_GT(found, (scan.objectBottom - scan.objectTop) / main->Gap - 2);
+            expectTheAxisTraced();
         }
+    }
+
+    // The line of a scan of the centre picture: the axis, on nearly every grid row of the object.
+    void expectTheAxisTraced() const {
+        int found = 0;
+        for (std::size_t i = 1; i < main->Line.size(); ++i)
+            if (main->Line[i] != 0.0) {
+                ++found;
+                EXPECT_NEAR(main->Line[i], scan.axisX(int(i) * main->Gap), 1.5) << i;
+            }
+        EXPECT_GT(found, (scan.objectBottom - scan.objectTop) / main->Gap - 2);
     }
 
     // Steps 1 and 2 on the centre image of `folder`.

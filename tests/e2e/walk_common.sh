@@ -118,7 +118,17 @@ answer_dialog() {
   shot "$id" "$3"
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 10 "$2"
+  sleep 0.3
   xdotool key Return
+  # On a loaded machine the name's completion list can open late and take the Return: the
+  # dialog still stands, and a person presses Return again.
+  local tries
+  for tries in 1 2 3; do
+    timeout 5 bash -c "while xdotool search --onlyvisible --name '$1' >/dev/null 2>&1; do sleep 0.1; done" &&
+      return 0
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    xdotool key Return
+  done
   gone "$1"
 }
 # In the area-selection window <id>: the whole canvas dragged from corner to corner, Select.
@@ -202,4 +212,14 @@ message_text() {
   xdotool key --clearmodifiers ctrl+a ctrl+c
   sleep 0.3
   QT_QPA_PLATFORM=xcb "$clipboard" 2>/dev/null
+}
+
+# Segments typed, then 4. Segment Images on a folder, its area selected.
+# <count> <folder> <screenshot suffix>
+choose_segments() {
+  main=$(window '^Tolvex$')
+  type_into "$main" 600 258 52 "$1" # Segments
+  click "$main" 600 105 413         # 4. Segment Images
+  answer_dialog '^Select the folder of segment images$' "$2" "folder-dialog-$3"
+  area_selection "$segment_x" "area-selection-$3"
 }

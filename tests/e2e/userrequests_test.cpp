@@ -1,0 +1,325 @@
+// What the user asks for around long work, besides the stops of the lifetime table: Ctrl+Q from
+// every window of the program at rest; a Quit or a close of the main window while Start checks
+// the photographs, when the check ends in a refusal; a Start pressed before a waiting Quit is
+// carried out; a unit chosen during Set Height; Select Area or Select Color pressed during a
+// test scan.
+
+#include "e2e/roadfixture.h"
+
+#include "app/menubar1.h"
+#include "app/wabout.h"
+#include "platform/longoperation.h"
+#include "platform/windowregistry.h"
+#include "support/eventloop.h"
+#include "support/filebytes.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QMessageBox>
+#include <functional>
+#include <string>
+
+namespace {
+
+const Road fullTurn{"full", false, false, "24", nullptr, 24, true};
+const QByteArray earlierModel = "# an earlier model\nv 1.0 2.0 3.0\n";
+
+class UserRequests : public ScanRoad {
+  protected:
+    void SetUp() override {
+        ScanRoad::SetUp();
+        installCancelKeyFilter(); // as the program's start-up does
+        main->efVertical->setText("200");
+        App::instance()->MenuBar->item("UnitsMetres")->trigger();
+    }
+    void TearDown() override {
+        leaveTheMainWindowAlone();
+        App::instance()->MenuBar->item("UnitsMetres")->trigger();
+    }
+
+    QString model() const { return dir.filePath("scanned object.obj"); }
+
+    // The program has ended as Quit ends it: exit status 0, every window closed.
+    void expectQuit() {
+        EXPECT_EQ(runUntilQuit(), 0);
+        backToTheEventLoop();
+        for (QWidget *window : QApplication::topLevelWidgets())
+            EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+    }
+};
+
+// Ctrl+Q at rest, pressed in each window the user can have in front.
+struct InFront {
+    const char *name;
+    std::function<QWidget *(UserRequests &, wTolvex *)> open;
+};
+
+class QuitKeyAtRest : public UserRequests, public ::testing::WithParamInterface<InFront> {
+  public:
+    using ScanRoad::dialogs;
+    using ScanRoad::dir;
+    using ScanRoad::leaveAreaSelection;
+};
+
+TEST_P(QuitKeyAtRest, EndsTheProgram) {
+    QWidget *window = GetParam().open(*this, main);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(window->isVisible());
+    pressIn(window, Qt::Key_Q, Qt::ControlModifier);
+    expectQuit();
+}
+
+QWidget *theAreaSelection(wTolvex *main) {
+    main->pbScan->click(); // Calibrate
+    return wAreaSelect::instance();
+}
+
+QWidget *theAbout() {
+    App::instance()->MenuBar->item("AppleAbout")->trigger();
+    return wAbout::instance();
+}
+
+QWidget *theStatus() {
+    App::instance()->MenuBar->item("WindowStatus")->trigger();
+    return wStatus::instance();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, QuitKeyAtRest,
+    ::testing::Values(InFront{"Main", [](UserRequests &,
+                                         wTolvex *main) { return static_cast<QWidget *>(main); }},
+                      InFront{"Status", [](UserRequests &, wTolvex *) { return theStatus(); }},
+                      InFront{"About", [](UserRequests &, wTolvex *) { return theAbout(); }},
+                      InFront{"AreaSelection",
+                              [](UserRequests &, wTolvex *main) { return theAreaSelection(main); }},
+                      // The main window hidden behind the area selection: the Status window is all
+                      // the user sees of it.
+                      InFront{"StatusOverTheAreaSelection",
+                              [](UserRequests &, wTolvex *main) {
+                                  theAreaSelection(main);
+                                  return theStatus();
+                              }},
+                      InFront{"AboutOverTheAreaSelection",
+                              [](UserRequests &, wTolvex *main) {
+                                  theAreaSelection(main);
+                                  return theAbout();
+                              }},
+                      InFront{"Preview",
+                              [](UserRequests &test, wTolvex *main) -> QWidget * {
+                                  auto &t = static_cast<QuitKeyAtRest &>(test);
+                                  t.dialogs.files.push_back(t.dir.filePath("centre.png"));
+                                  main->pbCentre->click();
+                                  t.leaveAreaSelection();
+                                  main->pbHeight->click();
+                                  return wPreview::instance();
+                              }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A message that behaves as the real one for what the user presses meanwhile: modal, in front,
+// and holding the keyboard until it is closed.
+class ModalMessages : public ScriptedDialogs {
+  public:
+    void message(QWidget *, const QString &text) override {
+        messages << text;
+        QMessageBox box(QMessageBox::NoIcon, "Tolvex", text, QMessageBox::Ok);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        // What waited for the event loop reaches the message, as in its own loop.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+        QCoreApplication::processEvents();
+        box.close();
+    }
+};
+
+enum class DuringTheCheck { Nothing, QuitKey, CloseMainWindow };
+
+class QuitDuringStartsCheck : public UserRequests,
+                              public ::testing::WithParamInterface<DuringTheCheck> {};
+
+// The check reads every photograph without yielding: what the user presses meanwhile waits in
+// the window system's queue, and is delivered at the next pump, here after the last photograph
+// was found cut short.
+TEST_P(QuitDuringStartsCheck, IsCarriedOutWhateverTheCheckFound) {
+    walkToStart(fullTurn);
+    writeFile(model(), earlierModel);
+    // The last photograph the run takes, a camera's JPEG copied only in part.
+    QFile::remove(dir.filePath("segments/seg0023.png"));
+    QByteArray whole;
+    QBuffer buffer(&whole);
+    buffer.open(QIODevice::WriteOnly);
+    scan.segmentImage(23).save(&buffer, "JPEG", 92);
+    writeFile(dir.filePath("segments/seg0023.jpg"), whole.left(whole.size() * 47 / 100));
+    ModalMessages messages;
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    const DuringTheCheck request = GetParam();
+    QPointer<wTolvex> mainWindow(main);
+    QMetaObject::invokeMethod(
+        qApp,
+        [request, mainWindow] {
+            // A modal window in front takes the keys, and Qt drops a close of a window it
+            // blocks.
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal != nullptr) {
+                ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
+            }
+            if (request == DuringTheCheck::QuitKey)
+                QTest::keyClick(modal != nullptr ? modal : mainWindow.data(), Qt::Key_Q,
+                                Qt::ControlModifier);
+            else if (request == DuringTheCheck::CloseMainWindow && modal == nullptr)
+                mainWindow->close();
+        },
+        Qt::QueuedConnection);
+
+    main->pbStart->click();
+
+    if (request == DuringTheCheck::Nothing) {
+        ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_TRUE(messages.messages[0].contains("seg0023.jpg"))
+            << messages.messages[0].toStdString();
+        backToTheEventLoop();
+        EXPECT_TRUE(main->isVisible()) << "the refusal alone ends nothing";
+    } else {
+        EXPECT_EQ(messages.messages, QStringList{}) << "a stopped Start says nothing more";
+        expectQuit();
+    }
+    EXPECT_EQ(fileBytes(model()), earlierModel);
+}
+
+std::string checkRequestName(const ::testing::TestParamInfo<DuringTheCheck> &info) {
+    const char *names[] = {"Nothing", "QuitKey", "CloseMainWindow"};
+    return names[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, QuitDuringStartsCheck,
+                         ::testing::Values(DuringTheCheck::Nothing, DuringTheCheck::QuitKey,
+                                           DuringTheCheck::CloseMainWindow),
+                         checkRequestName);
+
+enum class Waiting { Quit, CloseMainWindow };
+
+class StartBeforeAWaitingQuit : public UserRequests,
+                                public ::testing::WithParamInterface<Waiting> {};
+
+// The Quit or close asked during a run waits for the event loop; a Start pressed before that is
+// stopped as the first run was, and the program still ends.
+TEST_P(StartBeforeAWaitingQuit, IsStoppedToo) {
+    walkToStart(fullTurn);
+    writeFile(model(), earlierModel);
+    bool requested = false;
+    const Waiting request = GetParam();
+    QMetaObject::Connection armed =
+        QObject::connect(main->ProgTotal, &QProgressBar::valueChanged, main, [&](int file) {
+            if (file != 2 || requested)
+                return;
+            requested = true;
+            if (request == Waiting::Quit)
+                App::instance()->MenuBar->item("FileQuit")->trigger();
+            else
+                main->close();
+        });
+    main->pbStart->click();
+    QObject::disconnect(armed);
+    ASSERT_TRUE(requested);
+    ASSERT_FALSE(LongOperation::running());
+
+    main->pbStart->click();
+
+    EXPECT_EQ(dialogs.messages, QStringList{});
+    EXPECT_EQ(wStatus::instance()->stStatus->text(), "") << "the second run was stopped";
+    EXPECT_EQ(fileBytes(model()), earlierModel);
+    expectQuit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, StartBeforeAWaitingQuit,
+                         ::testing::Values(Waiting::Quit, Waiting::CloseMainWindow),
+                         [](const auto &info) {
+                             return std::string(info.param == Waiting::Quit ? "Quit"
+                                                                            : "CloseMainWindow");
+                         });
+
+// Every length field on screen follows the unit: the preview window's height too, whether the
+// unit is chosen while Set Height traces (carried out once it has ended) or with the preview
+// window open.
+TEST_F(UserRequests, AUnitChosenDuringSetHeightConvertsThePreviewsHeight) {
+    dialogs.files.push_back(dir.filePath("centre.png"));
+    main->pbCentre->click();
+    leaveAreaSelection();
+    main->efHeight->setText("0.14");
+    bool chosen = false;
+    QMetaObject::Connection armed =
+        QObject::connect(main->ProgFile, &QProgressBar::valueChanged, main, [&](int row) {
+            if (row > 20 && !chosen) {
+                chosen = true;
+                App::instance()->MenuBar->item("UnitsMillimetres")->trigger();
+            }
+        });
+    main->pbHeight->click();
+    QObject::disconnect(armed);
+    ASSERT_TRUE(chosen);
+    backToTheEventLoop();
+
+    wPreview *preview = wPreview::instance();
+    ASSERT_TRUE(preview->isVisible());
+    EXPECT_EQ(main->efHeight->text(), "140");
+    EXPECT_EQ(preview->efHeight->text(), "140");
+    EXPECT_TRUE(UnitsMillimetres()->isChecked());
+
+    App::instance()->MenuBar->item("UnitsInches")->trigger();
+    EXPECT_EQ(main->efHeight->text(), "5.5118113");
+    EXPECT_EQ(preview->efHeight->text(), main->efHeight->text());
+}
+
+// Select Area or Select Color pressed while a test scan runs: the window is in that stage when
+// the scan has ended, showing that stage's canvas, not the trace.
+struct PressedDuringScan {
+    const char *name;
+    QPushButton *wAreaSelect::*button;
+    bool wAreaSelect::*stage;
+};
+
+class StageChosenDuringATestScan : public UserRequests,
+                                   public ::testing::WithParamInterface<PressedDuringScan> {};
+
+TEST_P(StageChosenDuringATestScan, Stands) {
+    dialogs.files.push_back(dir.filePath("centre.png"));
+    main->pbCentre->click();
+    tuneAreaSelection();
+    ASSERT_FALSE(HasFatalFailure());
+    wAreaSelect *area = wAreaSelect::instance();
+    // A zoom click after the colour was picked: back to tuning, where Scan, Select Area and
+    // Select Color are offered.
+    QTest::mouseClick(area->Canvas1, Qt::LeftButton, {}, QPoint(200, 200));
+    ASSERT_TRUE(area->ColourRange);
+    QPushButton *button = area->*GetParam().button;
+    ASSERT_TRUE(button->isEnabled());
+
+    bool pressed = false;
+    QMetaObject::Connection armed =
+        QObject::connect(area->ProgFile, &QProgressBar::valueChanged, area, [&](int row) {
+            if (row > 20 && !pressed) {
+                pressed = true;
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+        });
+    area->pbScan->click();
+    QObject::disconnect(armed);
+    ASSERT_TRUE(pressed);
+
+    EXPECT_TRUE(area->*GetParam().stage) << "the stage pressed for stands";
+    EXPECT_FALSE(area->ColourRange);
+    EXPECT_FALSE(area->SelectPixel);
+    const QImage shown = area->Canvas1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, area->CanvasPic.convertToFormat(QImage::Format_RGB32))
+        << "the canvas shows the stage's picture, not the trace";
+    expectTheAxisTraced();
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, StageChosenDuringATestScan,
+                         ::testing::Values(PressedDuringScan{"SelectArea", &wAreaSelect::pbArea,
+                                                             &wAreaSelect::SelectArea},
+                                           PressedDuringScan{"SelectColor", &wAreaSelect::pbColour,
+                                                             &wAreaSelect::SelectColour}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
