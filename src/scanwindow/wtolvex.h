@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/settinglimits.h"
+#include "model/runsettings.h"
 #include "platform/activatedwindow.h"
 #include "platform/arrays.h"
 #include "platform/imageview.h"
 #include "platform/longoperation.h"
-#include "scanwindow/runsettings.h"
 
 #include <QImage>
 #include <QMainWindow>
