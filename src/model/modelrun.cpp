@@ -63,9 +63,8 @@ class ModelRun {
         std::vector<std::string> traced; // the names, for telling which ones are missing
         for (std::size_t index = 0; index < files.size(); ++index) {
             const int k = static_cast<int>(index) + 1;
-            if (stopAsked())
+            if (stopAsked() || progress_.report(RunStep::of(RunStep::Kind::FileReached, k)))
                 break;
-            progress_.report(RunStep::of(RunStep::Kind::FileReached, k));
             // Past the segment count, or past the columns the run holds (a lathe model sized by
             // its degrees), no file is opened: what follows the scan's photographs is no part of
             // it, whatever it holds.
