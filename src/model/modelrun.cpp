@@ -34,11 +34,7 @@ class ModelRun {
         if (!QFileInfo(settings_.folder).isDir())
             stopWith(goneText(settings_.folder));
         const double span = stopMessage_.isEmpty() ? imagePass() : 0.0;
-        RunResult result = stopAsked() ? RunResult{RunResult::End::Stopped, {}, {}, {}}
-                           // A photograph that cannot be used would put every later one at
-                           // the wrong angle.
-                           : !stopMessage_.isEmpty() ? RunResult::failed(stopMessage_)
-                                                     : writeModel(span);
+        RunResult result = outcome(span);
         result.skipped = skipped_;
         if (traced_)
             result.grid = grid_;
@@ -46,6 +42,15 @@ class ModelRun {
     }
 
   private:
+    RunResult outcome(double span) {
+        if (stopAsked())
+            return {RunResult::End::Stopped, {}, {}, {}};
+        // A photograph that cannot be used would put every later one at the wrong angle.
+        if (!stopMessage_.isEmpty())
+            return RunResult::failed(stopMessage_);
+        return writeModel(span);
+    }
+
     // Traces the images in name order up to the segment count; returns the image span.
     double imagePass() {
         const SegmentFiles listed = segmentFiles(

@@ -4,6 +4,7 @@
 #include "tracing/heightgrid.h"
 
 #include <QString>
+#include <optional>
 
 // How a model run ended, and why.
 struct RunResult {

@@ -9,6 +9,7 @@
 #include "model/skippedimages.h"
 #include "platform/dialogs.h"
 #include "platform/framepaint.h"
+#include "platform/longoperation.h"
 #include "platform/ticks.h"
 #include "platform/yield.h"
 #include "scanwindow/wstatus.h"
@@ -25,7 +26,7 @@ QString qText(const std::string &text) { return QString::fromStdString(text); }
 
 // The window side of a model run: the bars, the Status window's stage text, time and frames,
 // the traced copy, and the yields. Every report is answered with the running operation's stop
-// request.
+// request, the one stop of all long work.
 class WindowRunProgress final : public RunProgress {
   public:
     explicit WindowRunProgress(wTolvex &main) : main_(main) {}
@@ -63,7 +64,7 @@ class WindowRunProgress final : public RunProgress {
                 showOutline(lastOutline_);
             break;
         }
-        return main_.Cancelled;
+        return LongOperation::stopRequested();
     }
 
     TraceObserver &tracing(const QImage &picture, int number) override {
