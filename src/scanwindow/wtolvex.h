@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/settinglimits.h"
+#include "model/runsettings.h"
 #include "platform/activatedwindow.h"
 #include "platform/arrays.h"
 #include "platform/imageview.h"
 #include "platform/longoperation.h"
-#include "scanwindow/runsettings.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -218,9 +218,10 @@ class wTolvex : public ActivatedWindow<QMainWindow> {
     bool EdgeCalibrate();
     bool EdgeCalibrate(const RunSettings &run);
 
-    // The model building run. Cancelled tells a cancelled run; otherwise the outcome says whether
-    // the model was written, or not (the user has been told why: a photograph that cannot be
-    // used, no surface, a file that could not be written).
+    // The model building run (model/modelrun.h), shown in the windows. Cancelled tells a
+    // cancelled run; otherwise the outcome says whether the model was written, or not (the user
+    // has been told why: a photograph that cannot be used, no surface, a file that could not be
+    // written).
     enum class RunOutcome { Written, Failed };
     RunOutcome CreateModel();
     RunOutcome CreateModel(const RunSettings &run);

@@ -3,6 +3,7 @@
 #include "areaselect/wareaselect.h"
 #include "platform/filebars.h"
 #include "platform/longoperation.h"
+#include "platform/pictureviews.h"
 #include "platform/yield.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/linefinder.h"
@@ -15,6 +16,21 @@
 namespace {
 
 void showTraceOnAreaCanvas() { wAreaSelect::instance()->showTrace(); }
+
+// The bars emptied and set to the picture's rows; the scan's BigBuffer given the picture's size.
+FileBars barsForTrace(wTolvex &scan, const QImage &picture) {
+    FileBars bars = scan.fileBars();
+    bars.setMaximum(0);
+    // A buffer of the right size is reused, which spares a fresh allocation for every image of
+    // a run.
+    QImage &buffer = scan.BigBuffer;
+    if (buffer.size() != picture.size() || buffer.format() != QImage::Format_RGB32)
+        buffer = QImage(picture.size(), QImage::Format_RGB32);
+    bars.refresh();
+    bars.setMaximum(picture.height());
+    bars.setValue(0);
+    return bars;
+}
 
 } // namespace
 
@@ -53,6 +69,22 @@ void WindowTraceObserver::lineTraced(const LineTrace &trace) {
     }
     showTraceOnAreaCanvas();
     bars_.fill();
+}
+
+WindowTrace::WindowTrace(wTolvex &scan, const QImage &picture, bool copyWhenShown)
+    : scan_(scan), bars_(barsForTrace(scan, picture)),
+      copy_(scan.BigBuffer, viewOf(picture),
+            [copyWhenShown] { return !copyWhenShown || wAreaSelect::instance()->isVisible(); }),
+      thumbnail_(picture), observer_(bars_, copy_, thumbnail_, scan.TraceColour) {}
+
+void WindowTrace::keepThumbnail(const LineTrace &trace, int frame) {
+    if (trace.stop == TraceStop::CancelledInDetection)
+        return;
+    std::vector<QImage> &frames = scan_.AnimatedPreview;
+    if (static_cast<std::size_t>(frame) >= frames.size())
+        frames.resize(static_cast<std::size_t>(frame) + 1);
+    frames[static_cast<std::size_t>(frame)] =
+        thumbnail_.make(trace, scan_.TraceColour, copy_.made() ? &scan_.BigBuffer : nullptr);
 }
 
 void recordMarkers(wTolvex &scan, const LineTrace &trace) {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/filebars.h"
 #include "platform/imageview.h"
+#include "tracing/tracedcopy.h"
 #include "tracing/traceobserver.h"
+#include "tracing/tracethumbnail.h"
 
-class FileBars;
-class TraceThumbnail;
-class TracedCopyFill;
+class QImage;
 class wTolvex;
 struct LineTrace;
 
@@ -29,6 +30,29 @@ class WindowTraceObserver final : public TraceObserver {
     TraceThumbnail &thumbnail_;
     Color traceColour_;
     bool detected_ = false; // the rows after detection are the sampling pass's
+};
+
+// The window work around one trace of `picture`, which must stay alive for the trace: the file
+// bars set to its rows, the traced copy in the main window's BigBuffer (made only while the
+// area-selection window shows it when `copyWhenShown`), the Status window's thumbnail, and the
+// observer that feeds them.
+class WindowTrace {
+  public:
+    WindowTrace(wTolvex &scan, const QImage &picture, bool copyWhenShown);
+    WindowTrace(const WindowTrace &) = delete;
+    WindowTrace &operator=(const WindowTrace &) = delete;
+
+    TraceObserver &observer() { return observer_; }
+    // The finished trace as the Status window's frame `frame`; none for a trace stopped before
+    // its line was found.
+    void keepThumbnail(const LineTrace &trace, int frame);
+
+  private:
+    wTolvex &scan_;
+    FileBars bars_;
+    TracedCopyFill copy_;
+    TraceThumbnail thumbnail_;
+    WindowTraceObserver observer_;
 };
 
 // In height mode: the markers of a whole trace, for the main window and the preview window's

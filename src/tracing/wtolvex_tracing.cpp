@@ -91,47 +91,26 @@ LitRows wTolvex::FindLine(int frame, const TraceSettings &settings, TracedCopy c
     if (Cancelled)
         return {};
 
-    FileBars bars = fileBars();
-    bars.setMaximum(0);
     TotalHeights = 0;
     layGrid(settings.verticalDivisions, ThePicture.height());
     Line.assign(static_cast<std::size_t>(HeightGrid) + 2, 0.0);
 
     // A copy of its own keeps the pixels alive whatever replaces ThePicture during a yield.
     const QImage picture = asRgb32(ThePicture);
-    const ImageView view = viewOf(picture);
-    // A buffer of the right size is reused, which spares a fresh allocation for every image of
-    // a run.
-    if (BigBuffer.size() != picture.size() || BigBuffer.format() != QImage::Format_RGB32)
-        BigBuffer = QImage(picture.size(), QImage::Format_RGB32);
-    bars.refresh();
-    bars.setMaximum(picture.height());
-    bars.setValue(0);
-
-    const HeightGridLayout grid{HeightGrid, Gap, SingleGap};
-
     // Within a run the copy is made only while the area-selection window, the one window that
     // shows it then, is visible.
-    const bool copyWhenShown = copy == TracedCopy::WhenShown && !GetHeight;
-    TracedCopyFill tracedCopy(BigBuffer, view, [copyWhenShown] {
-        return !copyWhenShown || wAreaSelect::instance()->isVisible();
-    });
-    TraceThumbnail thumbnail(picture);
-    WindowTraceObserver observer(bars, tracedCopy, thumbnail, TraceColour);
-    const LineTrace trace =
-        traceLine(view, settings.recognition, settings.rect, grid, GetHeight, observer);
+    WindowTrace shown(*this, picture, copy == TracedCopy::WhenShown && !GetHeight);
+    const HeightGridLayout grid{HeightGrid, Gap, SingleGap};
+    const LineTrace trace = traceLine(viewOf(picture), settings.recognition, settings.rect, grid,
+                                      GetHeight, shown.observer());
 
     Line = trace.line;
     // Markers from a trace stopped part way would give a wrong height: they are taken only from
     // a whole one.
     if (GetHeight && !Cancelled)
         recordMarkers(*this, trace);
-    if (trace.stop != TraceStop::CancelledInDetection && frame >= 0) {
-        if (static_cast<std::size_t>(frame) >= AnimatedPreview.size())
-            AnimatedPreview.resize(static_cast<std::size_t>(frame) + 1);
-        AnimatedPreview[static_cast<std::size_t>(frame)] =
-            thumbnail.make(trace, TraceColour, tracedCopy.made() ? &BigBuffer : nullptr);
-    }
+    if (frame >= 0)
+        shown.keepThumbnail(trace, frame);
     return trace.litRows;
 }
 

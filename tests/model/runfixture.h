@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/settingstestsupport.h"
 #include "model/modelfixtures.h"
+#include "model/segmentpicture.h"
 #include "platform/longoperation.h"
 #include "platform/numberfield.h"
 #include "platform/ticks.h"
@@ -23,22 +24,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
-
-// Pictures of the scan: 80 x 60 pixels, rotation axis at x = 60 in every row, a red laser line
-// 3 pixels wide on rows 3 to 56 on a dark background.
-constexpr int scanWidth = 80;
-constexpr int scanHeight = 60;
-constexpr double axisX = 60.0;
-constexpr int gridRows = 10; // 6 image rows per grid row
-
-inline QImage segmentPicture(int lineX, int width = scanWidth, int height = scanHeight) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(qRgb(20, 12, 16));
-    for (int y = 3; y <= height - 4; ++y)
-        for (int x = lineX - 1; x <= lineX + 1; ++x)
-            picture.setPixel(x, y, qRgb(250, 40, 30));
-    return picture;
-}
 
 // Every value the main window's ProgTotal takes during a run.
 class ProgressRecorder {

@@ -1,0 +1,207 @@
+#include "model/modelrun.h"
+
+#include "model/cloudtomodel.h"
+#include "model/imagepass.h"
+#include "model/missingphotographs.h"
+#include "model/runprogress.h"
+#include "model/segmentphotographs.h"
+#include "platform/doubletoint.h"
+#include "platform/imageloader.h"
+#include "platform/pictureviews.h"
+#include "tracing/linefinder.h"
+#include "tracing/litacross.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+
+// How one photograph becomes points: the listing of the folder is walked in order, each
+// photograph decoded, checked against the centre picture, traced by the line finder and its line
+// stored as the segment's column of the cloud. The cloud then becomes the model (cloudtomodel).
+
+namespace {
+
+QString qText(const std::string &text) { return QString::fromStdString(text); }
+
+class ModelRun {
+  public:
+    ModelRun(const ModelRunInputs &in, Array2D &cloud, QImage &picture, RunProgress &progress)
+        : in_(in), settings_(in.settings), cloud_(cloud), picture_(picture), progress_(progress),
+          grid_(in.grid) {}
+
+    RunResult run() {
+        if (!QFileInfo(settings_.folder).isDir())
+            stopWith(goneText(settings_.folder));
+        const double span = stopMessage_.isEmpty() ? imagePass() : 0.0;
+        RunResult result = outcome(span);
+        result.skipped = skipped_;
+        if (traced_)
+            result.grid = grid_;
+        return result;
+    }
+
+  private:
+    RunResult outcome(double span) {
+        if (stopAsked())
+            return {RunResult::End::Stopped, {}, {}, {}};
+        // A photograph that cannot be used would put every later one at the wrong angle.
+        if (!stopMessage_.isEmpty())
+            return RunResult::failed(stopMessage_);
+        return writeModel(span);
+    }
+
+    // Traces the images in name order up to the segment count; returns the image span.
+    double imagePass() {
+        const SegmentFiles listed = segmentFiles(
+            settings_.folder, {settings_.centreImage, settings_.edgeImage, settings_.output});
+        const std::vector<QString> &files = listed.files;
+        skipped_.calibrationPictures = listed.calibrationPictures;
+        const QDir folder(settings_.folder);
+        if (!folder.exists("Output"))
+            folder.mkdir("Output");
+        const RunPlan &plan = in_.plan;
+        progress_.report(RunStep::of(RunStep::Kind::ListingRead, plan.progressMaximum));
+
+        double span = 0.0;
+        int j = 0;
+        std::vector<std::string> traced; // the names, for telling which ones are missing
+        for (std::size_t index = 0; index < files.size(); ++index) {
+            const int k = static_cast<int>(index) + 1;
+            if (stopAsked() || progress_.report(RunStep::of(RunStep::Kind::FileReached, k)))
+                break;
+            // Past the segment count, or past the columns the run holds (a lathe model sized by
+            // its degrees), no file is opened: what follows the scan's photographs is no part of
+            // it, whatever it holds.
+            if (plan.endsPassAt(j + 1) || j + 1 > plan.capacity)
+                break;
+
+            // Photographs of one size are decoded into the last one's pixels, and the marked
+            // copy is kept for the next trace: no fresh full-size allocation per photograph.
+            const QString &path = files[index];
+            int orientation = 1;
+            QImage picture = loadPicture(path, picture_, orientation);
+            if (!takes(picture, orientation, path)) {
+                if (!stopMessage_.isEmpty())
+                    break;
+                progress_.report(RunStep::of(RunStep::Kind::Between));
+                continue;
+            }
+            ++j;
+            traced.push_back(QFileInfo(path).fileName().toStdString());
+            if (span == 0.0)
+                span = imageSpan(picture.width(), picture.height());
+            trace(std::move(picture), j);
+            if (stopsLitAcross())
+                break;
+            progress_.report(RunStep::of(RunStep::Kind::Between));
+        }
+        // Photographs gone since Start would leave the later segments without their own.
+        if (const int wanted = photographsWanted();
+            !stopAsked() && stopMessage_.isEmpty() && j < wanted)
+            stopWith(qText(missingPhotographsText(j, wanted, settings_.scan.lathe,
+                                                  missingNumberedNames(traced, wanted - j))));
+        return span;
+    }
+
+    // The photograph's line, from the line finder, as segment j's column of the cloud.
+    void trace(QImage picture, int j) {
+        // The loader gives 32-bit pictures already: no copy.
+        picture_ = std::move(picture);
+        const QImage traced = asRgb32(picture_);
+        const TraceSettings &s = settings_.segments;
+        grid_ = layHeightGrid(s.verticalDivisions, traced.height());
+        traced_ = true;
+        TraceObserver &observer = progress_.tracing(traced, j);
+        const LineTrace trace =
+            traceLine(viewOf(traced), s.recognition, s.rect, grid_, false, observer);
+        litRows_ += trace.litRows;
+        storeTracedLine(cloud_, j, trace.line, grid_.heightGrid);
+        progress_.report(RunStep::traced(j, trace));
+    }
+
+    // As many as Start asked for: one per segment, or a lathe scan's one profile.
+    int photographsWanted() const {
+        if (settings_.scan.lathe)
+            return 1;
+        return std::min(in_.plan.capacity, toInteger(std::floor(in_.plan.segments)));
+    }
+
+    // An area lit across gives its middle as the line in every row, which builds a smooth solid
+    // that is no model of the object: the pass stops as soon as most rows traced so far are.
+    bool stopsLitAcross() {
+        if (stopAsked() || !mostRowsLitAcross(litRows_))
+            return false;
+        stopWith(qText(litAcrossText(TracedArea::Segments)));
+        return true;
+    }
+
+    // True for a photograph read as the centre image is: of its size and EXIF orientation. A
+    // file that is no picture at all is left out and counted; one meant as a photograph that
+    // cannot be used stops the pass (with `stopMessage_`): leaving it out would put every later
+    // photograph at the angle before its own.
+    bool takes(const QImage &picture, int orientation, const QString &path) {
+        const QSize size = picture.size();
+        const PictureShape shape = picture.isNull()
+                                       ? PictureShape()
+                                       : PictureShape{size.width(), size.height(), orientation};
+        const PictureShape centre = settings_.centreShape();
+        if (shape.known() && !shapeFault(shape, centre))
+            return true;
+        const std::optional<UnusablePhotograph> unusable = unusablePhotograph(path, shape, centre);
+        if (!unusable)
+            ++skipped_.notPictures;
+        else
+            stopWith(qText(unusablePhotographText(*unusable, centre)));
+        return false;
+    }
+
+    // The cloud as vertex rings, written as the model file.
+    RunResult writeModel(double span) {
+        const ScanSettings &s = settings_.scan;
+        const double segments = s.lathe ? modelSegments(s) : in_.plan.segments;
+        if (progress_.report(RunStep::analysing(segments)))
+            return {RunResult::End::Stopped, {}, {}, {}};
+
+        RingParameters p;
+        p.gridRows = grid_.heightGrid;
+        p.ringSize = ringSize(segments);
+        p.lathe = s.lathe;
+        p.step = stepDegrees(s, segments);
+        p.unit = in_.unit;
+        p.metresPerUnit = settings_.unitMultiply;
+        p.heightScale = heightScale(settings_.realHeight, settings_.objectHeightRows, grid_.gap);
+        p.imageSpan = span;
+        return writeModelFromCloud(cloud_, in_.axis, p, isClosedScan(s.lathe, s.incomplete),
+                                   settings_.output, progress_);
+    }
+
+    bool stopAsked() { return progress_.report(RunStep::of(RunStep::Kind::Asking)); }
+
+    static QString goneText(const QString &folder) {
+        return "\"" + QDir::toNativeSeparators(folder) +
+               "\" can no longer be read: was it moved or deleted?";
+    }
+
+    void stopWith(const QString &why) {
+        stopMessage_ = why + "\nThe run was stopped and no model was saved.";
+    }
+
+    const ModelRunInputs &in_;
+    const RunSettings &settings_;
+    Array2D &cloud_;
+    QImage &picture_;
+    RunProgress &progress_;
+    HeightGridLayout grid_;
+    bool traced_ = false; // a photograph was traced, and laid the grid
+    SkippedImages skipped_;
+    LitRows litRows_;     // of the segment images traced so far
+    QString stopMessage_; // why the pass stopped short of a model, when it did
+};
+
+} // namespace
+
+RunResult runModel(const ModelRunInputs &in, Array2D &cloud, QImage &picture,
+                   RunProgress &progress) {
+    return ModelRun(in, cloud, picture, progress).run();
+}

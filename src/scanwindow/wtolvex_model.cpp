@@ -1,0 +1,199 @@
+#include "scanwindow/wtolvex.h"
+
+#include "app/app.h"
+#include "areaselect/wareaselect.h"
+#include "model/imagepass.h"
+#include "model/modelrun.h"
+#include "model/ringoutline.h"
+#include "model/runprogress.h"
+#include "model/skippedimages.h"
+#include "platform/dialogs.h"
+#include "platform/framepaint.h"
+#include "platform/longoperation.h"
+#include "platform/ticks.h"
+#include "platform/yield.h"
+#include "scanwindow/wstatus.h"
+#include "tracing/windowtrace.h"
+#include "tracing/wpreview.h"
+
+#include <QProgressBar>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+QString qText(const std::string &text) { return QString::fromStdString(text); }
+
+// The window side of a model run: the bars, the Status window's stage text, time and frames,
+// the traced copy, and the yields. Every report is answered with the running operation's stop
+// request, the one stop of all long work.
+class WindowRunProgress final : public RunProgress {
+  public:
+    explicit WindowRunProgress(wTolvex &main) : main_(main) {}
+
+    bool report(const RunStep &step) override {
+        switch (step.kind) {
+        case RunStep::Kind::Asking:
+            break;
+        case RunStep::Kind::ListingRead:
+            totalMaximum_ = step.number;
+            main_.ProgTotal->setMaximum(totalMaximum_);
+            break;
+        case RunStep::Kind::FileReached:
+            // Files that take no segment can carry the count past the maximum: the bar stays
+            // full.
+            setBarValueAtNextFrame(main_.ProgTotal, std::min(step.number, totalMaximum_));
+            showTimeRemaining(step.number);
+            break;
+        case RunStep::Kind::Between:
+            yieldToEvents();
+            break;
+        case RunStep::Kind::Traced:
+            traced(*step.trace, step.number);
+            break;
+        case RunStep::Kind::Analysing:
+            main_.Segments = step.segments;
+            wStatus::instance()->setStage("Analyzing segments");
+            main_.AnimateEdge();
+            break;
+        case RunStep::Kind::RingBuilt:
+            ringBuilt(step.outline);
+            break;
+        case RunStep::Kind::RingsBuilt:
+            if (!shown_)
+                showOutline(lastOutline_);
+            break;
+        }
+        return LongOperation::stopRequested();
+    }
+
+    TraceObserver &tracing(const QImage &picture, int number) override {
+        wStatus::instance()->setStage(qText(imageStatusText(number, main_.Segments)));
+        trace_.emplace(main_, picture, true);
+        return trace_->observer();
+    }
+
+  private:
+    void showTimeRemaining(int k) {
+        const int elapsed1 = Ticks() - main_.StartTime;
+        const int elapsed2 = Ticks() - main_.StartTime;
+        if (const auto text = timeRemainingText(main_.Segments, k, elapsed1, elapsed2))
+            wStatus::instance()->setTimeRemaining(qText(*text));
+    }
+
+    void traced(const LineTrace &trace, int number) {
+        trace_->keepThumbnail(trace, number);
+        trace_.reset();
+        main_.TheCurrentFrame = number;
+        repaintAtNextFrame(wStatus::instance()->Canvas1);
+        // The bars are painted at the next pump, not once more for every photograph.
+        setBarValueAtNextFrame(main_.ProgFile, 0);
+        setBarValueAtNextFrame(wAreaSelect::instance()->ProgFile, 0);
+    }
+
+    // The canvas shows a picture only at a pump of the event loop, so the outline is drawn for
+    // the rings a pump shows and for the last ring, which stays; drawing the ones between would
+    // change nothing on the screen.
+    void ringBuilt(std::span<const OutlineLine> outline) {
+        main_.TheCurrentFrame = 0;
+        wStatus *status = wStatus::instance();
+        status->setStage("Building 3D model");
+        repaintAtNextFrame(status->Canvas1);
+        if (pumpDue()) {
+            showOutline(outline);
+            yieldNow();
+        } else {
+            lastOutline_.assign(outline.begin(), outline.end());
+            shown_ = false;
+        }
+    }
+
+    void showOutline(std::span<const OutlineLine> outline) {
+        main_.AnimatedPreview[0] = ringOutlinePicture(outline);
+        shown_ = true;
+    }
+
+    wTolvex &main_;
+    int totalMaximum_ = 0;
+    std::optional<WindowTrace> trace_; // of the photograph being traced
+    std::vector<OutlineLine> lastOutline_;
+    bool shown_ = true; // the last ring's outline is on the canvas
+};
+
+} // namespace
+
+wTolvex::RunOutcome wTolvex::CreateModel() { return CreateModel(runSettings()); }
+
+wTolvex::RunOutcome wTolvex::CreateModel(const RunSettings &run) {
+    Process = ProcessSegments;
+    App *app = App::instance();
+    const double unit = app->Unit;
+    // The cloud has the rows of the centre picture's grid, whatever picture was traced last.
+    FindHeightGrid(run);
+    const RunPlan plan = planRun(run.scan, HeightGrid);
+    RunResult result;
+    try {
+        if (!plan.usable) {
+            MsgBox("No model can be built with these settings: the number of segments times "
+                   "Vertical Segments is too large or not a usable number.");
+        } else {
+            Segments = plan.segments;
+            redim(AnimatedPreview, plan.capacity);
+            app->PointsX.clear();
+            app->PointsZ.clear();
+            redim(app->PointsX, plan.capacity);
+            redim(app->PointsZ, plan.capacity);
+            app->Cloud.redim(plan.capacity, HeightGrid);
+            if (!Cancelled && !run.folder.isEmpty()) {
+                WindowRunProgress progress(*this);
+                const ModelRunInputs in{
+                    run, plan, {HeightGrid, Gap, SingleGap}, unit, app->CentreCal};
+                result = runModel(in, app->Cloud, ThePicture, progress);
+                if (result.grid) {
+                    HeightGrid = result.grid->heightGrid;
+                    Gap = result.grid->gap;
+                    SingleGap = result.grid->singleGap;
+                }
+                if (!result.message.isEmpty())
+                    MsgBox(result.message);
+            }
+        }
+    } catch (...) {
+        // The run's working data goes whatever ended it.
+        EmptyMemory();
+        throw;
+    }
+
+    resetProgressBars();
+    EmptyMemory();
+    const bool written = result.end == RunResult::End::Written;
+    if (!Cancelled && written && result.skipped.total() > 0)
+        MsgBox(qText(skippedImagesText(result.skipped)));
+    return written ? RunOutcome::Written : RunOutcome::Failed;
+}
+
+void wTolvex::AnimateEdge() {
+    TheCurrentFrame = 1;
+    while (TheCurrentFrame <= Segments && !Cancelled) {
+        repaintAtNextFrame(wStatus::instance()->Canvas1);
+        yieldToEvents();
+        ++TheCurrentFrame;
+    }
+}
+
+void wTolvex::EmptyMemory() {
+    redim(AnimatedPreview, 0);
+    wAreaSelect *areaSelect = wAreaSelect::instance();
+    redim(areaSelect->SmallPreviews, 0);
+    Line.clear();
+    LineTop.clear();
+    LineTopX.clear();
+    App *app = App::instance();
+    app->PointsX.clear();
+    app->PointsZ.clear();
+    app->Cloud.redim(-1, -1);
+    BigBuffer = QImage();
+    areaSelect->LastPicture = QImage();
+    areaSelect->CanvasPic = QImage();
+    wPreview::instance()->ThePicture = QImage();
+}
