@@ -21,10 +21,15 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+walk_pid=$$
+trap 'exit 1' TERM
+# Ends the whole walk, also from inside a $(...) such as $(window ...), whose own exit would end
+# only that subshell and leave the walk going on with the message as a window id.
 fail() {
-  echo "walk failed: $*"
+  echo "walk failed: $*" >&2
   import -window root "$out/failure.png" 2>/dev/null || true
-  echo "0 passed, 1 failed"
+  echo "0 passed, 1 failed" >&2
+  [ "$BASH_SUBSHELL" -gt 0 ] && kill -TERM "$walk_pid"
   exit 1
 }
 
@@ -35,11 +40,16 @@ HOME=$home XDG_CONFIG_HOME=$home/.config QT_QPA_PLATFORM=xcb "$tolvex" >"$out/to
 pid=$!
 
 # The id of the visible window whose title matches, once it is mapped.
+# xdotool gives up at once when a window it looks at closes under it (a dialog just answered),
+# so it is asked again until the deadline.
 window() {
-  local id
-  id=$(timeout 30 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | tail -n 1) ||
-    fail "no window titled $1"
-  [ -n "$id" ] || fail "no window titled $1"
+  local id= deadline=$((SECONDS + 30))
+  while :; do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1) || true
+    [ -n "$id" ] && break
+    [ "$SECONDS" -lt "$deadline" ] || fail "no window titled $1"
+    sleep 0.1
+  done
   echo "$id"
 }
 gone() {
