@@ -174,7 +174,7 @@ void prepareRun(wTolvex &main, const Scan &scan, const QImage &centre, int count
     main.NewCentreCalib();
     app->Unit = 8.0; // pixels per millimetre
     app->UnitMultiply = 0.001;
-    main.Cancelled = false;
+    LongOperation::clearStopRequest();
     main.StartTime = Ticks();
 }
 

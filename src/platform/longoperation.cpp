@@ -78,7 +78,7 @@ class CancelKeyFilter : public QObject {
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (work.busy && isCancelKey(event))
-            work.stopAsked = true;
+            LongOperation::requestStop();
         return QObject::eventFilter(watched, event);
     }
 };
@@ -104,15 +104,10 @@ LongOperation::~LongOperation() {
 
 bool LongOperation::finished() const { return owns_ && !work.stopAsked; }
 bool LongOperation::running() { return work.busy; }
-bool LongOperation::stopRequested() { return work.stopAsked; }
 void LongOperation::requestStop() { work.stopAsked = true; }
 void LongOperation::clearStopRequest() { work.stopAsked = false; }
 
-bool UserCancelled() { return LongOperation::stopRequested(); }
-
-void setCancelLatch(bool pressed) {
-    pressed ? LongOperation::requestStop() : LongOperation::clearStopRequest();
-}
+bool UserCancelled() { return work.stopAsked; }
 
 void installCancelKeyFilter() {
     static CancelKeyFilter *filter = nullptr;
@@ -128,7 +123,7 @@ bool closeNowOrAfterWork(QWidget *window, QCloseEvent *event) {
     event->ignore();
     if (!closeWaiting(window))
         waitingCloses.emplace_back(window);
-    work.stopAsked = true;
+    LongOperation::requestStop();
     return false;
 }
 
@@ -140,7 +135,7 @@ bool closeWaiting(const QWidget *window) {
 void quitProgram() {
     if (work.busy) {
         quitWaiting = true;
-        work.stopAsked = true;
+        LongOperation::requestStop();
         return;
     }
     if (quittingNow)

@@ -37,9 +37,9 @@ class LongOperation {
     bool finished() const;
 
     static bool running();
-    static bool stopRequested();
-    // Outside an operation (tests) the request is dropped: the next operation starts unstopped
-    // unless a Quit or close waits.
+    // The one way a stop is asked for (the cancel key, a close, Quit, tests) and, for tests,
+    // taken back. Outside an operation the request is dropped: the next operation starts
+    // unstopped unless a Quit or close waits.
     static void requestStop();
     static void clearStopRequest();
 
@@ -47,12 +47,10 @@ class LongOperation {
     bool owns_ = false;
 };
 
-// The cancel test of the line finder, the model run and the preview loading: true once the
-// running operation has been asked to stop.
+// The one read of the stop inside the work (the line finder, the model run, the preview loading,
+// the steps between traces): true once the running operation has been asked to stop. The handler
+// that holds the LongOperation asks work.finished() at the end.
 bool UserCancelled();
-
-// Tests: a stop asked for (true) or taken back (false), as LongOperation::requestStop.
-void setCancelLatch(bool pressed);
 
 // The cancel key: installed once at start-up.
 void installCancelKeyFilter();
@@ -76,12 +74,9 @@ bool quitting();
 // the work has ended; with no work running it is carried out at once.
 void afterWork(std::function<void()> command);
 
-// The cancel flag as the main window names it: a view of the running operation's stop request.
+// The cancel flag as the main window names it: no state of its own, only UserCancelled() read
+// under that name. A stop is set through LongOperation::requestStop, never through the flag.
 class StopFlag {
   public:
-    operator bool() const { return LongOperation::stopRequested(); }
-    StopFlag &operator=(bool stop) {
-        stop ? LongOperation::requestStop() : LongOperation::clearStopRequest();
-        return *this;
-    }
+    operator bool() const { return UserCancelled(); }
 };

@@ -54,7 +54,7 @@ class wTolvex : public ActivatedWindow<QMainWindow> {
     int CentreOrientation = 1; // the centre picture's EXIF orientation, read when it was chosen
     QString EdgeImage;
 
-    // Run state. Cancelled reads the running operation's stop request.
+    // Run state. Cancelled is UserCancelled() under the window's name (platform/longoperation.h).
     StopFlag Cancelled;
     int StartTime = 0;
     bool ComputerControlled = false;

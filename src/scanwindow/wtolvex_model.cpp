@@ -64,7 +64,7 @@ class WindowRunProgress final : public RunProgress {
                 showOutline(lastOutline_);
             break;
         }
-        return LongOperation::stopRequested();
+        return UserCancelled();
     }
 
     TraceObserver &tracing(const QImage &picture, int number) override {
@@ -144,7 +144,7 @@ wTolvex::RunOutcome wTolvex::CreateModel(const RunSettings &run) {
             redim(app->PointsX, plan.capacity);
             redim(app->PointsZ, plan.capacity);
             app->Cloud.redim(plan.capacity, HeightGrid);
-            if (!Cancelled && !run.folder.isEmpty()) {
+            if (!UserCancelled() && !run.folder.isEmpty()) {
                 WindowRunProgress progress(*this);
                 const ModelRunInputs in{
                     run, plan, {HeightGrid, Gap, SingleGap}, unit, app->CentreCal};
@@ -167,14 +167,14 @@ wTolvex::RunOutcome wTolvex::CreateModel(const RunSettings &run) {
     resetProgressBars();
     EmptyMemory();
     const bool written = result.end == RunResult::End::Written;
-    if (!Cancelled && written && result.skipped.total() > 0)
+    if (!UserCancelled() && written && result.skipped.total() > 0)
         MsgBox(qText(skippedImagesText(result.skipped)));
     return written ? RunOutcome::Written : RunOutcome::Failed;
 }
 
 void wTolvex::AnimateEdge() {
     TheCurrentFrame = 1;
-    while (TheCurrentFrame <= Segments && !Cancelled) {
+    while (TheCurrentFrame <= Segments && !UserCancelled()) {
         repaintAtNextFrame(wStatus::instance()->Canvas1);
         yieldToEvents();
         ++TheCurrentFrame;

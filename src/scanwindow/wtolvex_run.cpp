@@ -124,7 +124,7 @@ void wTolvex::pbStart_Action() {
         } else {
             EmptyMemory(); // a run without a scale still ends with its working data dropped
         }
-        if (Cancelled) {
+        if (UserCancelled()) {
             wStatus::instance()->setStage("");
             App::instance()->showUncalibratedReadout();
             stCentre->setText("Centre Location:");

@@ -88,7 +88,7 @@ LitRows wTolvex::FindLine(int frame, int process) {
 LitRows wTolvex::FindLine(int frame, const TraceSettings &settings, TracedCopy copy) {
     if (ThePicture.isNull())
         throw MissingObject("no picture to trace");
-    if (Cancelled)
+    if (UserCancelled())
         return {};
 
     TotalHeights = 0;
@@ -107,7 +107,7 @@ LitRows wTolvex::FindLine(int frame, const TraceSettings &settings, TracedCopy c
     Line = trace.line;
     // Markers from a trace stopped part way would give a wrong height: they are taken only from
     // a whole one.
-    if (GetHeight && !Cancelled)
+    if (GetHeight && !UserCancelled())
         recordMarkers(*this, trace);
     if (frame >= 0)
         shown.keepThumbnail(trace, frame);
@@ -122,7 +122,7 @@ void wTolvex::CentreCalibrate() {
         const std::optional<int> mean = meanLinePosition(Line, HeightGrid);
         // Without a traced row there is no mean to show, nor for an area lit across, whose
         // "line" is its middle; a stopped trace leaves the readout and the verdict.
-        if (!Cancelled) {
+        if (!UserCancelled()) {
             CentreLitAcross = mostRowsLitAcross(rows);
             stCentre->setText(mean && !CentreLitAcross
                                   ? QString::fromStdString("Centre Location: " + Str(*mean))
@@ -151,7 +151,7 @@ bool wTolvex::EdgeCalibrate(const RunSettings &run) {
         Process = ProcessEdge;
         const LitRows litRows = FindLine(0, run.edge);
         // A cancelled edge trace is no failure: the run ends as cancelled.
-        if (!Cancelled) {
+        if (!UserCancelled()) {
             App *app = App::instance();
             const std::vector<int> rows =
                 sampledRows(ThePicture.height(), Gap, run.edge.rect.startY, run.edge.rect.finishY);

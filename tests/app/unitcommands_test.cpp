@@ -128,11 +128,11 @@ TEST_F(UnitCommands, AfterACancelledRunTheReadoutShowsTheUnitInForceUncalibrated
     main->stCentre->setText("Centre Location: 40");
     dialogs.messages.clear();
     const QMetaObject::Connection press = QObject::connect(
-        main->ProgFile, &QProgressBar::valueChanged, [](int) { setCancelLatch(true); });
+        main->ProgFile, &QProgressBar::valueChanged, [](int) { LongOperation::requestStop(); });
 
     main->pbStart_Action();
     QObject::disconnect(press);
-    setCancelLatch(false);
+    LongOperation::clearStopRequest();
 
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(" | ").toStdString();
     EXPECT_EQ(main->stUnit->text(), "1 Inch = ? Pixels");

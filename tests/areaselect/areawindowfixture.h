@@ -20,10 +20,10 @@ class AreaWindowTest : public AreaSelectTest {
 
     void SetUp() override {
         AreaSelectTest::SetUp();
-        setCancelLatch(false);
+        LongOperation::clearStopRequest();
     }
     void TearDown() override {
-        setCancelLatch(false);
+        LongOperation::clearStopRequest();
         AreaSelectTest::TearDown();
     }
 

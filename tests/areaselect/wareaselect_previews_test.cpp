@@ -51,11 +51,11 @@ class PreviewLoading : public AreaSelectTest {
 
     void SetUp() override {
         AreaSelectTest::SetUp();
-        setCancelLatch(false);
+        LongOperation::clearStopRequest();
         main->ImageFolder = dir.path();
     }
     void TearDown() override {
-        setCancelLatch(false);
+        LongOperation::clearStopRequest();
         AreaSelectTest::TearDown();
     }
 
@@ -227,7 +227,7 @@ TEST_F(PreviewLoading, CancelKeyStopsBeforeTheNextFile) {
     // The key is pressed while the second file loads.
     QObject::connect(area->ProgFile, &QProgressBar::valueChanged, area, [](int value) {
         if (value == 2)
-            setCancelLatch(true);
+            LongOperation::requestStop();
     });
     loadSegments("6");
     EXPECT_EQ(previewColours(), (std::vector<Color>{0x10, 0x20, 0, 0, 0, 0}));
@@ -242,7 +242,7 @@ TEST_F(PreviewLoading, CancelKeyStopsBeforeTheNextFile) {
 TEST_F(PreviewLoading, CancelBeforeTheFirstFileLoadsNothing) {
     picture("a.png", 0x0000A0);
     // The key is pressed once the loading has begun (its bar shows), before the first file.
-    OnEvent pressed(area->ProgFile, QEvent::ShowToParent, [] { setCancelLatch(true); });
+    OnEvent pressed(area->ProgFile, QEvent::ShowToParent, [] { LongOperation::requestStop(); });
     loadSegments("1");
     EXPECT_TRUE(pressed.seen);
     EXPECT_EQ(previewColours(), (std::vector<Color>{0}));

@@ -134,7 +134,7 @@ TEST_F(TestScan, ACancelledScanDoesNotStopTheNextOne) {
     QObject::connect(area->ProgFile, &QProgressBar::valueChanged, area, [&](int value) {
         if (value > 0 && cancelOnce) {
             cancelOnce = false;
-            setCancelLatch(true); // the user presses the cancel key during the trace
+            LongOperation::requestStop(); // the user presses the cancel key during the trace
         }
     });
     scan();
@@ -148,7 +148,7 @@ TEST_F(TestScan, ACancelledScanDoesNotStopTheNextOne) {
 
     // Nor does a press of the key left over from before the scan.
     main->Line.assign(1, 0.0);
-    setCancelLatch(true);
+    LongOperation::requestStop();
     scan();
     EXPECT_TRUE(everySampleAt(120.0));
 }

@@ -145,13 +145,13 @@ class LongOperationEnding : public ScanRoad,
         ScanRoad::SetUp();
         std::tie(operation, ending) = GetParam();
         installCancelKeyFilter(); // as the program's start-up does
-        setCancelLatch(false);
+        LongOperation::clearStopRequest();
         main->efVertical->setText("200");
         writeFile(outputFile(), earlierModel);
     }
     void TearDown() override {
         leaveTheMainWindowAlone();
-        setCancelLatch(false);
+        LongOperation::clearStopRequest();
     }
 
     // The road walked up to the operation.

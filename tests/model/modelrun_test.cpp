@@ -40,7 +40,7 @@ TEST_P(CancelDuringTheRun, StopsBeforeFileThreeWritesNoFileAndKeepsTheEarlierOne
     const QByteArray earlier = "# an earlier model\nv 1 2 3\n";
     writeFile(output, earlier);
     ProgressRecorder progress(main->ProgTotal);
-    AtFileIndex press(main->ProgTotal, 2, [] { setCancelLatch(true); });
+    AtFileIndex press(main->ProgTotal, 2, [] { LongOperation::requestStop(); });
 
     main->CreateModel();
 
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CancelDuringTheRun,
 
 TEST_F(ModelRunTest, CancelledBeforeTheRunListsNothingAndCreatesNoFolder) {
     addImage("seg1.png", 40);
-    main->Cancelled = true; // the edge calibration's trace saw the key
+    LongOperation::requestStop(); // the edge calibration's trace saw the key
 
     main->CreateModel();
 
@@ -306,7 +306,7 @@ TEST_F(ModelRunTest, ACancelledRunDoesNotTellOfSkippedImages) {
     writeFile(folder + "/a1.txt", "notes");
     addImage("a2.png", 40);
     addImage("a3.png", 40);
-    AtFileIndex press(main->ProgTotal, 2, [] { setCancelLatch(true); });
+    AtFileIndex press(main->ProgTotal, 2, [] { LongOperation::requestStop(); });
 
     main->CreateModel();
 

@@ -126,13 +126,12 @@ class ModelRunTest : public ::testing::Test {
         app->UnitMultiply = 0.001; // written in metres
 
         main->ProgTotal->setValue(0);
-        main->Cancelled = false;
+        LongOperation::clearStopRequest();
         main->StartTime = Ticks();
-        setCancelLatch(false);
         recorder.messages.clear();
     }
 
-    void TearDown() override { setCancelLatch(false); }
+    void TearDown() override { LongOperation::clearStopRequest(); }
 
     // Segment image `name` with its laser line at x.
     void addImage(const QString &name, int lineX) {

@@ -45,7 +45,7 @@ class CancelKey : public ::testing::TestWithParam<EscapeCase> {};
 TEST_P(CancelKey, EscapeStopsWorkOnlyWhileItRunsAndNothingIsClosedByIt) {
     const EscapeCase &c = GetParam();
     installCancelKeyFilter();
-    setCancelLatch(false);
+    LongOperation::clearStopRequest();
     QLineEdit field;
     field.show();
     QMessageBox message(QMessageBox::NoIcon, "Tolvex", "A message", QMessageBox::Ok);
@@ -108,11 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(CancelKeyLatch, EveryOperationStartsWithItClear) {
-    setCancelLatch(true);
+    LongOperation::requestStop();
     LongOperation operation;
     EXPECT_FALSE(UserCancelled());
-    setCancelLatch(true);        // the key pressed during the operation
-    const LongOperation refused; // a second operation does not start, nor clear the press
+    LongOperation::requestStop(); // the key pressed during the operation
+    const LongOperation refused;  // a second operation does not start, nor clear the press
     EXPECT_FALSE(refused.acquired());
     EXPECT_TRUE(UserCancelled());
 }

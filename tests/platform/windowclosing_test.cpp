@@ -34,7 +34,7 @@ class WindowClosing : public ::testing::Test {
   protected:
     void SetUp() override {
         backToTheEventLoop();
-        setCancelLatch(false);
+        LongOperation::clearStopRequest();
     }
 };
 

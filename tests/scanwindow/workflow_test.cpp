@@ -351,8 +351,7 @@ TEST_F(Workflow, SetHeightIsRefusedWithoutACentrePicture) {
 TEST_F(Workflow, SetHeightTracesInHeightModeAndOpensThePreviewWindow) {
     centre(picture("centre.png"));
     main->efHeight->setText("0.35");
-    main->Cancelled = true; // left over from an earlier trace
-    setCancelLatch(true);
+    LongOperation::requestStop(); // a stale press, left over from an earlier trace
     main->pbHeight->click();
     wPreview *preview = wPreview::instance();
     EXPECT_TRUE(main->GetHeight);

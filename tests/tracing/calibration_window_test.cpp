@@ -27,7 +27,7 @@ class Calibration : public ::testing::Test {
         scan->ProgFile->setValue(50);
         areaBar()->setValue(30);
     }
-    void TearDown() override { setCancelLatch(false); }
+    void TearDown() override { LongOperation::clearStopRequest(); }
 
     void expectBarsEmpty() const {
         EXPECT_EQ(scan->ProgFile->value(), 0);
@@ -253,7 +253,7 @@ TEST_F(EdgeScale, AnAxisNeverTakenIsToldAndKeepsTheScale) {
 }
 
 TEST_F(EdgeScale, ACancelDuringTheEdgeTraceIsNoFailure) {
-    setCancelLatch(true);
+    LongOperation::requestStop();
 
     EXPECT_TRUE(scan->EdgeCalibrate());
 

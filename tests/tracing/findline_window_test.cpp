@@ -66,7 +66,7 @@ class FindLineWindow : public ::testing::Test {
     void TearDown() override {
         for (const QMetaObject::Connection &hook : hooks)
             QObject::disconnect(hook);
-        setCancelLatch(false);
+        LongOperation::clearStopRequest();
     }
 
     // Runs `action` when the main window's file bar takes `value` during a trace.
@@ -253,7 +253,7 @@ TEST_F(FindLineWindow, ReadsTheKindsOwnAreaAndSettings) {
 
 TEST_F(FindLineWindow, CancelInTheDetectionPassKeepsTheDotsAboveAndNoSamples) {
     scan->AnimatedPreview[0] = QImage(7, 7, QImage::Format_RGB32);
-    atBarValue(101, [] { setCancelLatch(true); }); // the cancel reaches row 101
+    atBarValue(101, [] { LongOperation::requestStop(); }); // the cancel reaches row 101
 
     scan->FindLine(0, ProcessSegments);
 
@@ -272,7 +272,7 @@ TEST_F(FindLineWindow, CancelInTheDetectionPassKeepsTheDotsAboveAndNoSamples) {
 }
 
 TEST_F(FindLineWindow, CancelInTheSamplingPassStillMakesTheThumbnail) {
-    atBarValue(height, [] { setCancelLatch(true); }); // the bars fill just before sampling
+    atBarValue(height, [] { LongOperation::requestStop(); }); // the bars fill just before sampling
 
     scan->FindLine(0, ProcessSegments);
 
@@ -283,7 +283,7 @@ TEST_F(FindLineWindow, CancelInTheSamplingPassStillMakesTheThumbnail) {
 }
 
 TEST_F(FindLineWindow, DoesNothingWhileACancelIsPending) {
-    scan->Cancelled = true;
+    LongOperation::requestStop();
     scan->Line = {0.0, 7.0};
     scan->HeightGrid = 77;
     scan->TotalHeights = 5;

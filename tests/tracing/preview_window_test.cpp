@@ -330,7 +330,7 @@ TEST_F(PreviewWindow, EscapeDoesNotCloseIt) {
     preview->show();
     QTest::keyClick(preview, Qt::Key_Escape);
     EXPECT_TRUE(preview->isVisible());
-    setCancelLatch(false);
+    LongOperation::clearStopRequest();
 }
 
 TEST_F(PreviewWindow, TheFirstActivationNamesTheCentreImage) {

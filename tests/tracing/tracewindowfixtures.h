@@ -38,9 +38,8 @@ inline QImage laserPicture(int width, int height, const std::function<int(int)> 
 // The scan state every trace reads, as a fresh start with the whole image as every kind's
 // area, red recognition for every kind and green trace dots.
 inline wTolvex *freshScan() {
-    setCancelLatch(false);
+    LongOperation::clearStopRequest();
     wTolvex *scan = wTolvex::instance();
-    scan->Cancelled = false;
     scan->GetHeight = false;
     for (int kind = 1; kind <= 4; ++kind) {
         scan->StartX[kind] = 0.0f;
