@@ -6,7 +6,10 @@
 # and names the missing file, before anything is traced (no "Output" folder is made), with the
 # earlier model byte for byte as it was. The photograph put back: Start must write a model whose
 # every vertex lies at its photograph's radius and its segment's angle, and say once that it left
-# the two calibration pictures out. Each message is read by copying its text.
+# the two calibration pictures out. Then one photograph tagged with another EXIF orientation:
+# Start must refuse it by name; and the photographs darkened to a laser too dim for the default
+# Color Range: the run must stop on an area lit across. Neither may change the model. Each message
+# is read by copying its text.
 # Usage: real_window_photographs.sh <tolvex binary> <scanfixture binary> <output folder>
 #                                   <clipboard_text binary>
 clipboard=$4
@@ -69,6 +72,42 @@ images chosen in steps 1 and 3." ] || fail "the run said: $text"
 close_message "$message" "the run"
 "$fixture" check-numbered "$model" ||
   fail "the model of the numbered photographs is not the scanned shape"
+
+# One photograph as a JPEG of the same pixels tagged "turned 180 degrees", as an editor that turns
+# by the tag leaves it: Start must refuse it by name and orientation, the model left as it was.
+cp "$model" "$work/earlier.obj"
+mv "$folder/step_num5.png" "$work/"
+"$fixture" tag "$work/step_num5.png" "$folder/step_num5.jpg" 3 || fail "no tagged photograph"
+start_until_message "Start with step_num5.jpg tagged turned"
+shot "$message" message-orientation
+text=$(message_text "$message")
+expected="The segment image \"$folder/step_num5.jpg\" carries the EXIF orientation 3 (shown turned \
+180 degrees), the centre image no EXIF orientation (it is shown as stored)."
+[ "${text#"$expected"}" != "$text" ] || fail "Start with step_num5.jpg tagged turned said: $text"
+close_message "$message" "Start with step_num5.jpg tagged turned"
+cmp -s "$model" "$work/earlier.obj" || fail "Start with a turned photograph changed the model"
+rm "$folder/step_num5.jpg"
+mv "$work/step_num5.png" "$folder/"
+
+# A laser too dim for the default Color Range: the segment photographs darkened to a line of
+# about red 100, its colour picked again in step 4. The run must stop on the area lit across and
+# leave the model as it was.
+mogrify -evaluate multiply 0.45 "$folder"/step_num*.png
+main=$(window '^Tolvex$')
+click "$main" 600 105 413 # 4. Segment Images
+answer_dialog '^Select the folder of segment images$' "$folder" folder-dialog-dim
+area_selection "$segment_x" area-selection-dim
+start_until_message "the run on a dim laser" 300
+shot "$message" message-dim
+text=$(message_text "$message")
+expected="The whole segment area counts as lit in most rows of the segment images, so the laser line \
+cannot be found in them. In the segment images' area selection (step 4), choose the colour \
+channel of your laser (every opening of that window selects Red again) or lower the Color Range.
+The run was stopped and no model was saved."
+[ "$text" = "$expected" ] || fail "the run on a dim laser said: $text"
+close_message "$message" "the run on a dim laser"
+cmp -s "$model" "$work/earlier.obj" || fail "the run on a dim laser changed the model"
+
 # Quitting is another walk's matter: the program is ended here.
 kill "$pid"
 wait "$pid" || true

@@ -18,11 +18,14 @@
 
 #include "platform/numbertext.h"
 #include "support/modelfile.h"
+#include "support/pictureedits.h"
 #include "support/scangenerator.h"
 #include "tracing/heightgrid.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -140,6 +143,20 @@ int repeat(const QString &from, int times, const QString &into) {
     return 0;
 }
 
+// The picture saved as a JPEG of the same pixels carrying an EXIF orientation tag, as a camera or
+// an editor that turns by the tag writes it.
+int tagged(const QString &from, const QString &into, int orientation) {
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImage(from).save(&buffer, "JPEG", 95))
+        return fail("cannot read " + from);
+    QFile file(into);
+    if (!file.open(QIODevice::WriteOnly) || file.write(withExifOrientation(jpeg, orientation)) < 0)
+        return fail("cannot write " + into);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -177,7 +194,9 @@ int main(int argc, char **argv) {
     }
     if (args.size() == 5 && args[1] == "repeat")
         return repeat(args[2], args[3].toInt(), args[4]);
+    if (args.size() == 5 && args[1] == "tag")
+        return tagged(args[2], args[3], args[4].toInt());
     return fail("usage: scanfixture write <folder> [scale] | write-numbered <folder> | check "
                 "<model.obj> [scale] | check-numbered <model.obj> | layout [numbered] | repeat "
-                "<folder> <times> <into>");
+                "<folder> <times> <into> | tag <picture> <into.jpg> <orientation>");
 }
