@@ -9,6 +9,7 @@
 #include "platform/longoperation.h"
 #include "platform/numberfield.h"
 #include "platform/numbertext.h"
+#include "platform/progressbars.h"
 #include "platform/yield.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/wpreview.h"
@@ -71,15 +72,16 @@ void wAreaSelect::LoadPreviews() {
             main->ImageFolder, {main->CentreImage, main->EdgeImage, main->OutputLocation});
         for (QString &path : photographFiles(listed.files, positions))
             Filenames.push_back(std::move(path));
-        ProgFile->setMaximum(positions);
-        ProgFile->setValue(0);
+        // The previews are counted on this window's bar alone, which shows meanwhile.
+        ProgressBars bars(nullptr, ProgFile);
         ProgFile->setVisible(true);
+        bars.startFile(positions);
         const int toLoad = std::min(count, positions);
         previewsTried_ = 0;
         for (int j = 1; j <= toLoad; ++j) {
             if (UserCancelled())
                 break;
-            ProgFile->setValue(j);
+            bars.setFile(j);
             if (j <= ubound(Filenames)) {
                 const QString &path = Filenames[static_cast<std::size_t>(j)];
                 TempCounter->setText(loadingText(path));

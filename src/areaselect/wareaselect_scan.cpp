@@ -6,6 +6,7 @@
 #include "platform/longoperation.h"
 #include "platform/numberfield.h"
 #include "platform/numbertext.h"
+#include "platform/progressbars.h"
 #include "platform/pictureviews.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/wpreview.h"
@@ -67,11 +68,10 @@ void wAreaSelect::testScan(const LongOperation &work) {
     main->ThePicture = QImage();
     main->ThePicture = asRgb32(full);
     main->Process = Process;
-    ProgFile->setValue(0);
     ProgFile->setVisible(true);
     main->FindLine(0, main->Process);
     ProgFile->setVisible(false);
-    main->ProgFile->setValue(0);
+    main->progressBars().reset();
     if (!work.finished())
         before.restore(*main);
     // A stage the user chose while the scan ran (Select Area, Select Color) stands, with the

@@ -24,6 +24,25 @@ namespace {
 
 QString qText(const std::string &text) { return QString::fromStdString(text); }
 
+// A trace of the run: its rows and its dots go to the window's observer, its stop is the run's
+// one question, asked once per row.
+class RunTraceObserver final : public TraceObserver {
+  public:
+    RunTraceObserver(TraceObserver &shown, RunProgress &progress)
+        : shown_(shown), progress_(progress) {}
+
+    bool cancelRequested() override {
+        return progress_.report(RunStep::of(RunStep::Kind::Asking));
+    }
+    void rowDone(int row) override { shown_.rowDone(row); }
+    void progress(int row) override { shown_.progress(row); }
+    void lineTraced(const LineTrace &trace) override { shown_.lineTraced(trace); }
+
+  private:
+    TraceObserver &shown_;
+    RunProgress &progress_;
+};
+
 class ModelRun {
   public:
     ModelRun(const ModelRunInputs &in, Array2D &cloud, QImage &picture, RunProgress &progress)
@@ -112,7 +131,7 @@ class ModelRun {
         const TraceSettings &s = settings_.segments;
         grid_ = layHeightGrid(s.verticalDivisions, traced.height());
         traced_ = true;
-        TraceObserver &observer = progress_.tracing(traced, j);
+        RunTraceObserver observer(progress_.tracing(traced, j), progress_);
         const LineTrace trace =
             traceLine(viewOf(traced), s.recognition, s.rect, grid_, false, observer);
         litRows_ += trace.litRows;

@@ -58,7 +58,8 @@ class RunProgress {
 
     virtual bool report(const RunStep &step) = 0;
 
-    // Segment photograph `number` is about to be traced: the observer the window watches the
-    // trace with (its rows, its dots, its own stop). `picture` stays alive until Traced.
+    // Segment photograph `number` is about to be traced: the observer the window shows the
+    // trace with (its rows, its dots). `picture` stays alive until Traced. The run asks this
+    // observer nothing: the trace's stop is asked through report(), once per row.
     virtual TraceObserver &tracing(const QImage &picture, int number) = 0;
 };

@@ -20,7 +20,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class NumberField;
-class FileBars;
+class ProgressBars;
 
 // Image kinds of a recognition run; also the index of each kind's selection rectangle.
 enum ProcessKind : int {
@@ -193,10 +193,9 @@ class wTolvex : public ActivatedWindow<QMainWindow> {
     void BevelButton3_Action();
     void ChangeFigures();
 
-    // The file bars of this window and the area-selection window.
-    FileBars fileBars() const;
-    // All progress bars back to empty at the end of a run.
-    void resetProgressBars();
+    // The progress bars of long work: this window's total and file bars and the area-selection
+    // window's file bar. Every operation ends with their reset().
+    ProgressBars progressBars() const;
 
     // Line tracing and calibration. The forms without settings read them as they stand. A trace
     // tells how many of its rows were lit nearly across: such an area gives no line.

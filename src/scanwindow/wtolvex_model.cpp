@@ -10,14 +10,13 @@
 #include "platform/dialogs.h"
 #include "platform/framepaint.h"
 #include "platform/longoperation.h"
+#include "platform/progressbars.h"
 #include "platform/ticks.h"
 #include "platform/yield.h"
 #include "scanwindow/wstatus.h"
 #include "tracing/windowtrace.h"
 #include "tracing/wpreview.h"
 
-#include <QProgressBar>
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -29,20 +28,19 @@ QString qText(const std::string &text) { return QString::fromStdString(text); }
 // request, the one stop of all long work.
 class WindowRunProgress final : public RunProgress {
   public:
-    explicit WindowRunProgress(wTolvex &main) : main_(main) {}
+    explicit WindowRunProgress(wTolvex &main) : main_(main), bars_(main.progressBars()) {}
 
     bool report(const RunStep &step) override {
         switch (step.kind) {
         case RunStep::Kind::Asking:
             break;
         case RunStep::Kind::ListingRead:
-            totalMaximum_ = step.number;
-            main_.ProgTotal->setMaximum(totalMaximum_);
+            bars_.startTotal(step.number);
             break;
         case RunStep::Kind::FileReached:
             // Files that take no segment can carry the count past the maximum: the bar stays
             // full.
-            setBarValueAtNextFrame(main_.ProgTotal, std::min(step.number, totalMaximum_));
+            bars_.setTotal(step.number);
             showTimeRemaining(step.number);
             break;
         case RunStep::Kind::Between:
@@ -86,9 +84,7 @@ class WindowRunProgress final : public RunProgress {
         trace_.reset();
         main_.TheCurrentFrame = number;
         repaintAtNextFrame(wStatus::instance()->Canvas1);
-        // The bars are painted at the next pump, not once more for every photograph.
-        setBarValueAtNextFrame(main_.ProgFile, 0);
-        setBarValueAtNextFrame(wAreaSelect::instance()->ProgFile, 0);
+        bars_.emptyFile();
     }
 
     // The canvas shows a picture only at a pump of the event loop, so the outline is drawn for
@@ -114,7 +110,7 @@ class WindowRunProgress final : public RunProgress {
     }
 
     wTolvex &main_;
-    int totalMaximum_ = 0;
+    ProgressBars bars_;
     std::optional<WindowTrace> trace_; // of the photograph being traced
     std::vector<OutlineLine> lastOutline_;
     bool shown_ = true; // the last ring's outline is on the canvas
@@ -164,7 +160,7 @@ wTolvex::RunOutcome wTolvex::CreateModel(const RunSettings &run) {
         throw;
     }
 
-    resetProgressBars();
+    progressBars().reset();
     EmptyMemory();
     const bool written = result.end == RunResult::End::Written;
     if (!UserCancelled() && written && result.skipped.total() > 0)

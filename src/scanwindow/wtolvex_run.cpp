@@ -11,6 +11,7 @@
 #include "platform/longoperation.h"
 #include "platform/numberfield.h"
 #include "platform/numbertext.h"
+#include "platform/progressbars.h"
 #include "platform/ticks.h"
 #include "platform/yield.h"
 #include "scanwindow/runchecks.h"
@@ -136,6 +137,6 @@ void wTolvex::pbStart_Action() {
     });
     guardHandler([this] {
         wStatus::instance()->setTimeRemaining("");
-        resetProgressBars();
+        progressBars().reset();
     });
 }

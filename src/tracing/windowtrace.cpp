@@ -1,7 +1,7 @@
 #include "tracing/windowtrace.h"
 
 #include "areaselect/wareaselect.h"
-#include "platform/filebars.h"
+#include "platform/progressbars.h"
 #include "platform/longoperation.h"
 #include "platform/pictureviews.h"
 #include "platform/yield.h"
@@ -17,24 +17,22 @@ namespace {
 
 void showTraceOnAreaCanvas() { wAreaSelect::instance()->showTrace(); }
 
-// The bars emptied and set to the picture's rows; the scan's BigBuffer given the picture's size.
-FileBars barsForTrace(wTolvex &scan, const QImage &picture) {
-    FileBars bars = scan.fileBars();
-    bars.setMaximum(0);
+// The file bars emptied and set to the picture's rows; the scan's BigBuffer given the picture's
+// size.
+ProgressBars barsForTrace(wTolvex &scan, const QImage &picture) {
     // A buffer of the right size is reused, which spares a fresh allocation for every image of
     // a run.
     QImage &buffer = scan.BigBuffer;
     if (buffer.size() != picture.size() || buffer.format() != QImage::Format_RGB32)
         buffer = QImage(picture.size(), QImage::Format_RGB32);
-    bars.refresh();
-    bars.setMaximum(picture.height());
-    bars.setValue(0);
+    ProgressBars bars = scan.progressBars();
+    bars.startFile(picture.height());
     return bars;
 }
 
 } // namespace
 
-WindowTraceObserver::WindowTraceObserver(FileBars &bars, TracedCopyFill &copy,
+WindowTraceObserver::WindowTraceObserver(ProgressBars &bars, TracedCopyFill &copy,
                                          TraceThumbnail &thumbnail, Color traceColour)
     : bars_(bars), copy_(copy), thumbnail_(thumbnail), traceColour_(traceColour) {}
 
@@ -48,7 +46,7 @@ void WindowTraceObserver::rowDone(int row) {
     yieldToEvents();
 }
 
-void WindowTraceObserver::progress(int row) { bars_.setValue(row + 1); }
+void WindowTraceObserver::progress(int row) { bars_.setFile(row + 1); }
 
 // The dots go on in steps, the area-selection canvas showing the dots so far after each.
 // Without the copy nothing is drawn, but the canvas is told at the same steps and the trace
@@ -68,7 +66,7 @@ void WindowTraceObserver::lineTraced(const LineTrace &trace) {
         yieldToEvents();
     }
     showTraceOnAreaCanvas();
-    bars_.fill();
+    bars_.fillFile();
 }
 
 WindowTrace::WindowTrace(wTolvex &scan, const QImage &picture, bool copyWhenShown)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/filebars.h"
+#include "platform/progressbars.h"
 #include "platform/imageview.h"
 #include "tracing/tracedcopy.h"
 #include "tracing/traceobserver.h"
@@ -16,7 +16,7 @@ struct LineTrace;
 // copy, shown on the area-selection canvas as they are drawn.
 class WindowTraceObserver final : public TraceObserver {
   public:
-    WindowTraceObserver(FileBars &bars, TracedCopyFill &copy, TraceThumbnail &thumbnail,
+    WindowTraceObserver(ProgressBars &bars, TracedCopyFill &copy, TraceThumbnail &thumbnail,
                         Color traceColour);
 
     bool cancelRequested() override;
@@ -25,7 +25,7 @@ class WindowTraceObserver final : public TraceObserver {
     void lineTraced(const LineTrace &trace) override;
 
   private:
-    FileBars &bars_;
+    ProgressBars &bars_;
     TracedCopyFill &copy_;
     TraceThumbnail &thumbnail_;
     Color traceColour_;
@@ -49,7 +49,7 @@ class WindowTrace {
 
   private:
     wTolvex &scan_;
-    FileBars bars_;
+    ProgressBars bars_;
     TracedCopyFill copy_;
     TraceThumbnail thumbnail_;
     WindowTraceObserver observer_;

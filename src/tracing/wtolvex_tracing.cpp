@@ -4,7 +4,7 @@
 #include "areaselect/wareaselect.h"
 #include "platform/dialogs.h"
 #include "platform/doubletoint.h"
-#include "platform/filebars.h"
+#include "platform/progressbars.h"
 #include "platform/handlerguard.h"
 #include "platform/numberfield.h"
 #include "platform/numbertext.h"
@@ -52,11 +52,8 @@ QString scaleFailureMessage(ScaleFailure failure) {
 
 } // namespace
 
-FileBars wTolvex::fileBars() const { return FileBars(ProgFile, wAreaSelect::instance()->ProgFile); }
-
-void wTolvex::resetProgressBars() {
-    ProgTotal->setValue(0);
-    fileBars().reset();
+ProgressBars wTolvex::progressBars() const {
+    return ProgressBars(ProgTotal, ProgFile, wAreaSelect::instance()->ProgFile);
 }
 
 void wTolvex::layGrid(int divisions, int pictureHeight) {
@@ -129,7 +126,7 @@ void wTolvex::CentreCalibrate() {
                                   : QString("Centre Location:"));
         }
     }
-    fileBars().reset();
+    progressBars().reset();
 }
 
 void wTolvex::NewCentreCalib() { NewCentreCalib(runSettings()); }
@@ -171,6 +168,6 @@ bool wTolvex::EdgeCalibrate(const RunSettings &run) {
             }
         }
     }
-    fileBars().reset();
+    progressBars().reset();
     return scaled;
 }

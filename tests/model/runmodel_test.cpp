@@ -15,7 +15,8 @@ namespace {
 
 using Kind = RunStep::Kind;
 
-// Records every report, and asks for a stop once the step `stopAt` is reported.
+// Records every report, and asks for a stop once the step `stopAt` is reported, or once row
+// `stopAtRow` of photograph `stopAtRowOf` is traced, as a key pressed during that trace.
 class RecordingProgress final : public RunProgress, private TraceObserver {
   public:
     struct Step {
@@ -29,6 +30,8 @@ class RecordingProgress final : public RunProgress, private TraceObserver {
     bool report(const RunStep &step) override {
         if (step.kind != Kind::Asking)
             steps.push_back({step.kind, step.number, step.segments});
+        if (step.kind == Kind::Traced)
+            traceEnds.push_back(step.trace->stop);
         if (stopAt_ && stopAt_->kind == step.kind &&
             (stopAt_->number == 0 || stopAt_->number == step.number))
             stopped = true;
@@ -37,7 +40,13 @@ class RecordingProgress final : public RunProgress, private TraceObserver {
 
     TraceObserver &tracing(const QImage &picture, int number) override {
         traced.push_back({number, picture.size()});
+        tracing_ = number;
         return *this;
+    }
+
+    void stopDuringTrace(int photograph, int row) {
+        stopAtRowOf_ = photograph;
+        stopAtRow_ = row;
     }
 
     std::vector<int> numbersOf(Kind kind) const {
@@ -50,13 +59,24 @@ class RecordingProgress final : public RunProgress, private TraceObserver {
 
     std::vector<Step> steps;
     std::vector<std::pair<int, QSize>> traced;
+    std::vector<TraceStop> traceEnds; // of each Traced step
     bool stopped = false;
 
   private:
-    bool cancelRequested() override { return stopped; }
-    void rowDone(int) override {}
+    // The window's observer only shows a trace: its stop is asked through report().
+    bool cancelRequested() override {
+        ADD_FAILURE() << "the run asked the window's trace observer whether to stop";
+        return false;
+    }
+    void rowDone(int row) override {
+        if (tracing_ == stopAtRowOf_ && row == stopAtRow_)
+            stopped = true;
+    }
 
     std::optional<Step> stopAt_;
+    int tracing_ = 0;
+    int stopAtRowOf_ = 0;
+    int stopAtRow_ = 0;
 };
 
 class RunModel : public ModelRunTest {
@@ -142,6 +162,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, StopAsked,
                                            StopCase{"BeforeTheRings", {Kind::Analysing, 0, 0}, 4},
                                            StopCase{"AtTheFirstRing", {Kind::RingBuilt, 0, 0}, 4}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The trace asks the run's one question on every row: a stop asked part way down the second
+// photograph ends that trace there, and no later photograph is opened.
+TEST_F(RunModel, AStopDuringATraceEndsThatTraceThroughTheRunsOneQuestion) {
+    addScan();
+    writeFile(output, "earlier model\n");
+    RecordingProgress progress;
+    progress.stopDuringTrace(2, scanHeight / 3);
+    const RunResult result = runAlone(progress);
+
+    EXPECT_EQ(result.end, RunResult::End::Stopped);
+    EXPECT_EQ(progress.numbersOf(Kind::Traced), (std::vector<int>{1, 2}));
+    EXPECT_EQ(progress.traceEnds,
+              (std::vector<TraceStop>{TraceStop::Finished, TraceStop::CancelledInDetection}));
+    EXPECT_EQ(progress.numbersOf(Kind::FileReached), (std::vector<int>{1, 2}));
+    EXPECT_EQ(fileBytes(output), QByteArray("earlier model\n"));
+}
 
 TEST_F(RunModel, AFolderGoneFailsWithItsReasonAndRaisesNoMessage) {
     addScan();
