@@ -9,7 +9,8 @@
 # the two calibration pictures out. Then one photograph tagged with another EXIF orientation:
 # Start must refuse it by name; and the photographs darkened to a laser too dim for the default
 # Color Range: the run must stop on an area lit across. Neither may change the model. Each message
-# is read by copying its text.
+# is read by copying its text. Last, Ctrl+Q in the About window, opened from the Window menu, must
+# end the program with status 0.
 # Usage: real_window_photographs.sh <tolvex binary> <scanfixture binary> <output folder>
 #                                   <clipboard_text binary>
 clipboard=$4
@@ -108,8 +109,15 @@ The run was stopped and no model was saved."
 close_message "$message" "the run on a dim laser"
 cmp -s "$model" "$work/earlier.obj" || fail "the run on a dim laser changed the model"
 
-# Quitting is another walk's matter: the program is ended here.
-kill "$pid"
-wait "$pid" || true
-pid=
+# Quit from the About window, at rest: it shows no menu bar of its own, yet Ctrl+Q there ends
+# the program as from the main window.
+main=$(window '^Tolvex$')
+click "$main" 600 152 $((9 - $(content_top "$main" 600))) # Window, on the menu bar
+xdotool key Down Down Return # its second item, About Tolvex
+about=$(window '^About$')
+xdotool mousemove --window "$about" 120 230 click 1 # a blank part of it, as a person gives it the keys
+sleep 0.3
+[ "$(xdotool getwindowfocus)" = "$about" ] || fail "the About window did not take the keys"
+xdotool key --clearmodifiers ctrl+q
+program_ends "Ctrl+Q in the About window"
 echo "1 passed, 0 failed"
