@@ -6,8 +6,8 @@
 #include "platform/longoperation.h"
 #include "platform/numberfield.h"
 #include "platform/numbertext.h"
-#include "platform/progressbars.h"
 #include "platform/pictureviews.h"
+#include "platform/progressbars.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/wpreview.h"
 

@@ -31,9 +31,7 @@ class RunTraceObserver final : public TraceObserver {
     RunTraceObserver(TraceObserver &shown, RunProgress &progress)
         : shown_(shown), progress_(progress) {}
 
-    bool cancelRequested() override {
-        return progress_.report(RunStep::of(RunStep::Kind::Asking));
-    }
+    bool cancelRequested() override { return progress_.report(RunStep::of(RunStep::Kind::Asking)); }
     void rowDone(int row) override { shown_.rowDone(row); }
     void progress(int row) override { shown_.progress(row); }
     void lineTraced(const LineTrace &trace) override { shown_.lineTraced(trace); }

@@ -9,8 +9,7 @@
 
 namespace {
 
-template <typename Action>
-void forEach(std::initializer_list<QProgressBar *> bars, Action action) {
+template <typename Action> void forEach(std::initializer_list<QProgressBar *> bars, Action action) {
     for (QProgressBar *bar : bars)
         if (bar != nullptr)
             action(bar);
@@ -18,8 +17,7 @@ void forEach(std::initializer_list<QProgressBar *> bars, Action action) {
 
 } // namespace
 
-ProgressBars::ProgressBars(QProgressBar *total, QProgressBar *file,
-                           QProgressBar *fileWhenShown)
+ProgressBars::ProgressBars(QProgressBar *total, QProgressBar *file, QProgressBar *fileWhenShown)
     : total_(total), file_(file), fileWhenShown_(fileWhenShown) {}
 
 void ProgressBars::startTotal(int maximum) {

@@ -194,7 +194,7 @@ class wTolvex : public ActivatedWindow<QMainWindow> {
     void ChangeFigures();
 
     // The progress bars of long work: this window's total and file bars and the area-selection
-    // window's file bar. Every operation ends with their reset().
+    // window's file bar. A run, Start, the calibrations and the test scan end with reset().
     ProgressBars progressBars() const;
 
     // Line tracing and calibration. The forms without settings read them as they stand. A trace

@@ -1,9 +1,9 @@
 #include "tracing/windowtrace.h"
 
 #include "areaselect/wareaselect.h"
-#include "platform/progressbars.h"
 #include "platform/longoperation.h"
 #include "platform/pictureviews.h"
+#include "platform/progressbars.h"
 #include "platform/yield.h"
 #include "scanwindow/wtolvex.h"
 #include "tracing/linefinder.h"

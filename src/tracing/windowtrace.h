@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/progressbars.h"
 #include "platform/imageview.h"
+#include "platform/progressbars.h"
 #include "tracing/tracedcopy.h"
 #include "tracing/traceobserver.h"
 #include "tracing/tracethumbnail.h"
