@@ -38,16 +38,17 @@ TEST_P(MainRoad, StartTurnsTheFolderIntoAModelOfTheRightShape) {
     expectRadiiOfTheScan(model, road.ringSize, rings, stepOf(road));
 }
 
-// As a capture script leaves a scan: photographs step_num1.png .. step_num24.png, unpadded, in
+// As a capture script leaves a scan: photographs step_num1.png .. step_num36.png, unpadded, in
 // one folder with the centre and edge pictures, which steps 1 and 3 choose from there. The object
 // is no solid of revolution, so a photograph at another's angle shows in its radius. Each
 // photograph gives the vertices at its own angle, and the run says once that the two calibration
 // pictures were left out.
 TEST_F(ScanRoad, NumberedPhotographsBesideTheCalibrationPicturesKeepTheirAngles) {
     scan.wobble = 0.01;
+    scan.wobbleTurn = 36;
     const QString folder = dir.filePath("capture");
-    scan.writeNumberedTo(folder, 24);
-    const Road road{"full", false, false, "24", nullptr, 24, true};
+    scan.writeNumberedTo(folder, 36);
+    const Road road{"full", false, false, "36", nullptr, 36, true};
 
     walk(road, folder + "/segments", folder + "/segments");
 

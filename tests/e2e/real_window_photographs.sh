@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# Photographs as a capture script leaves them, in a real X server: step_num1.png ..
-# step_num24.png, unpadded, in one folder with the centre and edge pictures, which steps 1 and 3
-# choose from there; the object is no solid of revolution, so a photograph at another's angle
+# Photographs as a capture script leaves them, in a real X server: step_num1.png .. step_num36.png
+# (one every 10 degrees), unpadded, in one folder with the centre and edge pictures, which steps 1
+# and 3 choose from there; the object is no solid of revolution, so a photograph at another's angle
 # shows. A photograph deleted after step 4: Start must refuse in a message that gives both counts
 # and names the missing file, before anything is traced (no "Output" folder is made), with the
 # earlier model byte for byte as it was. The photograph put back: Start must write a model whose
 # every vertex lies at its photograph's radius and its segment's angle, and say once that it left
-# the two calibration pictures out. Then one photograph tagged with another EXIF orientation:
-# Start must refuse it by name; and the photographs darkened to a laser too dim for the default
-# Color Range: the run must stop on an area lit across. Neither may change the model. Each message
-# is read by copying its text. Last, Ctrl+Q in the About window, opened from the Window menu, must
-# end the program with status 0.
+# the two calibration pictures out. Then one photograph tagged with another EXIF orientation: Start
+# must refuse it by name; and the photographs darkened to a laser too dim for the default Color
+# Range: the run must stop on an area lit across. Neither may change the model. Each message is read
+# by copying its text. Last, Ctrl+Q in the About window, opened from the Window menu, must end the
+# program with status 0.
 # Usage: real_window_photographs.sh <tolvex binary> <scanfixture binary> <output folder>
 #                                   <clipboard_text binary>
 clipboard=$4
@@ -24,6 +24,8 @@ model=$work/scanned\ object.obj
 
 lengths_and_centre_image "$folder"
 set_height
+main=$(window '^Tolvex$')
+type_into "$main" 600 258 52 36 # Segments: one photograph every 10 degrees
 edge_segments_output "$folder" "$folder"
 
 our_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; }
@@ -54,8 +56,8 @@ mv "$folder/step_num17.png" "$work/"
 start_until_message "Start without step_num17.png"
 shot "$message" message-missing
 text=$(message_text "$message")
-expected="Segments asks for 24 photographs, one for each step of the turntable, but the folder of \
-segment images holds 23 photographs. Missing: step_num17.png.
+expected="Segments asks for 36 photographs, one for each step of the turntable, but the folder of \
+segment images holds 35 photographs. Missing: step_num17.png.
 Every photograph stands for its own angle, so none can be left out: put the missing photographs \
 in the folder, or set Segments to the number of photographs taken."
 [ "$text" = "$expected" ] || fail "Start without step_num17.png said: $text"

@@ -4,8 +4,9 @@
 //                                       each direction, its segments one photograph linked 24
 //                                       times (they would differ only in their noise)
 //   scanfixture write-numbered <folder> as a capture script leaves a scan: segments/ holding
-//                                       step_num1.png .. step_num24.png beside centre.png and
-//                                       edge.png, of an object that is no solid of revolution
+//                                       step_num1.png .. step_num36.png (10 degrees a step)
+//                                       beside centre.png and edge.png, of an object that is no
+//                                       solid of revolution
 //   scanfixture check <model.obj> [scale]
 //   scanfixture check-numbered <model.obj>
 //                                       vertex and face counts, each vertex at its photograph's
@@ -35,10 +36,15 @@
 
 namespace {
 
+constexpr int segments = 24;
+constexpr int numberedSegments = 36; // as a capture script takes them, 10 degrees apart
+constexpr int verticalDivisions = 200; // what every start puts into "Vertical Segments"
+
 SyntheticScan walkScan(int scale = 1, bool numbered = false) {
     SyntheticScan scan;
     // Each photograph of the numbered scan shows its own radius: one at another's angle shows.
     scan.wobble = numbered ? 0.01 : 0.0;
+    scan.wobbleTurn = numbered ? numberedSegments : segments;
     scan.width = 640 * scale;
     scan.height *= scale;
     scan.objectTop *= scale;
@@ -49,15 +55,12 @@ SyntheticScan walkScan(int scale = 1, bool numbered = false) {
     return scan;
 }
 
-constexpr int segments = 24;
-constexpr int verticalDivisions = 200; // what every start puts into "Vertical Segments"
-
 int fail(const QString &why) {
     std::fprintf(stderr, "%s\n", qPrintable(why));
     return 1;
 }
 
-int check(const QString &path, const SyntheticScan &scan) {
+int check(const QString &path, const SyntheticScan &scan, int ringSize) {
     const ModelFile model = readModel(path);
     if (model.lines.size() < 2)
         return fail("no model file at " + path);
@@ -65,22 +68,22 @@ int check(const QString &path, const SyntheticScan &scan) {
     const int faces = int(model.faces.size());
     if (model.lines.value(0) != "# Object created by Tolvex")
         return fail("the model file does not begin with its header");
-    if (vertices.empty() || vertices.size() % segments != 0)
+    if (vertices.empty() || vertices.size() % ringSize != 0)
         return fail(
-            QString("%1 vertices do not make rings of %2").arg(vertices.size()).arg(segments));
-    const int rings = int(vertices.size()) / segments;
-    if (faces != (rings - 1) * segments)
+            QString("%1 vertices do not make rings of %2").arg(vertices.size()).arg(ringSize));
+    const int rings = int(vertices.size()) / ringSize;
+    if (faces != (rings - 1) * ringSize)
         return fail(QString("%1 faces for %2 rings").arg(faces).arg(rings));
 
     const HeightGridLayout grid = layHeightGrid(verticalDivisions, scan.height);
     const double metresPerRow = scan.objectHeightMetres / (scan.objectBottom - scan.objectTop);
     int checked = 0;
     for (int ring = 0; ring < rings; ++ring) {
-        const double y = vertices[std::size_t(ring * segments)].y;
+        const double y = vertices[std::size_t(ring * ringSize)].y;
         const long gridRow = std::lround(grid.heightGrid + 1 - y / (metresPerRow * grid.gap));
-        for (int s = 0; s < segments; ++s) {
+        for (int s = 0; s < ringSize; ++s) {
             const double expected = scan.segmentRadiusAtRow(int(gridRow * grid.gap), s);
-            const Vertex &v = vertices[std::size_t(ring * segments + s)];
+            const Vertex &v = vertices[std::size_t(ring * ringSize + s)];
             const double radius = std::hypot(v.x, v.z);
             if (std::abs(radius - expected) > expected * 0.01)
                 return fail(QString("ring %1 vertex %2: radius %3, expected %4")
@@ -88,9 +91,9 @@ int check(const QString &path, const SyntheticScan &scan) {
                                 .arg(s)
                                 .arg(radius)
                                 .arg(expected));
-            // Segment s (from 0) lies at 90 - s * 15 degrees.
+            // Segment s (from 0) lies at 90 - s * 360 / ringSize degrees.
             const double degrees = std::atan2(v.z, v.x) * 180.0 / 3.141592653589793;
-            const double off = std::remainder(degrees - (90.0 - s * 360.0 / segments), 360.0);
+            const double off = std::remainder(degrees - (90.0 - s * 360.0 / ringSize), 360.0);
             if (std::abs(off) > 0.05)
                 return fail(QString("ring %1 vertex %2: %3 degrees off its segment's angle")
                                 .arg(ring)
@@ -176,12 +179,12 @@ int main(int argc, char **argv) {
         return 0;
     }
     if (args.size() == 3 && args[1] == "write-numbered") {
-        scan.writeNumberedTo(args[2], segments);
+        scan.writeNumberedTo(args[2], numberedSegments);
         return 0;
     }
     if (((args.size() == 3 || args.size() == 4) && args[1] == "check") ||
         (args.size() == 3 && args[1] == "check-numbered"))
-        return check(args[2], scan);
+        return check(args[2], scan, numbered ? numberedSegments : segments);
     if ((args.size() == 2 || (args.size() == 3 && args[2] == "numbered")) && args[1] == "layout") {
         // Image size; the line's x at the middle row in the centre, edge and segment images;
         // the object height and the edge distance.
