@@ -37,7 +37,7 @@
 namespace {
 
 constexpr int segments = 24;
-constexpr int numberedSegments = 36; // as a capture script takes them, 10 degrees apart
+constexpr int numberedSegments = 36;   // as a capture script takes them, 10 degrees apart
 constexpr int verticalDivisions = 200; // what every start puts into "Vertical Segments"
 
 SyntheticScan walkScan(int scale = 1, bool numbered = false) {
