@@ -10,17 +10,17 @@
 
 namespace {
 
-std::string sizeText(const PictureSize &size) {
-    return Str(size.width) + " x " + Str(size.height) + " pixels";
+std::string sizeText(const PictureShape &shape) {
+    return Str(shape.width) + " x " + Str(shape.height) + " pixels";
 }
 
-// The calibration pictures must match: names each with its size when they do not.
+// The calibration pictures must match in size (the edge image's orientation plays no part):
+// names each with its size when they do not.
 std::optional<std::string> refuseSizes(const RunInputs &in) {
-    if (in.edgeSize == in.centreSize)
+    if (in.edge.width == in.centre.width && in.edge.height == in.centre.height)
         return std::nullopt;
-    return "The centre image (" + sizeText(in.centreSize) + ") and the edge image (" +
-           sizeText(in.edgeSize) +
-           ") must be the same size. Take them with the same camera settings.";
+    return "The centre image (" + sizeText(in.centre) + ") and the edge image (" +
+           sizeText(in.edge) + ") must be the same size. Take them with the same camera settings.";
 }
 
 } // namespace
@@ -83,9 +83,7 @@ std::optional<std::string> refuseRun(const RunInputs &in) {
         return "The model cannot be saved as \"" + in.outputPath + "\": " + in.outputProblem +
                " Choose another place to save it (step 5) before you start.";
     if (in.unusablePhotograph)
-        return unusablePhotographText(
-            *in.unusablePhotograph,
-            {in.centreSize.width, in.centreSize.height, in.centreOrientation});
+        return unusablePhotographText(*in.unusablePhotograph, in.centre);
     // Fewer photographs than segments would lay each at another's angle.
     if (const int wanted = photographsTaken(in);
         in.photographsFound && *in.photographsFound < wanted)

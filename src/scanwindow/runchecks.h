@@ -7,15 +7,6 @@
 #include <string>
 #include <vector>
 
-// The width and height of a picture in pixels; 0 x 0 when it is not known.
-struct PictureSize {
-    int width = 0;
-    int height = 0;
-
-    bool known() const { return width > 0 && height > 0; }
-    bool operator==(const PictureSize &) const = default;
-};
-
 // What Start checks before it traces anything.
 struct RunInputs {
     std::string segmentsText, verticalText, degreesText, heightText, calDistanceText;
@@ -29,9 +20,9 @@ struct RunInputs {
     bool hasImageFolder = false;
     bool hasOutputFile = false;
     // The calibration pictures: the centre line and the scale only match on pictures of one size.
-    // Each segment image is held to the centre image's size on its own (unusablePhotograph).
-    PictureSize centreSize, edgeSize;
-    int centreOrientation = 1; // its EXIF orientation: every segment image is read the same way
+    // Each segment image is held to the centre image's size and EXIF orientation on its own
+    // (unusablePhotograph); an empty shape when there is no picture.
+    PictureShape centre, edge;
     // Where the model goes, and why it could not be written there (empty when it can).
     std::string outputPath, outputProblem;
     // The first photograph the run would take that cannot be used (see photographsTaken).

@@ -24,8 +24,6 @@
 
 namespace {
 
-PictureSize sizeOf(const QSize &size) { return {size.width(), size.height()}; }
-
 // What Start learns from the files themselves: whether the model can be written where it goes,
 // and whether every photograph the run would take can be used (from their headers, in
 // milliseconds, before minutes of tracing).
@@ -92,11 +90,9 @@ void wTolvex::pbStart_Action() {
         inputs.hasEdgePicture = !EdgePic.isNull();
         inputs.hasImageFolder = !ImageFolder.isEmpty();
         inputs.hasOutputFile = !OutputLocation.isEmpty();
-        inputs.centreSize = sizeOf(CentrePic.size());
-        inputs.centreOrientation = CentreOrientation;
-        inputs.edgeSize = sizeOf(EdgePic.size());
-        checkFiles(inputs, ImageFolder, {CentreImage, EdgeImage, OutputLocation},
-                   {CentrePic.width(), CentrePic.height(), CentreOrientation});
+        inputs.centre = {CentrePic.width(), CentrePic.height(), CentreOrientation};
+        inputs.edge = {EdgePic.width(), EdgePic.height()};
+        checkFiles(inputs, ImageFolder, {CentreImage, EdgeImage, OutputLocation}, inputs.centre);
         // The check reads every photograph without yielding: a Quit or close pressed meanwhile
         // is taken now, while the work still holds it, and not lost behind a message.
         yieldNow();

@@ -17,7 +17,7 @@ RunInputs ready() {
     in.hasEdgePicture = true;
     in.hasImageFolder = true;
     in.hasOutputFile = true;
-    in.centreSize = in.edgeSize = {640, 1000};
+    in.centre = in.edge = {640, 1000};
     return in;
 }
 
@@ -120,16 +120,20 @@ const Case cases[] = {
      "The object height must be a number greater than 0."},
     {"edge picture shorter",
      [](RunInputs &in) {
-         in.edgeSize = {640, 900};
+         in.edge = {640, 900};
      },
      "The centre image (640 x 1000 pixels) and the edge image (640 x 900 pixels) must be the "
      "same size. Take them with the same camera settings."},
     {"edge picture turned",
      [](RunInputs &in) {
-         in.edgeSize = {1000, 640};
+         in.edge = {1000, 640};
      },
      "The centre image (640 x 1000 pixels) and the edge image (1000 x 640 pixels) must be the "
      "same size. Take them with the same camera settings."},
+    // Only the segment images are read as the centre image is: the edge image is traced as it
+    // shows, whatever its tag.
+    {"edge picture of the centre's size tagged otherwise",
+     [](RunInputs &in) { in.edge.orientation = 3; }, nullptr},
     // One reading of the segment field everywhere: "4,5" is four and a half, and a run takes
     // whole photographs.
     {"4,5 segments", [](RunInputs &in) { in.segmentsText = "4,5"; }, wholeSegments},
