@@ -10,25 +10,22 @@
 
 namespace {
 
-// Hands each ring's outline to the window, and the window's stop to the ring building.
+// Hands each ring's outline to the window, and the run's stop to the ring building. A stop holds
+// once asked for, so the answer to a ring's report is asked again after it, not kept.
 class RingProgress : public RingObserver {
   public:
     explicit RingProgress(RunProgress &progress) : progress_(progress) {}
 
     void ringBuilt(int, std::span<const OutlineLine> outline) override {
-        stopped_ = progress_.report(RunStep::ringBuilt(outline)) || stopped_;
+        progress_.report(RunStep::ringBuilt(outline));
     }
 
-    bool cancelRequested() override {
-        stopped_ = progress_.report(RunStep::of(RunStep::Kind::Asking)) || stopped_;
-        return stopped_;
-    }
+    bool cancelRequested() override { return progress_.report(RunStep::of(RunStep::Kind::Asking)); }
 
     void finish() { progress_.report(RunStep::of(RunStep::Kind::RingsBuilt)); }
 
   private:
     RunProgress &progress_;
-    bool stopped_ = false;
 };
 
 } // namespace

@@ -32,9 +32,11 @@ class RecordingProgress final : public RunProgress, private TraceObserver {
             steps.push_back({step.kind, step.number, step.segments});
         if (step.kind == Kind::Traced)
             traceEnds.push_back(step.trace->stop);
-        if (stopAt_ && stopAt_->kind == step.kind &&
-            (stopAt_->number == 0 || stopAt_->number == step.number))
+        if (!stopped && stopAt_ && stopAt_->kind == step.kind &&
+            (stopAt_->number == 0 || stopAt_->number == step.number)) {
             stopped = true;
+            stepsBeforeTheStop = steps.size();
+        }
         return stopped;
     }
 
@@ -61,6 +63,7 @@ class RecordingProgress final : public RunProgress, private TraceObserver {
     std::vector<std::pair<int, QSize>> traced;
     std::vector<TraceStop> traceEnds; // of each Traced step
     bool stopped = false;
+    std::size_t stepsBeforeTheStop = 0; // the step that asked for the stop among them
 
   private:
     // The window's observer only shows a trace: its stop is asked through report().
@@ -153,6 +156,12 @@ TEST_P(StopAsked, EndsTheRunThereAndKeepsTheEarlierModel) {
     const std::vector<int> traced = progress.numbersOf(Kind::Traced);
     ASSERT_FALSE(traced.empty());
     EXPECT_EQ(traced.back(), c.lastTraced);
+    // No file, trace or ring is begun after the stop.
+    for (std::size_t i = progress.stepsBeforeTheStop; i < progress.steps.size(); ++i) {
+        const Kind kind = progress.steps[i].kind;
+        EXPECT_TRUE(kind == Kind::Between || kind == Kind::RingsBuilt)
+            << "step " << i << " of kind " << static_cast<int>(kind) << " after the stop";
+    }
     EXPECT_EQ(fileBytes(output), QByteArray("earlier model\n"));
 }
 
