@@ -64,7 +64,10 @@ void wAreaSelect::testScan(const LongOperation &work) {
     }
     const QImage &full = wPreview::instance()->ThePicture;
     const TracedBefore before(*main);
-    const std::array<bool, 4> stage{SelectArea, SelectPixel, SelectColour, ColourRange};
+    const auto stageNow = [this] {
+        return std::array<bool, 4>{SelectArea, SelectPixel, SelectColour, ColourRange};
+    };
+    const std::array<bool, 4> stage = stageNow();
     main->ThePicture = QImage();
     main->ThePicture = asRgb32(full);
     main->Process = Process;
@@ -76,7 +79,7 @@ void wAreaSelect::testScan(const LongOperation &work) {
         before.restore(*main);
     // A stage the user chose while the scan ran (Select Area, Select Color) stands, with the
     // canvas it shows.
-    if (stage != std::array<bool, 4>{SelectArea, SelectPixel, SelectColour, ColourRange}) {
+    if (stageNow() != stage) {
         DrawCanvas();
         return;
     }
