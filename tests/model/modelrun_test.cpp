@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QProgressBar>
+#include <numeric>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -128,16 +129,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Chosen in steps 1 and 3 from the folder of segment images, the centre and edge pictures are no
 // segment photographs: each photograph keeps its own angle, and the run says once why two files
-// were left out.
-TEST_F(ModelRunTest, TheCalibrationPicturesInTheFolderAreLeftOutAndToldOnce) {
+// were left out. So also when the folder or the pictures were reached through a symbolic link to
+// the folder: the same files by another path.
+struct ChosenPathCase {
+    const char *name;
+    bool folderThroughLink;
+    bool picturesThroughLink;
+};
+
+class CalibrationPicturesInTheFolder : public ModelRunTest,
+                                       public ::testing::WithParamInterface<ChosenPathCase> {};
+
+TEST_P(CalibrationPicturesInTheFolder, AreLeftOutAndToldOnce) {
     addImage("a0 centre.png", int(axisX));
     addImage("a0 edge.png", 20);
     addImage("step1.png", 40);
     addImage("step2.png", 42);
     addImage("step10.png", 46);
     addImage("step3.png", 44);
-    main->CentreImage = folder + "/a0 centre.png";
-    main->EdgeImage = folder + "/a0 edge.png";
+    const QString link = dir.filePath("linked images");
+    ASSERT_TRUE(QFile::link(folder, link));
+    const QString chosenFrom = GetParam().picturesThroughLink ? link : folder;
+    main->CentreImage = chosenFrom + "/a0 centre.png";
+    main->EdgeImage = chosenFrom + "/a0 edge.png";
+    if (GetParam().folderThroughLink)
+        main->ImageFolder = link;
 
     const Outcome outcome = main->CreateModel();
 
@@ -152,6 +168,12 @@ TEST_F(ModelRunTest, TheCalibrationPicturesInTheFolderAreLeftOutAndToldOnce) {
         expectTopRingVertex(model.vertices[std::size_t(s - 1)], s, (axisX - lines[s - 1]) * 0.001,
                             90);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, CalibrationPicturesInTheFolder,
+                         ::testing::Values(ChosenPathCase{"SamePath", false, false},
+                                           ChosenPathCase{"FolderThroughALink", true, false},
+                                           ChosenPathCase{"PicturesThroughALink", false, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ModelRunTest, AnExistingOutputFolderIsKept) {
     ASSERT_TRUE(QDir(folder).mkdir("Output"));
@@ -569,9 +591,18 @@ TEST_F(ModelRunTest, ALineRightOfTheAxisInMostImagesWritesNoModel) {
 }
 
 // The replay puts up every traced image's frame in turn, up to the segment count, for the Status
-// window's canvas to show.
-TEST_F(ModelRunTest, AnimateEdgeShowsEveryFrameUpToTheSegmentCount) {
-    main->Segments = 7.5;
+// window's canvas to show: the last whole image of a fractional count, and the last image of a
+// whole one.
+struct ReplayCase {
+    const char *name;
+    double segments;
+    int lastFrame;
+};
+
+class AnimateEdgeReplay : public ModelRunTest, public ::testing::WithParamInterface<ReplayCase> {};
+
+TEST_P(AnimateEdgeReplay, ShowsEveryFrameUpToTheSegmentCount) {
+    main->Segments = GetParam().segments;
     QWidget *canvas = wStatus::instance()->Canvas1;
     std::vector<int> shown;
     watchRepaintRequests([&](QWidget *widget) {
@@ -582,8 +613,15 @@ TEST_F(ModelRunTest, AnimateEdgeShowsEveryFrameUpToTheSegmentCount) {
     main->AnimateEdge();
     watchRepaintRequests({});
 
-    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(main->TheCurrentFrame, 8);
+    std::vector<int> frames(static_cast<std::size_t>(GetParam().lastFrame));
+    std::iota(frames.begin(), frames.end(), 1);
+    EXPECT_EQ(shown, frames);
+    EXPECT_EQ(main->TheCurrentFrame, GetParam().lastFrame + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnimateEdgeReplay,
+                         ::testing::Values(ReplayCase{"Fractional", 7.5, 7},
+                                           ReplayCase{"Whole", 4, 4}, ReplayCase{"One", 1, 1}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

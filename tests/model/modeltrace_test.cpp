@@ -4,6 +4,7 @@
 #include "platform/framepaint.h"
 #include "platform/longoperation.h"
 #include "scanwindow/wstatus.h"
+#include "support/statustexts.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -128,5 +129,63 @@ TEST_F(ModelRunTest, SettingsChangedDuringTheRunDoNotChangeIt) {
     for (int s = 1; s <= 4; ++s)
         expectTopRingVertex(model.vertices[std::size_t(s - 1)], s, 0.02, 90);
 }
+
+// What the Status window says while a run goes: the image in work of how many, the time remaining
+// from the third photograph on, then the analysis and the building of the model; each text read
+// whole. Between two photographs the file bar is emptied, so it never shows the last one's full
+// bar while the next is opened, nor once the photographs are done. Started an hour ago, the run's
+// estimate of the photographs left is whole minutes: 5/3 of an hour less the hour at photograph
+// 3, a quarter of an hour at photograph 4.
+struct StatusCase {
+    const char *name;
+    int startedTicksAgo;
+    QStringList timesRemaining;
+};
+
+class StatusDuringTheRun : public ModelRunTest, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(StatusDuringTheRun, TellsTheImageTheTimeLeftAndTheStageAndEmptiesTheFileBar) {
+    for (int i = 1; i <= 4; ++i)
+        addImage(QString("seg%1.png").arg(i), 40 + i);
+    main->StartTime = Ticks() - GetParam().startedTicksAgo;
+    std::vector<int> fileBarAtEachFile;
+    const auto connection = QObject::connect(
+        main->ProgTotal, &QProgressBar::valueChanged, [this, &fileBarAtEachFile](int value) {
+            if (value > 0)
+                fileBarAtEachFile.push_back(main->ProgFile->value());
+        });
+    int fileBarAtTheAnalysis = -1;
+    wStatus *status = wStatus::instance();
+    const auto analysed = QObject::connect(status, &wStatus::stageWritten,
+                                           [this, &fileBarAtTheAnalysis](const QString &text) {
+                                               if (text == "Analyzing segments")
+                                                   fileBarAtTheAnalysis = main->ProgFile->value();
+                                           });
+    const StatusTextRecorder texts;
+
+    const Outcome outcome = main->CreateModel();
+    QObject::disconnect(connection);
+    QObject::disconnect(analysed);
+
+    EXPECT_EQ(outcome, Outcome::Written);
+    EXPECT_EQ(texts.stages,
+              (QStringList{"Image 1 of 4", "Image 2 of 4", "Image 3 of 4", "Image 4 of 4",
+                           "Analyzing segments", "Building 3D model"}));
+    EXPECT_EQ(texts.timesRemaining, GetParam().timesRemaining);
+    for (const QString &text : texts.stages)
+        EXPECT_TRUE(readWhole(status->stStatus, text)) << text.toStdString();
+    for (const QString &text : texts.timesRemaining)
+        EXPECT_TRUE(readWhole(status->TempCounter, text)) << text.toStdString();
+    EXPECT_EQ(fileBarAtEachFile, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(fileBarAtTheAnalysis, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StatusDuringTheRun,
+    ::testing::Values(StatusCase{"JustStarted", 0, {"Less than a minute remaining"}},
+                      StatusCase{"StartedAnHourAgo",
+                                 60 * 60 * 60,
+                                 {"Approx 41 mins remaining", "Approx 16 mins remaining"}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "scanwindow/wtolvex.h"
 #include "support/eventloop.h"
 #include "support/scripteddialogs.h"
+#include "support/statustexts.h"
 #include "tracing/wpreview.h"
 
 #include <QAction>
@@ -430,16 +431,12 @@ TEST_F(Workflow, TheStatusTextsArePaintedOnlyWhenTheyChange) {
 // the status text.
 TEST_F(Workflow, EveryStageTextFitsTheStatusWindow) {
     const QLabel *stage = wStatus::instance()->stStatus;
-    const QRect room = stage->contentsRect();
     // The longest image count is that of the most segments a run may build.
     const std::string lastImage = imageStatusText(3600, maximumRunSegments);
     for (const char *text :
          {"24 Images", "Analyzing Image", "Locating Edge", "Processing Images", lastImage.c_str(),
           "Analyzing segments", "Building 3D model", "Complete"}) {
-        const QRect needed = stage->fontMetrics().boundingRect(
-            QRect(0, 0, room.width(), 1000), Qt::AlignLeft | Qt::TextWordWrap, text);
-        EXPECT_LE(needed.width(), room.width()) << text;
-        EXPECT_LE(needed.height(), room.height()) << text;
+        EXPECT_TRUE(readWhole(stage, text)) << text;
     }
 }
 

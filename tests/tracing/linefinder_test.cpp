@@ -171,15 +171,34 @@ TEST(Smoothing, MatchesAddingUpEachWindowAfresh) {
 
 // --- joining pass ---
 
-TEST(Joining, FillsAGapNoWiderThanTheGapValue) {
+// A gap no wider than the gap value is filled on the straight line between its two ends,
+// whichever way the line leans.
+struct GapCase {
+    const char *name;
+    double above, below; // the positions at rows 100 and 104
+    std::vector<double> filled;
+};
+
+class JoiningTable : public ::testing::TestWithParam<GapCase> {};
+
+TEST_P(JoiningTable, FillsAGapNoWiderThanTheGapValue) {
+    const GapCase &c = GetParam();
     std::vector<double> p(110, 0.0);
-    p[100] = 50;
-    p[104] = 53;
+    p[100] = c.above;
+    p[104] = c.below;
     joinLine(p, 5, false);
-    const double expected[] = {50, 50.75, 51.5, 52.25, 53.0};
-    for (int r = 100; r <= 104; ++r)
-        EXPECT_DOUBLE_EQ(p[r], expected[r - 100]) << "row " << r;
+    const std::vector<double> rows(p.begin() + 100, p.begin() + 105);
+    ASSERT_EQ(rows.size(), c.filled.size());
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        EXPECT_DOUBLE_EQ(rows[r], c.filled[r]) << "row " << 100 + r;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JoiningTable,
+    ::testing::Values(GapCase{"LeaningRight", 50, 53, {50, 50.75, 51.5, 52.25, 53}},
+                      GapCase{"LeaningLeft", 53, 50, {53, 52.25, 51.5, 50.75, 50}},
+                      GapCase{"Upright", 50, 50, {50, 50, 50, 50, 50}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Joining, BreaksAGapWiderThanTheGapValue) {
     std::vector<double> p(110, 0.0);
