@@ -15,6 +15,7 @@
 #include "platform/pictureproblem.h"
 #include "platform/programwrite.h"
 #include "scanwindow/wstatus.h"
+#include "tracing/linefinder.h"
 #include "tracing/litacross.h"
 #include "tracing/wpreview.h"
 
@@ -39,6 +40,15 @@ std::optional<std::pair<QString, QImage>> chooseCalibrationPicture(QWidget *pare
         return std::nullopt;
     }
     return std::make_pair(*file, picture);
+}
+
+// A picture too short for a top and a bottom on different rows could only give a height of 0.
+QString tooSmallForAHeightText(int rows) {
+    const std::string tall = Str(rows) + (rows == 1 ? " pixel" : " pixels");
+    return QString::fromStdString(
+        "The centre image is too small to mark a top and a bottom: it is " + tall +
+        " tall, and a height needs a centre image at least " + Str(fewestRowsForAHeight) +
+        " pixels tall. Open a taller centre image (step 1), then set the height.");
 }
 
 } // namespace
@@ -143,6 +153,10 @@ void wTolvex::pbHeight_Action() {
         return;
     if (CentrePic.isNull()) {
         MsgBox("Open a centre image first (step 1), then set the height.");
+        return;
+    }
+    if (CentrePic.height() < fewestRowsForAHeight) {
+        MsgBox(tooSmallForAHeightText(CentrePic.height()));
         return;
     }
     guardHandler([this, &work] {

@@ -76,6 +76,10 @@ std::vector<HeightMarker> joinLine(std::span<double> positions, int gapValue, bo
 // Rows from the first marker to the last; 0 without markers.
 double objectHeight(std::span<const HeightMarker> markers);
 
+// The fewest rows a picture needs for a top and a bottom marker on different rows. A trace
+// searches only rows strictly inside its area, so never row 0: two rows below it.
+constexpr int fewestRowsForAHeight = 3;
+
 // One trace dot: a filled circle of `size` with its bounding box at left, top.
 struct TraceDot {
     int row = 0;

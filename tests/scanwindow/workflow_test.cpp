@@ -8,6 +8,7 @@
 #include "scanwindow/wstatus.h"
 #include "scanwindow/wtolvex.h"
 #include "support/eventloop.h"
+#include "support/kindvalues.h"
 #include "support/scripteddialogs.h"
 #include "support/statustexts.h"
 #include "tracing/wpreview.h"
@@ -368,6 +369,77 @@ TEST_F(Workflow, SetHeightTracesInHeightModeAndOpensThePreviewWindow) {
     EXPECT_EQ(steps(), (StepState{3, 3}));
     preview->close();
 }
+
+// A centre image too short for a top and a bottom on different rows (the trace never searches
+// row 0) is told once, plainly, and changes nothing: no trace, no preview window, the markers and
+// the height as they were. From 3 rows the trace marks the line's two ends on rows 1 and 2.
+struct ShortCentreCase {
+    const char *name;
+    int rows;
+    const char *says; // nullptr: the height is set on the traced line
+};
+
+class SetHeightOnAShortCentre : public Workflow,
+                                public ::testing::WithParamInterface<ShortCentreCase> {};
+
+TEST_P(SetHeightOnAShortCentre, IsRefusedWithOneMessageBelowThreeRows) {
+    const ShortCentreCase &c = GetParam();
+    QImage image(60, c.rows, QImage::Format_RGB32);
+    image.fill(QColor(10, 10, 10));
+    for (int y = 0; y < c.rows; ++y)
+        image.setPixel(30, y, qRgb(255, 0, 0));
+    const QString file = dir.filePath("short centre.png");
+    ASSERT_TRUE(image.save(file));
+    centre(file);
+    main->CentreColour = 0xFF0000;
+    setKindValues(*main, ProcessCentre, {40, 5, 0});
+    main->RedRecog = true;
+    main->GreenRecog = false;
+    main->BlueRecog = false;
+    main->StartX[ProcessCentre] = main->StartY[ProcessCentre] = 0.0f;
+    main->FinishX[ProcessCentre] = main->FinishY[ProcessCentre] = 1.0f;
+    main->LineTop = {0, 7, 9};
+    main->LineTopX = {0, 11, 13};
+    main->TotalHeights = 2;
+    main->ObjectHeight = 2;
+    dialogs.messages.clear();
+
+    main->pbHeight->click();
+
+    wPreview *preview = wPreview::instance();
+    if (!c.says) {
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+        EXPECT_EQ(main->LineTop, (std::vector<int>{0, 1, 2}));
+        EXPECT_EQ(main->TotalHeights, 2);
+        EXPECT_TRUE(preview->isVisible());
+        preview->close();
+        EXPECT_DOUBLE_EQ(main->ObjectHeight, 1.0);
+        return;
+    }
+    EXPECT_EQ(dialogs.messages, QStringList{c.says});
+    EXPECT_FALSE(preview->isVisible());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(main->GetHeight);
+    EXPECT_EQ(main->LineTop, (std::vector<int>{0, 7, 9}));
+    EXPECT_EQ(main->LineTopX, (std::vector<int>{0, 11, 13}));
+    EXPECT_EQ(main->TotalHeights, 2);
+    EXPECT_DOUBLE_EQ(main->ObjectHeight, 2.0);
+    EXPECT_EQ(steps(), (StepState{2, 2}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SetHeightOnAShortCentre,
+    ::testing::Values(
+        ShortCentreCase{"OneRow", 1,
+                        "The centre image is too small to mark a top and a bottom: it is 1 pixel "
+                        "tall, and a height needs a centre image at least 3 pixels tall. Open a "
+                        "taller centre image (step 1), then set the height."},
+        ShortCentreCase{"TwoRows", 2,
+                        "The centre image is too small to mark a top and a bottom: it is 2 pixels "
+                        "tall, and a height needs a centre image at least 3 pixels tall. Open a "
+                        "taller centre image (step 1), then set the height."},
+        ShortCentreCase{"ThreeRows", 3, nullptr}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Workflow, TheStatusWindowStandsBesideTheMainWindowAndComesBackFreshAfterAClose) {
     main->move(120, 90);
