@@ -17,7 +17,7 @@ struct ModelRunInputs {
     const RunSettings &settings;
     const RunPlan &plan;
     HeightGridLayout grid;    // laid on the centre picture
-    double unit = 0.0;        // display units per pixel, from the edge calibration
+    double unit = 0.0;        // image pixels per display unit, from the edge calibration
     std::vector<double> axis; // the centre calibration: the axis per grid row
 };
 
