@@ -500,7 +500,8 @@ TEST_F(Workflow, TheStatusTextsArePaintedOnlyWhenTheyChange) {
 }
 
 // Every stage text the steps and the run write is read whole: none is cut off at the edge of
-// the status text.
+// the status text. The longest the run can write is here; what a run writes is recorded in
+// modeltrace_test.
 TEST_F(Workflow, EveryStageTextFitsTheStatusWindow) {
     const QLabel *stage = wStatus::instance()->stStatus;
     // The longest image count is that of the most segments a run may build.
