@@ -34,10 +34,10 @@ std::string offSeriesText(const SeriesFaults &faults, int wanted) {
         text += " Named otherwise: " + listed(faults.offSeries) + ".";
     if (!faults.numberedAs.empty())
         text += " Numbered like another: " + listed(faults.numberedAs) + ".";
-    return text + "\nEach file the run takes stands for an angle of its own, so a copy beside a "
-                  "photograph would put every later photograph at the wrong angle: remove "
-                  "copies from the folder of segment images, and rename the photographs so that "
-                  "each number is taken once.";
+    return text +
+           "\nEach file the run takes stands for an angle of its own, so a copy beside a "
+           "photograph would put every later photograph at the wrong angle: remove "
+           "copies from the folder of segment images, and give no two photographs the same number.";
 }
 
 // A number skipped among the photographs taken: the folder holds as many as Segments asks for

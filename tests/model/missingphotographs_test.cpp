@@ -122,7 +122,7 @@ TEST_P(PhotographsRefusal, NamesWhatLeavesAnAngleWithoutItsOwnPhotograph) {
 #define COPY_ADVICE                                                                                \
     "\nEach file the run takes stands for an angle of its own, so a copy beside a photograph "     \
     "would put every later photograph at the wrong angle: remove copies from the folder of "       \
-    "segment images, and rename the photographs so that each number is taken once."
+    "segment images, and give no two photographs the same number."
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PhotographsRefusal,

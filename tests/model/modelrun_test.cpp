@@ -161,8 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
             "the folder does not follow that numbering. Named otherwise: seg2 copy.png.\nEach "
             "file the run takes stands for an angle of its own, so a copy beside a "
             "photograph would put every later photograph at the wrong angle: remove copies "
-            "from the folder of segment images, and rename the photographs so that each "
-            "number is taken once."},
+            "from the folder of segment images, and give no two photographs the same number."},
         SeriesCase{
             "AGap",
             {"seg1.png", "seg2.png", "seg4.png", "seg5.png"},

@@ -327,13 +327,13 @@ TEST(RunChecksOnFiles, AGapOrACopyAmongThePhotographsTakenIsRefusedNamingIt) {
     std::vector<std::string> withCopy = captureNames(1, 35);
     withCopy.insert(withCopy.begin() + 4, "step_num5 copy.png");
     in.photographNames = withCopy;
-    EXPECT_EQ(refuseRun(in),
-              "The segment photographs are numbered like step_num1.png, but one of the first 36 "
-              "in the folder does not follow that numbering. Named otherwise: step_num5 "
-              "copy.png.\nEach file the run takes stands for an angle of its own, so a copy "
-              "beside a photograph would put every later photograph at the wrong angle: remove "
-              "copies from the folder of segment images, and rename the photographs so that each "
-              "number is taken once.");
+    EXPECT_EQ(
+        refuseRun(in),
+        "The segment photographs are numbered like step_num1.png, but one of the first 36 "
+        "in the folder does not follow that numbering. Named otherwise: step_num5 "
+        "copy.png.\nEach file the run takes stands for an angle of its own, so a copy "
+        "beside a photograph would put every later photograph at the wrong angle: remove "
+        "copies from the folder of segment images, and give no two photographs the same number.");
     in.unusablePhotograph = UnusablePhotograph{"/scans/seg05.jpg", PictureFault::Damaged, {}};
     EXPECT_TRUE(refuseRun(in)->starts_with("The segment image \"/scans/seg05.jpg\" is damaged"));
 }

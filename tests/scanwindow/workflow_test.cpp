@@ -327,8 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "in the folder does not follow that numbering. Named otherwise: img005 "
                    "copy.png.\nEach file the run takes stands for an angle of its own, so a copy "
                    "beside a photograph would put every later photograph at the wrong angle: "
-                   "remove copies from the folder of segment images, and rename the photographs "
-                   "so that each number is taken once."},
+                   "remove copies from the folder of segment images, and give no two photographs "
+                   "the same number."},
         FolderCase{"AGapMadeUpIsNamed", "24", 25, Extras::GapMadeUp,
                    "Segments asks for 24 photographs, one for each step of the turntable, but the "
                    "numbers of the first 24 in the folder of segment images skip one, which would "
