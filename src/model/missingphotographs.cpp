@@ -3,59 +3,62 @@
 #include "platform/numbertext.h"
 
 #include <algorithm>
-#include <optional>
+#include <set>
 
 namespace {
-
-struct NumberedName {
-    std::string before, after;
-    unsigned long long number = 0;
-    std::size_t width = 0; // digits of a zero-padded number; 0 when it is not padded
-};
-
-std::optional<NumberedName> numbered(const std::string &name) {
-    const std::size_t last = name.find_last_of("0123456789");
-    if (last == std::string::npos)
-        return std::nullopt;
-    std::size_t first = last;
-    while (first > 0 && name[first - 1] >= '0' && name[first - 1] <= '9')
-        --first;
-    const std::string digits = name.substr(first, last - first + 1);
-    // Numbers past 18 digits are no photograph's number.
-    if (digits.size() > 18)
-        return std::nullopt;
-    return NumberedName{name.substr(0, first), name.substr(last + 1), std::stoull(digits),
-                        digits.size() > 1 && digits[0] == '0' ? digits.size() : 0};
-}
-
-std::string nameOf(const NumberedName &series, unsigned long long number) {
-    std::string digits = std::to_string(number);
-    if (digits.size() < series.width)
-        digits.insert(0, series.width - digits.size(), '0');
-    return series.before + digits + series.after;
-}
 
 std::string photographs(int count) {
     return count == 1 ? "1 photograph" : Str(count) + " photographs";
 }
 
-std::string listed(const std::vector<std::string> &names) {
-    constexpr std::size_t shown = 3;
+std::string listed(const ToldNames &names) {
     std::string text;
-    for (std::size_t i = 0; i < names.size() && i < shown; ++i)
-        text += (i == 0 ? "" : ", ") + names[i];
-    if (names.size() > shown)
-        text += " and " + Str(names.size() - shown) + " more";
+    for (std::size_t i = 0; i < names.first.size(); ++i)
+        text += (i == 0 ? "" : ", ") + names.first[i];
+    if (names.count > names.first.size())
+        text += " and " + Str(names.count - names.first.size()) + " more";
     return text;
+}
+
+std::string asked(int wanted) {
+    return "Segments asks for " + photographs(wanted) + ", one for each step of the turntable";
+}
+
+// Copies and twice-numbered names among the photographs taken.
+std::string offSeriesText(const SeriesFaults &faults, int wanted) {
+    const bool one = faults.offSeries.count + faults.numberedAs.count == 1;
+    std::string text = "The segment photographs are numbered like " + faults.example + ", but " +
+                       (one ? "one" : "some") + " of the first " + Str(wanted) + " in the folder " +
+                       (one ? "does" : "do") + " not follow that numbering.";
+    if (!faults.offSeries.empty())
+        text += " Named otherwise: " + listed(faults.offSeries) + ".";
+    if (!faults.numberedAs.empty())
+        text += " Numbered like another: " + listed(faults.numberedAs) + ".";
+    return text +
+           "\nEach file the run takes stands for an angle of its own, so a copy beside a "
+           "photograph would put every later photograph at the wrong angle: remove "
+           "copies from the folder of segment images, and give no two photographs the same number.";
+}
+
+// A number skipped among the photographs taken: the folder holds as many as Segments asks for
+// (a capture's last frame at 360 degrees again makes up for one deleted), yet one angle has none.
+std::string skippedText(const ToldNames &skipped, int wanted) {
+    const bool one = skipped.count == 1;
+    return asked(wanted) + ", but the numbers of the first " + Str(wanted) +
+           " in the folder of segment images skip " + (one ? "one" : "some") +
+           ", which would put every later photograph at the angle of the one before it." +
+           (one ? " Missing: " : " Missing from the numbered names: ") + listed(skipped) +
+           ".\nEvery photograph stands for its own angle, so none can be left out: put the "
+           "missing photographs in the folder. If a number was skipped when the photographs "
+           "were taken, rename them so that their numbers follow one another.";
 }
 
 } // namespace
 
-std::vector<std::string> missingNumberedNames(const std::vector<std::string> &names,
-                                              int unaccounted) {
+ToldNames missingNumberedNames(const std::vector<std::string> &names, int unaccounted) {
     std::vector<NumberedName> series;
     for (const std::string &name : names) {
-        std::optional<NumberedName> n = numbered(name);
+        std::optional<NumberedName> n = numberedName(name);
         if (!n ||
             (!series.empty() && (n->before != series[0].before || n->after != series[0].after)))
             return {};
@@ -67,38 +70,40 @@ std::vector<std::string> missingNumberedNames(const std::vector<std::string> &na
     std::size_t width = 0;
     for (const NumberedName &n : series)
         width = std::max(width, n.width);
-    std::vector<unsigned long long> numbers;
+    std::set<unsigned long long> numbers; // one number twice (seg_7, seg_007) leaves no gap
     for (const NumberedName &n : series)
-        numbers.push_back(n.number);
-    std::sort(numbers.begin(), numbers.end());
+        numbers.insert(n.number);
     NumberedName pattern = series[0];
     pattern.width = width;
-    unsigned long long gaps = 0;
-    for (std::size_t i = 1; i < numbers.size(); ++i)
-        if (numbers[i] > numbers[i - 1]) // one number twice (seg_7, seg_007) leaves no gap
-            gaps += numbers[i] - numbers[i - 1] - 1;
-    if (gaps > static_cast<unsigned long long>(std::max(unaccounted, 0)))
-        return {};
-    std::vector<std::string> missing;
-    for (std::size_t i = 1; i < numbers.size(); ++i)
-        for (unsigned long long k = numbers[i - 1] + 1; k < numbers[i]; ++k)
-            missing.push_back(nameOf(pattern, k));
-    return missing;
+    return skippedNames(pattern, numbers,
+                        static_cast<unsigned long long>(std::max(unaccounted, 0)));
 }
 
-std::string missingPhotographsText(int found, int wanted, bool lathe,
-                                   const std::vector<std::string> &missing) {
+std::string missingPhotographsText(int found, int wanted, bool lathe, const ToldNames &missing) {
     const std::string holds = "the folder of segment images holds " +
                               (found == 0 ? std::string("no photograph") : photographs(found));
     if (lathe)
         return "A lathe scan takes 1 photograph, but " + holds +
                ". Put the photograph of the object's profile in the folder.";
-    std::string text = "Segments asks for " + photographs(wanted) +
-                       ", one for each step of the turntable, but " + holds + ".";
+    std::string text = asked(wanted) + ", but " + holds + ".";
     if (!missing.empty())
-        text += (missing.size() == 1 ? " Missing: " : " Missing from the numbered names: ") +
+        text += (missing.count == 1 ? " Missing: " : " Missing from the numbered names: ") +
                 listed(missing) + ".";
     return text + "\nEvery photograph stands for its own angle, so none can be left out: put the "
                   "missing photographs in the folder, or set Segments to the number of "
                   "photographs taken.";
+}
+
+std::optional<std::string> photographsRefusal(const std::vector<std::string> &taken, int wanted,
+                                              bool lathe) {
+    const int found = static_cast<int>(std::min<std::size_t>(taken.size(), wanted));
+    if (found < wanted)
+        return missingPhotographsText(found, wanted, lathe,
+                                      missingNumberedNames(taken, wanted - found));
+    const SeriesFaults faults = seriesFaults(taken);
+    if (!faults.offSeries.empty() || !faults.numberedAs.empty())
+        return offSeriesText(faults, wanted);
+    if (!faults.skipped.empty())
+        return skippedText(faults.skipped, wanted);
+    return std::nullopt;
 }

@@ -113,11 +113,11 @@ class ModelRun {
                 break;
             progress_.report(RunStep::of(RunStep::Kind::Between));
         }
-        // Photographs gone since Start would leave the later segments without their own.
-        if (const int wanted = photographsWanted();
-            !stopAsked() && stopMessage_.isEmpty() && j < wanted)
-            stopWith(qText(missingPhotographsText(j, wanted, settings_.scan.lathe,
-                                                  missingNumberedNames(traced, wanted - j))));
+        // Photographs gone or copied since Start would leave later segments without their own.
+        if (!stopAsked() && stopMessage_.isEmpty())
+            if (const std::optional<std::string> refusal =
+                    photographsRefusal(traced, photographsWanted(), settings_.scan.lathe))
+                stopWith(qText(*refusal));
         return span;
     }
 

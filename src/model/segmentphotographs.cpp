@@ -1,6 +1,5 @@
 #include "model/segmentphotographs.h"
 
-#include "model/missingphotographs.h"
 #include "platform/filenames.h"
 #include "platform/imageloader.h"
 #include "platform/pictureproblem.h"
@@ -63,9 +62,8 @@ std::vector<QString> photographFiles(const std::vector<QString> &files, int upTo
 PhotographsCheck checkPhotographs(const QString &folder, const ChosenFiles &chosen, int photographs,
                                   PictureShape centre) {
     PhotographsCheck check;
-    std::vector<std::string> names;
     for (const QString &path : segmentFiles(folder, chosen).files) {
-        if (check.found >= photographs)
+        if (std::ssize(check.names) >= photographs)
             return check;
         const PictureShape shape = pictureShape(path);
         if ((check.unusable = unusablePhotograph(path, shape, centre)))
@@ -76,10 +74,7 @@ PhotographsCheck checkPhotographs(const QString &folder, const ChosenFiles &chos
             check.unusable = photograph(path, PictureFault::Damaged);
             return check;
         }
-        ++check.found;
-        names.push_back(QFileInfo(path).fileName().toStdString());
+        check.names.push_back(QFileInfo(path).fileName().toStdString());
     }
-    if (check.found < photographs)
-        check.missing = missingNumberedNames(names, photographs - check.found);
     return check;
 }

@@ -45,9 +45,8 @@ std::vector<QString> photographFiles(const std::vector<QString> &files, int upTo
 struct PhotographsCheck {
     // The first that cannot be used; nothing when all of them can.
     std::optional<UnusablePhotograph> unusable;
-    int found = 0; // usable photographs, up to `photographs`
-    // When fewer were found: the missing names of a numbered series, when the names tell them.
-    std::vector<std::string> missing;
+    // The file names of the usable photographs, up to `photographs`, in name order.
+    std::vector<std::string> names;
 };
 PhotographsCheck checkPhotographs(const QString &folder, const ChosenFiles &chosen, int photographs,
                                   PictureShape centre);

@@ -77,19 +77,22 @@ std::optional<std::string> refuseRun(const RunInputs &in) {
         return "An incomplete scan needs at least 3 segments: each ring of the model takes one "
                "vertex from each photograph, and fewer than 3 make no surface.";
     if (!(modelSegments <= maximumRunSegments))
-        return "A model can have at most " + Str(maximumRunSegments) + " segments.";
+        return segmentLimitText();
 
     if (!in.outputProblem.empty())
         return "The model cannot be saved as \"" + in.outputPath + "\": " + in.outputProblem +
                " Choose another place to save it (step 5) before you start.";
     if (in.unusablePhotograph)
         return unusablePhotographText(*in.unusablePhotograph, in.centre);
-    // Fewer photographs than segments would lay each at another's angle.
-    if (const int wanted = photographsTaken(in);
-        in.photographsFound && *in.photographsFound < wanted)
-        return missingPhotographsText(*in.photographsFound, wanted, in.lathe,
-                                      in.missingPhotographs);
+    // Fewer photographs than segments, or a copy or a gap among them, would lay a photograph at
+    // another's angle.
+    if (in.photographNames)
+        return photographsRefusal(*in.photographNames, photographsTaken(in), in.lathe);
     return std::nullopt;
+}
+
+std::string segmentLimitText() {
+    return "A model can have at most " + Str(maximumRunSegments) + " segments.";
 }
 
 int photographsTaken(const RunInputs &in) {

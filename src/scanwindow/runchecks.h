@@ -27,15 +27,17 @@ struct RunInputs {
     std::string outputPath, outputProblem;
     // The first photograph the run would take that cannot be used (see photographsTaken).
     std::optional<UnusablePhotograph> unusablePhotograph;
-    // The usable photographs found, up to the number the run takes (nothing when the folder was
-    // not looked at), and the missing names of a numbered series when fewer were found.
-    std::optional<int> photographsFound;
-    std::vector<std::string> missingPhotographs;
+    // The file names of the usable photographs found, in name order, up to the number the run
+    // takes; nothing when the folder was not looked at.
+    std::optional<std::vector<std::string>> photographNames;
 };
 
 // How many photographs a run with these settings takes from the folder: 1 for a lathe scan, else
 // the segment count; 0 while the count is not one a run can take.
 int photographsTaken(const RunInputs &inputs);
+
+// The refusal of a segment count past the most one run may build.
+std::string segmentLimitText();
 
 // The message that refuses the run, or nothing when it may start.
 std::optional<std::string> refuseRun(const RunInputs &inputs);

@@ -37,8 +37,7 @@ void checkFiles(RunInputs &inputs, const QString &folder, const ChosenFiles &cho
         return;
     PhotographsCheck check = checkPhotographs(folder, chosen, photographsTaken(inputs), centre);
     inputs.unusablePhotograph = std::move(check.unusable);
-    inputs.photographsFound = check.found;
-    inputs.missingPhotographs = std::move(check.missing);
+    inputs.photographNames = std::move(check.names);
 }
 
 } // namespace

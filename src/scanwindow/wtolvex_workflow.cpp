@@ -14,6 +14,7 @@
 #include "platform/numbertext.h"
 #include "platform/pictureproblem.h"
 #include "platform/programwrite.h"
+#include "scanwindow/runchecks.h"
 #include "scanwindow/wstatus.h"
 #include "tracing/linefinder.h"
 #include "tracing/litacross.h"
@@ -96,7 +97,7 @@ void wTolvex::takeCalibrationPicture(int kind) {
 
 // Step 4. The folder must hold at least as many photographs as the segment count asks for,
 // counted as the run will take them (files that are no pictures and the calibration pictures are
-// none); a folder that fails is not kept.
+// none), and numbered ones without a copy or a gap among them; a folder that fails is not kept.
 void wTolvex::pbFolder_Action() {
     if (LongOperation::running())
         return;
@@ -110,16 +111,18 @@ void wTolvex::pbFolder_Action() {
             MsgBox("You must have at least 1 segment.");
             return;
         }
+        // Start refuses such a count too; here it would only make the work grow with it.
+        if (!(wanted <= maximumRunSegments)) {
+            MsgBox(QString::fromStdString(segmentLimitText()));
+            return;
+        }
         const int count = toInteger(std::ceil(wanted));
-        const std::vector<QString> photographs = photographFiles(
-            segmentFiles(*folder, {CentreImage, EdgeImage, OutputLocation}).files, count);
-        if (std::ssize(photographs) < count) {
-            std::vector<std::string> names;
-            for (const QString &path : photographs)
-                names.push_back(QFileInfo(path).fileName().toStdString());
-            const int found = static_cast<int>(photographs.size());
-            MsgBox(QString::fromStdString(missingPhotographsText(
-                found, count, false, missingNumberedNames(names, count - found))));
+        std::vector<std::string> names;
+        for (const QString &path : photographFiles(
+                 segmentFiles(*folder, {CentreImage, EdgeImage, OutputLocation}).files, count))
+            names.push_back(QFileInfo(path).fileName().toStdString());
+        if (const std::optional<std::string> refusal = photographsRefusal(names, count, false)) {
+            MsgBox(QString::fromStdString(*refusal));
             return;
         }
         ImageFolder = *folder;

@@ -61,7 +61,7 @@ TEST_F(BadInput, ForeignFilesAmongThePhotographsAreLeftOutAndCounted) {
     expectRadiiOfTheScan(model, 24, rings, 15.0);
 }
 
-// A broken file among the photographs would put every later one at the wrong angle: Start
+// A broken file in the place of a photograph would put every later one at the wrong angle: Start
 // refuses it, names it and says why, and nothing is written. Refused at Start, not stopped by the
 // run: nothing was traced (the run makes the "Output" folder before its first photograph), and
 // the message is Start's, not the stopped run's.
@@ -85,6 +85,11 @@ TEST_P(BrokenPhotograph, IsRefusedAtStartNamingTheFile) {
     } else {
         file = writeBad(segments, GetParam().kind, segments + "/seg0000.png");
     }
+    // Named in the series of the photographs, in the place of the sixth.
+    ASSERT_TRUE(QFile::remove(segments + "/seg0005.png"));
+    const QString inPlace = segments + "/seg0005." + QFileInfo(file).suffix();
+    ASSERT_TRUE(QFile::rename(file, inPlace));
+    file = inPlace;
 
     const QByteArray earlier = "# an earlier model\nv 1.0 2.0 3.0\n";
     writeFile(outputFile(), earlier);

@@ -273,6 +273,28 @@ INSTANTIATE_TEST_SUITE_P(
                 [](StartChecks &t) { t.main->efSegments->setText("25"); },
                 "Segments asks for 25 photographs, one for each step of the turntable, but the "
                 "folder of segment images holds 24 photographs.\n"},
+        // A capture's last frame, at 360 degrees again, makes up the count for a deleted one:
+        // every photograph after the gap would lie at the angle of the one before it.
+        Refusal{"AGapMadeUpByOneMorePhotograph",
+                [](StartChecks &t) {
+                    auto &test = static_cast<StartRefuses &>(t);
+                    ASSERT_TRUE(QFile::remove(test.segment(16) + ".png"));
+                    ASSERT_TRUE(test.scan.segmentImage(0).save(test.segment(24) + ".png"));
+                },
+                "Segments asks for 24 photographs, one for each step of the turntable, but the "
+                "numbers of the first 24 in the folder of segment images skip one, which would put "
+                "every later photograph at the angle of the one before it. Missing: "
+                "seg0016.png.\n"},
+        // A file manager's copy beside a photograph would take an angle of its own.
+        Refusal{"AFileManagersCopy",
+                [](StartChecks &t) {
+                    auto &test = static_cast<StartRefuses &>(t);
+                    ASSERT_TRUE(
+                        QFile::copy(test.segment(5) + ".png", test.segment(5) + " copy.png"));
+                },
+                "The segment photographs are numbered like seg0000.png, but one of the first 24 "
+                "in the folder does not follow that numbering. Named otherwise: seg0005 "
+                "copy.png.\n"},
         // Every pixel of the edge area lit: the trace is the area's middle, no line.
         Refusal{"AnEdgeAreaLitAcross", [](StartChecks &t) { t.main->EdgeColourRange = 255; },
                 "The whole edge area counts as lit"}),

@@ -233,3 +233,29 @@ choose_segments() {
   answer_dialog '^Select the folder of segment images$' "$2" "folder-dialog-$3"
   area_selection "$segment_x" "area-selection-$3"
 }
+
+# The message a step shows: $1 what shows it, $2 how long it may take in seconds, then the
+# command that shows it (a click, a dialog answered). Its window id is left in $message.
+our_visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; }
+message_from() {
+  local what=$1 deadline before
+  before=$(our_visible_windows)
+  "${@:3}"
+  deadline=$((SECONDS + $2))
+  until message=$(comm -13 <(echo "$before") <(our_visible_windows) | tail -n 1) &&
+    [ -n "$message" ] && [ "$(xdotool getwindowname "$message" 2>/dev/null)" = Tolvex ]; do
+    ((SECONDS < deadline)) || fail "$what showed no message"
+    sleep 0.2
+  done
+}
+# The message's text must be $2 (read by copying it, which needs $clipboard); then Return closes
+# it. $1: what showed it.
+message_says() {
+  local text
+  text=$(message_text "$message")
+  [ "$text" = "$2" ] || fail "$1 said: $text"
+  xdotool windowfocus --sync "$message" 2>/dev/null || true
+  xdotool key Return
+  timeout 30 bash -c "while xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -qx $message; do
+    sleep 0.1; done" || fail "Return did not close the message of $1"
+}

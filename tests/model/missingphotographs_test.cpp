@@ -1,13 +1,21 @@
 #include "model/missingphotographs.h"
+#include "support/photographnames.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Names = std::vector<std::string>;
+ToldNames told(const Names &names) {
+    ToldNames list;
+    for (const std::string &name : names)
+        list.add(name);
+    return list;
+}
 
 struct SeriesCase {
     const char *name;
@@ -19,7 +27,9 @@ struct SeriesCase {
 class MissingNumberedNames : public ::testing::TestWithParam<SeriesCase> {};
 
 TEST_P(MissingNumberedNames, AreTheGapsOfTheSeries) {
-    EXPECT_EQ(missingNumberedNames(GetParam().names, GetParam().unaccounted), GetParam().missing);
+    const ToldNames missing = missingNumberedNames(GetParam().names, GetParam().unaccounted);
+    EXPECT_EQ(missing.first, GetParam().missing);
+    EXPECT_EQ(missing.count, GetParam().missing.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,21 +55,35 @@ INSTANTIATE_TEST_SUITE_P(
             "SameNumberTwice", {"seg_007.png", "seg_7.png", "seg_9.png"}, 1, {"seg_008.png"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Segments typed as 20,000,000 beside two photographs numbered 1 and 20,000,000: the message
+// shows three names and how many more, and no list of twenty million is built.
+TEST(MissingNumberedNames, ListOnlyWhatAMessageShowsOfAHugeGap) {
+    const ToldNames missing = missingNumberedNames({"a1.png", "a20000000.png"}, 19'999'998);
+    EXPECT_EQ(missing.first, (Names{"a2.png", "a3.png", "a4.png"}));
+    EXPECT_EQ(missing.count, 19'999'998u);
+    EXPECT_EQ(missingPhotographsText(2, 20'000'000, false, missing),
+              "Segments asks for 20000000 photographs, one for each step of the turntable, but "
+              "the folder of segment images holds 2 photographs. Missing from the numbered "
+              "names: a2.png, a3.png, a4.png and 19999995 more.\nEvery photograph stands for its "
+              "own angle, so none can be left out: put the missing photographs in the folder, or "
+              "set Segments to the number of photographs taken.");
+}
+
 const std::string advice = "\nEvery photograph stands for its own angle, so none can be left out: "
                            "put the missing photographs in the folder, or set Segments to the "
                            "number of photographs taken.";
 
 TEST(MissingPhotographsText, GivesBothNumbersAndNamesTheMissingOnes) {
-    EXPECT_EQ(missingPhotographsText(35, 36, false, {"step_num17.jpg"}),
+    EXPECT_EQ(missingPhotographsText(35, 36, false, told({"step_num17.jpg"})),
               "Segments asks for 36 photographs, one for each step of the turntable, but the "
               "folder of segment images holds 35 photographs. Missing: step_num17.jpg." +
                   advice);
-    EXPECT_EQ(missingPhotographsText(1, 4, false, {"a2", "a3", "a4"}),
+    EXPECT_EQ(missingPhotographsText(1, 4, false, told({"a2", "a3", "a4"})),
               "Segments asks for 4 photographs, one for each step of the turntable, but the "
               "folder of segment images holds 1 photograph. Missing from the numbered names: a2, "
               "a3, a4." +
                   advice);
-    EXPECT_EQ(missingPhotographsText(1, 6, false, {"a2", "a3", "a4", "a5", "a6"}),
+    EXPECT_EQ(missingPhotographsText(1, 6, false, told({"a2", "a3", "a4", "a5", "a6"})),
               "Segments asks for 6 photographs, one for each step of the turntable, but the "
               "folder of segment images holds 1 photograph. Missing from the numbered names: a2, "
               "a3, a4 and 2 more." +
@@ -72,5 +96,77 @@ TEST(MissingPhotographsText, GivesBothNumbersAndNamesTheMissingOnes) {
               "A lathe scan takes 1 photograph, but the folder of segment images holds no "
               "photograph. Put the photograph of the object's profile in the folder.");
 }
+
+struct RefusalCase {
+    const char *name;
+    Names taken;
+    int wanted;
+    const char *says; // nullptr: the photographs are taken
+};
+
+class PhotographsRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(PhotographsRefusal, NamesWhatLeavesAnAngleWithoutItsOwnPhotograph) {
+    const std::optional<std::string> refusal =
+        photographsRefusal(GetParam().taken, GetParam().wanted, false);
+    if (!GetParam().says)
+        EXPECT_EQ(refusal, std::nullopt);
+    else
+        EXPECT_EQ(refusal, std::optional<std::string>(GetParam().says));
+}
+
+#define SKIPPED_ADVICE                                                                             \
+    "\nEvery photograph stands for its own angle, so none can be left out: put the missing "       \
+    "photographs in the folder. If a number was skipped when the photographs were taken, rename "  \
+    "them so that their numbers follow one another."
+#define COPY_ADVICE                                                                                \
+    "\nEach file the run takes stands for an angle of its own, so a copy beside a photograph "     \
+    "would put every later photograph at the wrong angle: remove copies from the folder of "       \
+    "segment images, and give no two photographs the same number."
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhotographsRefusal,
+    ::testing::Values(
+        RefusalCase{"AWholeCapture", captureNames(1, 36), 36, nullptr},
+        // Numbers that skip more than a quarter as many as there are photographs count something
+        // else than photographs (seconds, degrees): no gap is told.
+        RefusalCase{"TenSkippedAmong36", captureNames(1, 46, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), 36,
+                    nullptr},
+        RefusalCase{"FewerThanAsked", captureNames(1, 36, {17}), 36,
+                    "Segments asks for 36 photographs, one for each step of the turntable, but "
+                    "the folder of segment images holds 35 photographs. Missing: step_num17.png."
+                    "\nEvery photograph stands for its own angle, so none can be left out: put the "
+                    "missing photographs in the folder, or set Segments to the number of "
+                    "photographs taken."},
+        RefusalCase{"AGapMadeUpByThe360Frame", captureNames(1, 37, {17}), 36,
+                    "Segments asks for 36 photographs, one for each step of the turntable, but "
+                    "the numbers of the first 36 in the folder of segment images skip one, which "
+                    "would put every later photograph at the angle of the one before it. Missing: "
+                    "step_num17.png." SKIPPED_ADVICE},
+        RefusalCase{"FourGaps", captureNames(1, 40, {3, 17, 18, 30}), 36,
+                    "Segments asks for 36 photographs, one for each step of the turntable, but "
+                    "the numbers of the first 36 in the folder of segment images skip some, which "
+                    "would put every later photograph at the angle of the one before it. Missing "
+                    "from the numbered names: step_num3.png, step_num17.png, step_num18.png and 1 "
+                    "more." SKIPPED_ADVICE},
+        RefusalCase{"AFileManagersCopy", with(captureNames(1, 35), 4, "step_num5 copy.png"), 36,
+                    "The segment photographs are numbered like step_num1.png, but one of the "
+                    "first 36 in the folder does not follow that numbering. Named otherwise: "
+                    "step_num5 copy.png." COPY_ADVICE},
+        RefusalCase{
+            "ACopyAndANumberTwice",
+            with(with(captureNames(1, 34), 4, "step_num5 (1).png"), 6, "STEP_NUM6.PNG"), 36,
+            "The segment photographs are numbered like step_num1.png, but some of the "
+            "first 36 in the folder do not follow that numbering. Named otherwise: "
+            "step_num5 (1).png. Numbered like another: STEP_NUM6.PNG, step_num6.png." COPY_ADVICE},
+        // A copy is told before a gap: taking it out changes which photographs are taken.
+        RefusalCase{"ACopyBeforeAGap", with(captureNames(1, 36, {17}), 4, "step_num5 - Copy.png"),
+                    36,
+                    "The segment photographs are numbered like step_num1.png, but one of the "
+                    "first 36 in the folder does not follow that numbering. Named otherwise: "
+                    "step_num5 - Copy.png." COPY_ADVICE},
+        RefusalCase{
+            "NamesWithoutNumbers", {"front.png", "left.png", "back.png", "right.png"}, 4, nullptr}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

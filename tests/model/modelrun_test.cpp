@@ -127,6 +127,53 @@ INSTANTIATE_TEST_SUITE_P(
                   "names: seg2.png, seg3.png."}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A file manager's copy made after Start's check, or a gap made up by one more photograph: the
+// run takes as many photographs as Segments asks for, yet one angle would lie at another's. It
+// stops naming the file and leaves the earlier model as it was.
+struct SeriesCase {
+    const char *name;
+    std::vector<const char *> files; // each a photograph
+    const char *says;
+};
+
+class SeriesInTheRun : public ModelRunTest, public ::testing::WithParamInterface<SeriesCase> {};
+
+TEST_P(SeriesInTheRun, StopsItNamingTheFile) {
+    int line = 38;
+    for (const char *name : GetParam().files)
+        addImage(name, ++line);
+    const QByteArray earlier = "# an earlier model\nv 1 2 3\n";
+    writeFile(output, earlier);
+
+    EXPECT_EQ(main->CreateModel(), Outcome::Failed);
+
+    EXPECT_EQ(recorder.messages, QStringList{QString(GetParam().says) +
+                                             "\nThe run was stopped and no model was saved."});
+    EXPECT_EQ(fileBytes(output), earlier);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SeriesInTheRun,
+    ::testing::Values(
+        SeriesCase{
+            "ACopy",
+            {"seg1.png", "seg2 copy.png", "seg2.png", "seg3.png", "seg4.png"},
+            "The segment photographs are numbered like seg1.png, but one of the first 4 in "
+            "the folder does not follow that numbering. Named otherwise: seg2 copy.png.\nEach "
+            "file the run takes stands for an angle of its own, so a copy beside a "
+            "photograph would put every later photograph at the wrong angle: remove copies "
+            "from the folder of segment images, and give no two photographs the same number."},
+        SeriesCase{
+            "AGap",
+            {"seg1.png", "seg2.png", "seg4.png", "seg5.png"},
+            "Segments asks for 4 photographs, one for each step of the turntable, but the "
+            "numbers of the first 4 in the folder of segment images skip one, which would "
+            "put every later photograph at the angle of the one before it. Missing: "
+            "seg3.png.\nEvery photograph stands for its own angle, so none can be left out: "
+            "put the missing photographs in the folder. If a number was skipped when the "
+            "photographs were taken, rename them so that their numbers follow one another."}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // Chosen in steps 1 and 3 from the folder of segment images, the centre and edge pictures are no
 // segment photographs: each photograph keeps its own angle, and the run says once why two files
 // were left out. So also when the folder or the pictures were reached through a symbolic link to
@@ -216,8 +263,8 @@ TEST_F(ModelRunTest, FilesThatAreNoPicturesAreLeftOutAndTakeNoAngle) {
 
 TEST_F(ModelRunTest, OneSkippedFileIsToldInTheSingular) {
     addImage("a1.png", 40);
-    writeFile(folder + "/a2.txt", "notes");
-    addImage("a3.png", 42);
+    writeFile(folder + "/a1.txt", "notes");
+    addImage("a2.png", 42);
     main->efSegments->setText("2");
 
     main->CreateModel();
@@ -336,29 +383,31 @@ TEST_F(ModelRunTest, ACancelledRunDoesNotTellOfSkippedImages) {
     EXPECT_TRUE(recorder.messages.isEmpty());
 }
 
-// A photograph whose name is not valid UTF-8 (left by another system) is traced like the rest:
+// Photographs whose names are not valid UTF-8 (left by another system) are traced like the rest:
 // the model equals the one of the same photographs under plain names.
-TEST_F(ModelRunTest, APhotographWhoseNameIsNotUtf8IsTracedLikeTheOthers) {
-    addImage("seg1.png", 40);
-    addImage("seg2.png", 41);
-    addImage("seg4.png", 43);
-    const QByteArray plainModel = [&] {
-        addImage("seg3.png", 42);
-        EXPECT_EQ(main->CreateModel(), Outcome::Written);
-        QFile::remove(folder + "/seg3.png");
-        return fileBytes(output);
-    }();
+TEST_F(ModelRunTest, PhotographsWhoseNamesAreNotUtf8AreTracedLikeTheOthers) {
+    const int lines[] = {40, 41, 42, 43};
+    for (int i = 0; i < 4; ++i)
+        addImage(QString("seg%1.png").arg(i + 1), lines[i]);
+    EXPECT_EQ(main->CreateModel(), Outcome::Written);
+    const QByteArray plainModel = fileBytes(output);
     ASSERT_TRUE(recorder.messages.isEmpty());
     QFile::remove(output);
-    const std::string odd = QFile::encodeName(folder).toStdString() + "/seg3\xff.png";
-    writeNativeFile(odd, pngBytes(segmentPicture(42)));
+    std::vector<std::string> odd;
+    for (int i = 0; i < 4; ++i) {
+        QFile::remove(folder + QString("/seg%1.png").arg(i + 1));
+        odd.push_back(QFile::encodeName(folder).toStdString() + "/seg\xff" + std::to_string(i + 1) +
+                      ".png");
+        writeNativeFile(odd.back(), pngBytes(segmentPicture(lines[i])));
+    }
     main->StartTime = Ticks();
 
     EXPECT_EQ(main->CreateModel(), Outcome::Written);
 
     EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join(" | ").toStdString();
     EXPECT_EQ(fileBytes(output), plainModel);
-    ::unlink(odd.c_str()); // Qt's clean-up of the folder cannot name it
+    for (const std::string &name : odd)
+        ::unlink(name.c_str()); // Qt's clean-up of the folder cannot name it
 }
 
 // Photographs listed when the run began that can no longer be read part way through: the run

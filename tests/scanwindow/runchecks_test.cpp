@@ -1,4 +1,5 @@
 #include "scanwindow/runchecks.h"
+#include "support/photographnames.h"
 
 #include <gtest/gtest.h>
 
@@ -288,27 +289,53 @@ TEST(RunChecksOnFiles, AnUnusablePhotographIsRefusedNamingTheFileAndWhy) {
 TEST(RunChecksOnFiles, FewerPhotographsThanTheRunTakesAreRefusedWithBothNumbers) {
     RunInputs in = ready();
     in.segmentsText = "24";
-    in.photographsFound = 23;
-    in.missingPhotographs = {"step_num17.jpg"};
+    in.photographNames = captureNames(1, 24, {17});
     EXPECT_EQ(refuseRun(in),
               "Segments asks for 24 photographs, one for each step of the turntable, but the "
-              "folder of segment images holds 23 photographs. Missing: step_num17.jpg.\nEvery "
+              "folder of segment images holds 23 photographs. Missing: step_num17.png.\nEvery "
               "photograph stands for its own angle, so none can be left out: put the missing "
               "photographs in the folder, or set Segments to the number of photographs taken.");
     in.unusablePhotograph = UnusablePhotograph{"/scans/seg05.jpg", PictureFault::Damaged, {}};
     EXPECT_TRUE(refuseRun(in)->starts_with("The segment image \"/scans/seg05.jpg\" is damaged"));
     in.unusablePhotograph.reset();
-    in.photographsFound = 24;
+    in.photographNames = captureNames(1, 24);
     EXPECT_EQ(refuseRun(in), std::nullopt);
     in.lathe = in.incomplete = true;
     in.segmentsText = "1";
     in.degreesText = "10";
-    in.photographsFound = 0;
+    in.photographNames = std::vector<std::string>{};
     EXPECT_EQ(refuseRun(in), "A lathe scan takes 1 photograph, but the folder of segment images "
                              "holds no photograph. Put the photograph of the object's profile in "
                              "the folder.");
-    in.photographsFound.reset(); // the folder not looked at
+    in.photographNames.reset(); // the folder not looked at
     EXPECT_EQ(refuseRun(in), std::nullopt);
+}
+
+// As many photographs as Segments asks for, yet one angle without its own: a capture's 37th
+// frame (360 degrees again) behind a deleted 17th, or a file manager's copy among them.
+TEST(RunChecksOnFiles, AGapOrACopyAmongThePhotographsTakenIsRefusedNamingIt) {
+    RunInputs in = ready();
+    in.segmentsText = "36";
+    in.photographNames = captureNames(1, 37, {17});
+    EXPECT_EQ(refuseRun(in),
+              "Segments asks for 36 photographs, one for each step of the turntable, but the "
+              "numbers of the first 36 in the folder of segment images skip one, which would put "
+              "every later photograph at the angle of the one before it. Missing: "
+              "step_num17.png.\nEvery photograph stands for its own angle, so none can be left "
+              "out: put the missing photographs in the folder. If a number was skipped when the "
+              "photographs were taken, rename them so that their numbers follow one another.");
+    std::vector<std::string> withCopy = captureNames(1, 35);
+    withCopy.insert(withCopy.begin() + 4, "step_num5 copy.png");
+    in.photographNames = withCopy;
+    EXPECT_EQ(
+        refuseRun(in),
+        "The segment photographs are numbered like step_num1.png, but one of the first 36 "
+        "in the folder does not follow that numbering. Named otherwise: step_num5 "
+        "copy.png.\nEach file the run takes stands for an angle of its own, so a copy "
+        "beside a photograph would put every later photograph at the wrong angle: remove "
+        "copies from the folder of segment images, and give no two photographs the same number.");
+    in.unusablePhotograph = UnusablePhotograph{"/scans/seg05.jpg", PictureFault::Damaged, {}};
+    EXPECT_TRUE(refuseRun(in)->starts_with("The segment image \"/scans/seg05.jpg\" is damaged"));
 }
 
 struct TakenCase {

@@ -241,6 +241,9 @@ enum class Extras {
     NoPictures,        // Thumbs.db, desktop.ini, notes.txt
     Gap,               // img005.png deleted
     CalibrationImages, // the centre and edge images, chosen from the folder
+    CopyBesideOne,     // "img005 copy.png" beside img005.png
+    GapMadeUp,         // img005.png deleted, the series one longer
+    FarApart,          // only img1.png and img<segments>.png
 };
 
 struct FolderCase {
@@ -268,8 +271,16 @@ TEST_P(SegmentFolder, TheFolderMustHoldAsManyImagesAsTheSegmentCount) {
         ini.close();
         QFile::rename(textFile("notes.txt"), path + "/notes.txt");
     }
-    if (c.extras == Extras::Gap) {
+    if (c.extras == Extras::Gap || c.extras == Extras::GapMadeUp) {
         ASSERT_TRUE(QFile::remove(path + "/img005.png"));
+    }
+    if (c.extras == Extras::CopyBesideOne) {
+        ASSERT_TRUE(QFile::copy(path + "/img005.png", path + "/img005 copy.png"));
+    }
+    if (c.extras == Extras::FarApart) {
+        ASSERT_TRUE(QFile::copy(picture("f.png"), path + "/img1.png"));
+        ASSERT_TRUE(
+            QFile::copy(picture("f.png"), path + QString("/img%1.png").arg(c.segmentsText)));
     }
     const bool inFolder = c.extras == Extras::CalibrationImages;
     centre(inFolder ? path + "/img000.png" : picture("c.png"));
@@ -312,6 +323,32 @@ INSTANTIATE_TEST_SUITE_P(
                    "Segments asks for 24 photographs, one for each step of the turntable, but "
                    "the folder of segment images holds 23 photographs." ADVICE},
         FolderCase{"CalibrationImagesLeftOut", "23", 25, Extras::CalibrationImages, nullptr},
+        // As many photographs as Segments asks for, yet a copy or a gap among them.
+        FolderCase{"ACopyIsNamed", "24", 24, Extras::CopyBesideOne,
+                   "The segment photographs are numbered like img000.png, but one of the first 24 "
+                   "in the folder does not follow that numbering. Named otherwise: img005 "
+                   "copy.png.\nEach file the run takes stands for an angle of its own, so a copy "
+                   "beside a photograph would put every later photograph at the wrong angle: "
+                   "remove copies from the folder of segment images, and give no two photographs "
+                   "the same number."},
+        FolderCase{"AGapMadeUpIsNamed", "24", 25, Extras::GapMadeUp,
+                   "Segments asks for 24 photographs, one for each step of the turntable, but the "
+                   "numbers of the first 24 in the folder of segment images skip one, which would "
+                   "put every later photograph at the angle of the one before it. Missing: "
+                   "img005.png.\nEvery photograph stands for its own angle, so none can be left "
+                   "out: put the missing photographs in the folder. If a number was skipped when "
+                   "the photographs were taken, rename them so that their numbers follow one "
+                   "another."},
+        // The missing names a message shows, however many the count leaves out.
+        FolderCase{"TheMostSegments", "3600", 0, Extras::FarApart,
+                   "Segments asks for 3600 photographs, one for each step of the turntable, but "
+                   "the folder of segment images holds 2 photographs. Missing from the numbered "
+                   "names: img2.png, img3.png, img4.png and 3595 more." ADVICE},
+        // Past the most segments one run may build, as Start refuses it.
+        FolderCase{"TwentyMillion", "20000000", 0, Extras::FarApart,
+                   "A model can have at most 3600 segments."},
+        FolderCase{"AThousandMillion", "1000000000", 0, Extras::FarApart,
+                   "A model can have at most 3600 segments."},
         FolderCase{"Zero", "0", 3, Extras::None, "You must have at least 1 segment."},
         FolderCase{"Empty", "", 3, Extras::None, "You must have at least 1 segment."}),
     [](const auto &info) { return std::string(info.param.name); });
