@@ -142,11 +142,12 @@ class Loader {
         take(item, field, std::string(*line));
     }
 
-    // A recognition value must be one its slider can show.
+    // A recognition value must be one the area-selection window can store: a gap join of 0 or
+    // 5000 typed there is the user's, not damage.
     void count(std::optional<std::string_view> line, PrefsItem item, int &setting,
-               SettingLimits limits) {
+               SettingPair pair) {
         const std::optional<int> value = line ? integerLine(*line) : std::nullopt;
-        if (value && *value >= limits.minimum && *value <= limits.maximum)
+        if (value && isStorable(pair, *value))
             take(item, setting, *value);
     }
 
@@ -213,7 +214,7 @@ PrefsReading readPreferences(std::string_view fileText) {
         load.segments(lines.at(version1SegmentsLine));
     } else if (reading.layout == PrefsLayout::Version16) {
         for (const RecognitionRow &row : recognitionRows)
-            load.count(lines.at(row.line), row.item, v.*row.member, row.limits);
+            load.count(lines.at(row.line), row.item, v.*row.member, row.pair);
         load.segments(lines.at(segmentsLine));
         load.colour(lines.at(colourLine), lines.at(colourLine + 1), lines.at(colourLine + 2));
     }
