@@ -312,6 +312,18 @@ std::vector<BrokenCase> brokenCases() {
          {I::HeightText}},
         {"height with broken UTF-8", withLine(2, "12\xc3"), {I::HeightText}},
         {"distance with overlong UTF-8", withLine(3, "\xc0\xaf"), {I::CalDistanceText}},
+        // Texts kept as the file holds them are plain numbers: no byte past ASCII, which could
+        // be half a character or a lone surrogate (U+D800, U+DC00), or look like a digit or a
+        // blank.
+        {"height with a lone surrogate", withLine(2, "0.2\xed\xa0\x80"), {I::HeightText}},
+        {"distance after a lone surrogate", withLine(3, "\xed\xb0\x80 0.15"), {I::CalDistanceText}},
+        {"segments with a lone surrogate", withLine(13, "24\xed\xa0\x80"), {I::TotalSegments}},
+        {"height in full-width digits", withLine(2, "\xef\xbc\x91\xef\xbc\x92"), {I::HeightText}},
+        {"distance after a no-break space", withLine(3, "0.15\xc2\xa0"), {I::CalDistanceText}},
+        {"segments with a no-break space",
+         withLine(13, "\xc2\xa0"
+                      "36"),
+         {I::TotalSegments}},
         {"range not a number", withLine(5, "lots"), {I::EdgeColourRange}},
         {"range with trailing text", withLine(6, "100px"), {I::SegmentsColourRange}},
         {"negative smoothing", withLine(12, "-0.6"), {I::SegmentsSmoothing}},
