@@ -55,8 +55,21 @@ class Preferences : public ::testing::Test {
         main = wTolvex::instance();
         writeChecked(main->cbIncomplete, true);
         writeChecked(main->cbIncomplete, false);
+        startFields();
         removePrefsFile();
         dialogs.messages.clear();
+    }
+
+    // Every test starts from the fields of a fresh start, whatever the one before it typed: an
+    // edit a test makes must change its field, or no change event runs and nothing is saved.
+    void startFields() {
+        const QSignalBlocker height(main->efHeight), distance(main->efCalDistance),
+            segments(main->efSegments), vertical(main->efVertical);
+        main->efHeight->setText("0.2");
+        main->efCalDistance->setText("0.15");
+        main->efSegments->setText("24");
+        main->efVertical->setText("200");
+        main->ComputerControlled = false;
     }
 
     // Memory and fields hold something else than any file of these tests, and nothing saves.
