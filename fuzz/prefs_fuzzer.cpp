@@ -13,9 +13,7 @@
 
 namespace {
 
-bool allows(const RecognitionRow &row, int value) {
-    return value >= row.limits.minimum && value <= row.limits.maximum;
-}
+bool allows(const RecognitionRow &row, int value) { return isStorable(row.pair, value); }
 
 struct TextField {
     std::string Preferences::*field;

@@ -37,52 +37,6 @@ std::string_view trimmed(std::string_view text) {
 
 bool isControl(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7f; }
 
-// A UTF-8 sequence by its lead byte: its length, its smallest code point and the lead's bits;
-// length 0 for a byte that cannot lead.
-struct Utf8Lead {
-    std::size_t length;
-    unsigned minimum;
-    unsigned bits;
-};
-
-Utf8Lead utf8Lead(unsigned char c) {
-    if (c >= 0xC2 && c <= 0xDF)
-        return {2, 0x80, c & 0x1Fu};
-    if (c >= 0xE0 && c <= 0xEF)
-        return {3, 0x800, c & 0x0Fu};
-    if (c >= 0xF0 && c <= 0xF4)
-        return {4, 0x10000, c & 0x07u};
-    return {0, 0, 0};
-}
-
-// Text a field could have held: well-formed UTF-8 without control characters.
-bool isFieldText(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            if (isControl(c))
-                return false;
-            ++i;
-            continue;
-        }
-        const Utf8Lead lead = utf8Lead(c);
-        if (lead.length == 0 || text.size() - i < lead.length)
-            return false;
-        unsigned code = lead.bits;
-        for (std::size_t k = 1; k < lead.length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        if (code < lead.minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += lead.length;
-    }
-    return true;
-}
-
 // A number line: empty reads as 0 (older writers left 0 as an empty line); otherwise the line
 // must hold exactly one number.
 std::optional<double> numberLine(std::string_view line) {
@@ -135,23 +89,25 @@ class Loader {
             take(PrefsItem::UnitText, reading_.values.UnitText, std::string(unit->code));
     }
 
-    // A length keeps the text as typed, but only when it is a length: one number above 0.
+    // A length keeps the text as typed, but only when it is a length: one number above 0. Its
+    // text is then plain ASCII, so no byte of it can break the file's encoding or layout.
     void length(std::optional<std::string_view> line, PrefsItem item, std::string &field) {
-        if (!line || !isFieldText(*line) || !isNumberText(*line) || !(CDbl(*line) > 0))
+        if (!line || !isNumberText(*line) || !(CDbl(*line) > 0))
             return;
         take(item, field, std::string(*line));
     }
 
-    // A recognition value must be one its slider can show.
+    // A recognition value must be one the area-selection window can store: a gap join of 0 or
+    // 5000 typed there is the user's, not damage.
     void count(std::optional<std::string_view> line, PrefsItem item, int &setting,
-               SettingLimits limits) {
+               SettingPair pair) {
         const std::optional<int> value = line ? integerLine(*line) : std::nullopt;
-        if (value && *value >= limits.minimum && *value <= limits.maximum)
+        if (value && isStorable(pair, *value))
             take(item, setting, *value);
     }
 
     void segments(std::optional<std::string_view> line) {
-        if (!line || !isFieldText(*line))
+        if (!line)
             return;
         const std::optional<double> value = numberLine(*line);
         if (!value || !(*value >= 1 && *value <= maximumRunSegments))
@@ -213,7 +169,7 @@ PrefsReading readPreferences(std::string_view fileText) {
         load.segments(lines.at(version1SegmentsLine));
     } else if (reading.layout == PrefsLayout::Version16) {
         for (const RecognitionRow &row : recognitionRows)
-            load.count(lines.at(row.line), row.item, v.*row.member, row.limits);
+            load.count(lines.at(row.line), row.item, v.*row.member, row.pair);
         load.segments(lines.at(segmentsLine));
         load.colour(lines.at(colourLine), lines.at(colourLine + 1), lines.at(colourLine + 2));
     }

@@ -58,27 +58,27 @@ inline constexpr int prefsLineCount = prefsItemCount + 3;
 
 // One of the nine recognition values: which item it is, its line in the current layout (the
 // header is line 1), where Preferences holds it, the image kind (numbered as the windows number
-// them: 1 centre, 2 edge, 3 segments) and the setting pair it belongs to, and the values a file
-// may give it. The one table of them: reading, writing and the windows' copies go through it.
+// them: 1 centre, 2 edge, 3 segments) and the setting pair it belongs to, whose stored limits are
+// the values a file may give it. The one table of them: reading, writing and the windows' copies
+// go through it.
 struct RecognitionRow {
     PrefsItem item;
     int line;
     int Preferences::*member;
     int kind;
     SettingPair pair;
-    SettingLimits limits;
 };
 // clang-format off
 inline constexpr std::array<RecognitionRow, 9> recognitionRows = {{
-    {PrefsItem::CentreColourRange, 5, &Preferences::CentreColourRange, 1, SettingPair::ColourRange, colourRangeLimits},
-    {PrefsItem::EdgeColourRange, 6, &Preferences::EdgeColourRange, 2, SettingPair::ColourRange, colourRangeLimits},
-    {PrefsItem::SegmentsColourRange, 7, &Preferences::SegmentsColourRange, 3, SettingPair::ColourRange, colourRangeLimits},
-    {PrefsItem::CentreGapValue, 8, &Preferences::CentreGapValue, 1, SettingPair::GapJoin, gapJoinLimits},
-    {PrefsItem::EdgeGapValue, 9, &Preferences::EdgeGapValue, 2, SettingPair::GapJoin, gapJoinLimits},
-    {PrefsItem::SegmentsGapValue, 10, &Preferences::SegmentsGapValue, 3, SettingPair::GapJoin, gapJoinLimits},
-    {PrefsItem::CentreSmoothing, 11, &Preferences::CentreSmoothing, 1, SettingPair::Smoothing, smoothingLimits},
-    {PrefsItem::EdgeSmoothing, 12, &Preferences::EdgeSmoothing, 2, SettingPair::Smoothing, smoothingLimits},
-    {PrefsItem::SegmentsSmoothing, 13, &Preferences::SegmentsSmoothing, 3, SettingPair::Smoothing, smoothingLimits},
+    {PrefsItem::CentreColourRange, 5, &Preferences::CentreColourRange, 1, SettingPair::ColourRange},
+    {PrefsItem::EdgeColourRange, 6, &Preferences::EdgeColourRange, 2, SettingPair::ColourRange},
+    {PrefsItem::SegmentsColourRange, 7, &Preferences::SegmentsColourRange, 3, SettingPair::ColourRange},
+    {PrefsItem::CentreGapValue, 8, &Preferences::CentreGapValue, 1, SettingPair::GapJoin},
+    {PrefsItem::EdgeGapValue, 9, &Preferences::EdgeGapValue, 2, SettingPair::GapJoin},
+    {PrefsItem::SegmentsGapValue, 10, &Preferences::SegmentsGapValue, 3, SettingPair::GapJoin},
+    {PrefsItem::CentreSmoothing, 11, &Preferences::CentreSmoothing, 1, SettingPair::Smoothing},
+    {PrefsItem::EdgeSmoothing, 12, &Preferences::EdgeSmoothing, 2, SettingPair::Smoothing},
+    {PrefsItem::SegmentsSmoothing, 13, &Preferences::SegmentsSmoothing, 3, SettingPair::Smoothing},
 }};
 // clang-format on
 
@@ -95,7 +95,8 @@ struct PrefsReading {
 // chooses the layout: the two older headers by name (letter case ignored), anything else is
 // read as the current layout. A setting whose line is missing or not valid for it keeps its
 // default: a unit that is not in the unit table, a length that is not one number above 0, a
-// number line that is not one number, a range, gap or smoothing that its slider cannot show, a
+// number line that is not one number, a range, gap or smoothing that the area-selection window
+// cannot store (storedLimits: a colour range above 255, a smoothing outside 0 to 10), a
 // segment count below 1 or above the most a run may build, or a colour component outside 0 to
 // 255 (the whole trace colour then). An empty number line reads as 0. Lengths and the segment
 // count keep their text as the file holds it; the unit code is stored as the table writes it.

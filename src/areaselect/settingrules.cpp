@@ -6,23 +6,15 @@
 
 PairValues pairValues(SettingPair pair, double number) {
     const int whole = toInteger(number);
-    switch (pair) {
-    case SettingPair::GapJoin:
-        if (number >= gapJoinLimits.maximum + 1)
-            return {gapJoinLimits.maximum, whole};
-        if (number <= gapJoinLimits.minimum - 1)
-            return {gapJoinLimits.minimum, whole};
-        return {whole, whole};
-    case SettingPair::Smoothing: {
-        const int stored = std::clamp(whole, smoothingLimits.minimum, smoothingLimits.maximum);
-        if (number >= smoothingLimits.maximum + 1)
-            return {smoothingLimits.maximum, stored};
-        if (number <= smoothingLimits.minimum - 1)
-            return {smoothingLimits.minimum, stored};
+    const SettingLimits kept = storedLimits(pair);
+    const int stored = std::clamp(whole, kept.minimum, kept.maximum);
+    // The colour range's slider is given the number as it is and stops at its own ends.
+    if (pair == SettingPair::ColourRange)
         return {whole, stored};
-    }
-    case SettingPair::ColourRange:
-        break;
-    }
-    return {whole, whole};
+    const SettingLimits slider = sliderLimits(pair);
+    if (number >= slider.maximum + 1)
+        return {slider.maximum, stored};
+    if (number <= slider.minimum - 1)
+        return {slider.minimum, stored};
+    return {whole, stored};
 }

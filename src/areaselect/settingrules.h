@@ -7,5 +7,6 @@ struct PairValues {
     int stored; // what the main window keeps for the kind
 };
 
-// The values that the number typed into a pair's field gives.
+// The values that the number typed into a pair's field gives; the stored one is always within
+// the pair's storedLimits, so the preferences file takes it back.
 PairValues pairValues(SettingPair pair, double number);

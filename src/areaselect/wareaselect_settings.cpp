@@ -2,10 +2,12 @@
 
 #include "app/app.h"
 #include "platform/dialogs.h"
+#include "platform/longoperation.h"
 #include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "platform/programwrite.h"
 #include "platform/rectanglecontrol.h"
+#include "platform/settledcontrols.h"
 #include "scanwindow/wtolvex.h"
 
 #include <QRadioButton>
@@ -43,8 +45,12 @@ void wAreaSelect::savePreferences() {
 
 // The field and its slider keep each other in step through ComputerControlled: whichever writes
 // its partner sets the flag, and the partner's handler, fired once by that write, clears it.
+// While work runs (a test scan, the previews loading, a trace of the main window), the work reads
+// the values it started with: an edit is put back, and nothing is stored or saved.
 void wAreaSelect::fieldChanged(SettingPair pair) {
     const PairControls controls = controlsOf(this, pair);
+    if (putBackWhileBusy(controls.field))
+        return;
     if (ComputerControlled) {
         ComputerControlled = false;
     } else {
@@ -64,6 +70,8 @@ void wAreaSelect::fieldChanged(SettingPair pair) {
 
 void wAreaSelect::sliderChanged(SettingPair pair) {
     const PairControls controls = controlsOf(this, pair);
+    if (putBackWhileBusy(controls.slider))
+        return;
     if (ComputerControlled) {
         ComputerControlled = false;
         return;
@@ -79,11 +87,18 @@ void wAreaSelect::slGap_ValueChanged() { sliderChanged(SettingPair::GapJoin); }
 void wAreaSelect::efSmoothing_TextChange() { fieldChanged(SettingPair::Smoothing); }
 void wAreaSelect::slSmoothing_ValueChanged() { sliderChanged(SettingPair::Smoothing); }
 
-// The live preview reads the buttons themselves; the main window's switches follow them.
+// The live preview reads the buttons themselves; the main window's switches follow them. While
+// work runs, the choice is put back to the channel the work reads.
 void wAreaSelect::channelChosen() {
+    wTolvex *main = wTolvex::instance();
+    if (LongOperation::running()) {
+        QRadioButton *inForce = main->GreenRecog ? rbGreen : main->BlueRecog ? rbBlue : rbRed;
+        if (!inForce->isChecked())
+            inForce->setChecked(true);
+        return;
+    }
     if (!SpectralImage.isNull())
         DrawCanvas();
-    wTolvex *main = wTolvex::instance();
     main->RedRecog = rbRed->isChecked();
     main->GreenRecog = rbGreen->isChecked();
     main->BlueRecog = rbBlue->isChecked();

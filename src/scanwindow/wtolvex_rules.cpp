@@ -2,46 +2,18 @@
 
 #include "app/app.h"
 #include "platform/dialogs.h"
-#include "platform/longoperation.h"
 #include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "platform/programwrite.h"
+#include "platform/settledcontrols.h"
 #include "scanwindow/fullturn.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QVariant>
 
 namespace {
 
 double fieldNumber(const QLineEdit *field) { return CDbl(field->text().toStdString()); }
-
-// While a long operation runs, the settings it reads keep the value they had when their rules
-// last ran: a change then is put back, so a run never sees a half-applied rule. The settled
-// value rides on the control itself.
-constexpr const char *settledProperty = "tolvexSettledValue";
-
-bool putBackWhileBusy(QLineEdit *field) {
-    const QVariant settled = field->property(settledProperty);
-    if (!LongOperation::running() || !settled.isValid()) {
-        field->setProperty(settledProperty, field->text());
-        return false;
-    }
-    if (field->text() != settled.toString())
-        writeText(field, settled.toString());
-    return true;
-}
-
-bool putBackWhileBusy(QCheckBox *box) {
-    if (!LongOperation::running()) {
-        box->setProperty(settledProperty, box->isChecked());
-        return false;
-    }
-    const bool settled = box->property(settledProperty).toBool();
-    if (box->isChecked() != settled)
-        writeChecked(box, settled);
-    return true;
-}
 
 } // namespace
 

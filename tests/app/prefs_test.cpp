@@ -55,8 +55,21 @@ class Preferences : public ::testing::Test {
         main = wTolvex::instance();
         writeChecked(main->cbIncomplete, true);
         writeChecked(main->cbIncomplete, false);
+        startFields();
         removePrefsFile();
         dialogs.messages.clear();
+    }
+
+    // Every test starts from the fields of a fresh start, whatever the one before it typed: an
+    // edit a test makes must change its field, or no change event runs and nothing is saved.
+    void startFields() {
+        const QSignalBlocker height(main->efHeight), distance(main->efCalDistance),
+            segments(main->efSegments), vertical(main->efVertical);
+        main->efHeight->setText("0.2");
+        main->efCalDistance->setText("0.15");
+        main->efSegments->setText("24");
+        main->efVertical->setText("200");
+        main->ComputerControlled = false;
     }
 
     // Memory and fields hold something else than any file of these tests, and nothing saves.
@@ -164,7 +177,7 @@ TEST_F(Preferences, ValuesNoWindowCouldHoldGiveTheirDefaultsAndTheNextSaveASound
     scramble();
     writePrefsFile(
         lines({"Tolvex Version 1.6 Preferences", "mm", "echo hello world", "", "300", "2147483647",
-               "50", "0", "1000", "30", "2147483647", "11", "4", "1e9", "0", "255", "0"}));
+               "50", "none", "12 px", "30", "2147483647", "11", "4", "1e9", "0", "255", "0"}));
     app->OpenPrefs();
     EXPECT_EQ(main->efHeight->text(), "0.2");
     EXPECT_EQ(main->efCalDistance->text(), "0.15");
@@ -282,8 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
         OlderFile{"NotText", QByteArray("\x00\xff\xfe\x01junk\n\x80\x81", 11), "m", "0.2", "0.15",
                   24},
         OlderFile{"BrokenLines",
-                  lines({"Tolvex Version 1.6 Preferences", "feet", "0.3", "0.1", "-5", "x", "1.5.5",
-                         "40", "40", "40", "0", "0", "0", "zero", "256", "0", "0"}),
+                  lines({"Tolvex Version 1.6 Preferences", "feet", "0.3", "0.1", "256", "x",
+                         "1.5.5", "40", "40", "40", "0", "0", "0", "zero", "256", "0", "0"}),
                   "m", "0.3", "0.1", 24}),
     [](const ::testing::TestParamInfo<OlderFile> &info) { return info.param.name; });
 

@@ -227,8 +227,8 @@ TEST(ReadPreferences, LineEndsLfCrlfCrAndBomAllRead) {
 
 TEST(ReadPreferences, EmptyLinesInTheMiddleKeepTheirPlace) {
     // A blank number line is 0 (older writers left 0 as an empty line): a colour range of 0, a
-    // gap join its slider cannot show. A blank length is no length. The lines after each blank
-    // one stay where they are.
+    // gap join of 0 (an emptied gap field stores it). A blank length is no length. The lines
+    // after each blank one stay where they are.
     std::vector<std::string> lines = defaultLines;
     lines[5] = "";
     lines[8] = "";
@@ -239,8 +239,8 @@ TEST(ReadPreferences, EmptyLinesInTheMiddleKeepTheirPlace) {
         const PrefsReading r = readPreferences(joined(lines, end));
         EXPECT_EQ(r.values.EdgeColourRange, 0);
         EXPECT_TRUE(r.isFromFile(PrefsItem::EdgeColourRange));
-        EXPECT_EQ(r.values.EdgeGapValue, 40);
-        EXPECT_FALSE(r.isFromFile(PrefsItem::EdgeGapValue));
+        EXPECT_EQ(r.values.EdgeGapValue, 0);
+        EXPECT_TRUE(r.isFromFile(PrefsItem::EdgeGapValue));
         EXPECT_EQ(r.values.CalDistanceText, "0.15");
         EXPECT_FALSE(r.isFromFile(PrefsItem::CalDistanceText));
         EXPECT_EQ(r.values.SegmentsGapValue, 41);
@@ -312,11 +312,23 @@ std::vector<BrokenCase> brokenCases() {
          {I::HeightText}},
         {"height with broken UTF-8", withLine(2, "12\xc3"), {I::HeightText}},
         {"distance with overlong UTF-8", withLine(3, "\xc0\xaf"), {I::CalDistanceText}},
-        {"negative range", withLine(4, "-1"), {I::CentreColourRange}},
+        // Texts kept as the file holds them are plain numbers: no byte past ASCII, which could
+        // be half a character or a lone surrogate (U+D800, U+DC00), or look like a digit or a
+        // blank.
+        {"height with a lone surrogate", withLine(2, "0.2\xed\xa0\x80"), {I::HeightText}},
+        {"distance after a lone surrogate", withLine(3, "\xed\xb0\x80 0.15"), {I::CalDistanceText}},
+        {"segments with a lone surrogate", withLine(13, "24\xed\xa0\x80"), {I::TotalSegments}},
+        {"height in full-width digits", withLine(2, "\xef\xbc\x91\xef\xbc\x92"), {I::HeightText}},
+        {"distance after a no-break space", withLine(3, "0.15\xc2\xa0"), {I::CalDistanceText}},
+        {"segments with a no-break space",
+         withLine(13, "\xc2\xa0"
+                      "36"),
+         {I::TotalSegments}},
         {"range not a number", withLine(5, "lots"), {I::EdgeColourRange}},
         {"range with trailing text", withLine(6, "100px"), {I::SegmentsColourRange}},
-        {"negative gap", withLine(8, "-40"), {I::EdgeGapValue}},
         {"negative smoothing", withLine(12, "-0.6"), {I::SegmentsSmoothing}},
+        {"range with a fraction above 255", withLine(4, "255.6"), {I::CentreColourRange}},
+        {"range of two numbers", withLine(5, "-20 1"), {I::EdgeColourRange}},
         {"segments zero", withLine(13, "0"), {I::TotalSegments}},
         {"segments negative", withLine(13, "-24"), {I::TotalSegments}},
         {"segments empty", withLine(13, ""), {I::TotalSegments}},
@@ -335,12 +347,10 @@ std::vector<BrokenCase> brokenCases() {
         {"distance empty", withLine(3, ""), {I::CalDistanceText}},
         {"distance blanks", withLine(3, "   "), {I::CalDistanceText}},
         {"distance two numbers", withLine(3, "0.1 0.2"), {I::CalDistanceText}},
-        // Values that the sliders cannot show.
+        // Values that the area-selection window cannot store.
         {"range above 255", withLine(4, "300"), {I::CentreColourRange}},
         {"range of the largest integer", withLine(6, "2147483647"), {I::SegmentsColourRange}},
-        {"gap zero", withLine(7, "0"), {I::CentreGapValue}},
-        {"gap empty", withLine(8, ""), {I::EdgeGapValue}},
-        {"gap above 999", withLine(9, "1000"), {I::SegmentsGapValue}},
+        {"gap with a unit", withLine(9, "1000px"), {I::SegmentsGapValue}},
         {"smoothing above 10", withLine(10, "11"), {I::CentreSmoothing}},
         {"smoothing of the largest integer", withLine(11, "2147483647"), {I::EdgeSmoothing}},
         // Segment counts no run can build.
@@ -421,7 +431,8 @@ TEST(ReadPreferences, BrokenInputsGiveDefaultsSettingBySetting) {
     }
 }
 
-// Values at the very ends of what each setting allows are taken as they stand.
+// Values at the very ends of what each setting allows are taken as they stand: a colour range or
+// gap join is stored as typed, beyond its slider's ends too.
 struct AcceptedCase {
     int line;
     const char *text;
@@ -438,17 +449,19 @@ TEST_P(AcceptedLine, IsTakenFromTheFile) {
     EXPECT_EQ(preferencesText(r.values), joined(lines, "\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, AcceptedLine,
-                         ::testing::Values(AcceptedCase{2, "0.001"}, AcceptedCase{2, "0,12"},
-                                           AcceptedCase{3, "1e-6"}, AcceptedCase{3, " 150 "},
-                                           AcceptedCase{4, "0"}, AcceptedCase{5, "255"},
-                                           AcceptedCase{7, "1"}, AcceptedCase{9, "999"},
-                                           AcceptedCase{10, "0"}, AcceptedCase{12, "10"},
-                                           AcceptedCase{13, "1"}, AcceptedCase{13, "3600"}),
-                         [](const auto &info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Ends, AcceptedLine,
+    ::testing::Values(AcceptedCase{2, "0.001"}, AcceptedCase{2, "0,12"}, AcceptedCase{3, "1e-6"},
+                      AcceptedCase{3, " 150 "}, AcceptedCase{4, "0"}, AcceptedCase{5, "255"},
+                      AcceptedCase{6, "-20"}, AcceptedCase{4, "-2147483648"}, AcceptedCase{7, "1"},
+                      AcceptedCase{9, "999"}, AcceptedCase{7, "0"}, AcceptedCase{8, "1000"},
+                      AcceptedCase{9, "-40"}, AcceptedCase{7, "2147483647"},
+                      AcceptedCase{8, "-2147483648"}, AcceptedCase{10, "0"}, AcceptedCase{12, "10"},
+                      AcceptedCase{13, "1"}, AcceptedCase{13, "3600"}),
+    [](const auto &info) { return std::to_string(info.index); });
 
 TEST(ReadPreferences, ForeignTextFileGivesTheDefaultsAndTheNextSaveASoundFile) {
-    for (const char *foreign : {"# my notes\nbuy milk\nremember the laser\n\nhello\n-5\nthe end\n",
+    for (const char *foreign : {"# my notes\nbuy milk\nremember the laser\n\nhello\n300\nthe end\n",
                                 "#!/bin/sh\necho hello world\necho hello world\n\nexit 0\n"}) {
         SCOPED_TRACE(foreign);
         const PrefsReading r = readPreferences(foreign);
@@ -462,10 +475,10 @@ TEST(ReadPreferences, ForeignTextFileGivesTheDefaultsAndTheNextSaveASoundFile) {
 // The values a window could never hold, written by hand or by another program: every one
 // gives its setting's default, and writing back gives the file of a fresh start.
 TEST(ReadPreferences, OutOfRangeValuesAllGiveTheirDefaults) {
-    const PrefsReading r = readPreferences(joined(
-        {"Tolvex Version 1.6 Preferences", "m", "echo hello world", "", "300", "2147483647", "-1",
-         "0", "1000", "2147483647", "11", "2147483647", "-3", "1e9", "255", "255", "255"},
-        "\n"));
+    const PrefsReading r = readPreferences(
+        joined({"Tolvex Version 1.6 Preferences", "m", "echo hello world", "", "300", "2147483647",
+                "256", "40 gaps", "x", "-", "11", "2147483647", "-3", "1e9", "255", "255", "255"},
+               "\n"));
     EXPECT_EQ(r.values, Preferences{});
     EXPECT_EQ(r.TotalSegments, 24);
     EXPECT_EQ(preferencesText(r.values), joined(defaultLines, "\n"));

@@ -1,5 +1,7 @@
 #include "areaselectfixture.h"
 
+#include "app/app.h"
+
 #include "platform/numberfield.h"
 #include "platform/prefsfolder.h"
 #include "platform/rectanglecontrol.h"
@@ -8,6 +10,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSlider>
+#include <climits>
 #include <functional>
 
 namespace {
@@ -245,5 +248,48 @@ TEST_F(RecognitionSettings, ChangedRangeReachesThePreferencesFile) {
     ASSERT_GT(lines.size(), 4);
     EXPECT_EQ(lines[4].trimmed(), "77");
 }
+
+// What the user typed, saved to the real file and read back by the next start's loader: every
+// value the window stores comes back as it was left, for every kind.
+struct RestartCase {
+    Pair pair;
+    int kind;
+    const char *text;
+    int stored;
+};
+
+class ValueAfterRestart : public AreaSelectTest, public ::testing::WithParamInterface<RestartCase> {
+  protected:
+    void TearDown() override {
+        QFile::remove(preferencesFilePath());
+        AreaSelectTest::TearDown();
+    }
+};
+
+TEST_P(ValueAfterRestart, IsTheValueTheWindowStored) {
+    const RestartCase c = GetParam();
+    wAreaSelect::savePrefs = nullptr;
+    area->Process = c.kind;
+    fieldOf(area, c.pair)->setText(c.text);
+    int wTolvex::*member = memberOfKind(membersOf(c.pair), c.kind);
+    ASSERT_EQ(main->*member, c.stored);
+
+    markAll(main);
+    App::instance()->OpenPrefs();
+    EXPECT_EQ(main->*member, c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, ValueAfterRestart,
+    ::testing::Values(
+        RestartCase{Pair::Range, 1, "-20", -20}, RestartCase{Pair::Range, 2, "0", 0},
+        RestartCase{Pair::Range, 3, "255", 255}, RestartCase{Pair::Range, 4, "300", 255},
+        RestartCase{Pair::Range, 1, "-99999999999", INT_MIN}, RestartCase{Pair::Gap, 1, "0", 0},
+        RestartCase{Pair::Gap, 2, "1000", 1000}, RestartCase{Pair::Gap, 3, "5000", 5000},
+        RestartCase{Pair::Gap, 4, "-3", -3}, RestartCase{Pair::Gap, 1, "", 0},
+        RestartCase{Pair::Gap, 2, "99999999999", INT_MAX},
+        RestartCase{Pair::Gap, 3, "-99999999999", INT_MIN},
+        RestartCase{Pair::Smoothing, 1, "25", 10}, RestartCase{Pair::Smoothing, 2, "-4", 0},
+        RestartCase{Pair::Smoothing, 3, "10", 10}));
 
 } // namespace
