@@ -83,9 +83,37 @@ bool pngDataComplete(std::span<const unsigned char> file) {
     return false;
 }
 
+bool isGif(std::span<const unsigned char> file) {
+    return startsWith(file, "GIF87a") || startsWith(file, "GIF89a");
+}
+
+PixelSize gifPictureSize(std::span<const unsigned char> b) {
+    constexpr std::size_t screenAt = 6, firstBlock = 13;
+    if (!isGif(b) || b.size() < firstBlock)
+        return {};
+    const int screenWidth = int(readLE16(b, screenAt));
+    const int screenHeight = int(readLE16(b, screenAt + 2));
+    if (screenWidth > 0 && screenHeight > 0)
+        return {screenWidth, screenHeight};
+    std::size_t at = firstBlock;
+    if (b[10] & 0x80) // a global colour table of 2^(n+1) entries of 3 bytes
+        at += std::size_t(3) << ((b[10] & 7) + 1);
+    // Extensions (each a label and sub-blocks up to an empty one) may come before the frame.
+    while (at < b.size() && b[at] == 0x21) {
+        at += 2;
+        while (at < b.size() && b[at] != 0)
+            at += std::size_t(b[at]) + 1;
+        ++at;
+    }
+    if (at + 9 > b.size() || b[at] != 0x2C)
+        return {};
+    const int right = int(readLE16(b, at + 1) + readLE16(b, at + 5));
+    const int bottom = int(readLE16(b, at + 3) + readLE16(b, at + 7));
+    return {screenWidth > 0 ? screenWidth : right, screenHeight > 0 ? screenHeight : bottom};
+}
+
 bool startsLikePicture(std::span<const unsigned char> b) {
-    if (isJpeg(b) || isPng(b) || startsWith(b, "GIF87a") || startsWith(b, "GIF89a") ||
-        startsWith(b, "II*\0"sv) || startsWith(b, "MM\0*"sv))
+    if (isJpeg(b) || isPng(b) || isGif(b) || startsWith(b, "II*\0"sv) || startsWith(b, "MM\0*"sv))
         return true;
     if (startsWith(b, "RIFF") && startsWith(b, "WEBP", 8))
         return true;
