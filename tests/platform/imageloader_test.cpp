@@ -181,6 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return withoutRestartMarker(withBytesBeforeRestarts(webcamJpeg()), 40); },
                    true, false},
         DamageCase{"JpegCutShort", "a.jpg", [] { return cutShort(noiseJpeg(), 80); }, true, true},
+        DamageCase{"JpegCutShortBehindAnUnknownJfifVersion", "a.jpg",
+                   [] { return cutShort(withJfifVersion2(noiseJpeg()), 80); }, true, true},
         DamageCase{"WebcamJpegCutShort", "a.jpg",
                    [] { return cutShort(withBytesBeforeRestarts(webcamJpeg()), 80); }, true, true},
         DamageCase{"WholeBmp", "a.bmp", [] { return noiseBmp(); }, false, false},
