@@ -3,8 +3,10 @@
 
 #include "platform/imageloader.h"
 #include "platform/jpegdecode.h"
+#include "platform/pictureproblem.h"
 #include "platform/previewloader.h"
 #include "support/filebytes.h"
+#include "support/gifbytes.h"
 #include "support/pictureedits.h"
 #include "support/webcamjpeg.h"
 
@@ -14,6 +16,7 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 extern "C" {
 #include <jpeglib.h>
@@ -279,5 +282,65 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         QtPixelsCase{"WithRestarts", [] { return restartJpegBytes(oddPicture(), 80, 2); }}),
     [](const auto &info) { return std::string(info.param.name); });
+
+struct GifCase {
+    const char *name;
+    QByteArray (*bytes)();
+    QSize size; // as decoded
+};
+
+class GifSize : public ::testing::TestWithParam<GifCase> {};
+
+// The size read from a GIF's header is the size it decodes to: its logical screen, not its
+// first frame's, so Start's check and the run agree.
+TEST_P(GifSize, IsTheSizeItDecodesTo) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.gif");
+    writeFile(path, GetParam().bytes());
+    const QSize size = GetParam().size;
+    EXPECT_EQ(pictureShape(path), (PictureShape{size.width(), size.height(), 1}));
+    EXPECT_EQ(loadPicture(path).size(), size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, GifSize,
+    ::testing::Values(
+        GifCase{"FrameOnATallerScreen",
+                [] { return gifBytes(320, 4000, 0, 0, 320, 240); },
+                {320, 4000}},
+        GifCase{
+            "FrameFillingTheScreen", [] { return gifBytes(320, 240, 0, 0, 320, 240); }, {320, 240}},
+        // A screen without a size takes the first frame's right and bottom edges.
+        GifCase{"ScreenWithoutASize", [] { return gifBytes(0, 0, 10, 20, 30, 40, 600); }, {40, 60}},
+        GifCase{"ScreenWithoutAHeight", [] { return gifBytes(50, 0, 10, 20, 30, 40); }, {50, 60}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+long peakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A file named ".gif" without a GIF's signature: Qt's GIF reader, chosen by the name, decoded its
+// 14500 x 14500 screen (840 MB) to tell whether it could read it, at every header read. It is
+// refused as not readable, and neither its header read nor its load decodes anything.
+TEST(GifHeader, WithABogusSignatureIsNotReadableAndDecodesNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.gif");
+    writeFile(path, bogusGifBytes());
+    ASSERT_EQ(fileBytes(path).size(), 50);
+    const long before = peakKilobytes();
+
+    EXPECT_FALSE(pictureShape(path).known());
+    EXPECT_FALSE(pictureSize(path).isValid());
+    EXPECT_TRUE(loadPicture(path).isNull());
+    EXPECT_TRUE(loadPictureForPreview(path, {100, 100}).isNull());
+    EXPECT_EQ(pictureProblem(path).kind, PictureFault::UnknownFormat);
+    EXPECT_EQ(pictureRefusalText(path),
+              "This file is named or made like a picture, but cannot be read as one: it is "
+              "damaged or in a format Tolvex does not read. Save it as JPEG or PNG.");
+
+    EXPECT_LT(peakKilobytes() - before, 100 * 1024) << "a picture was allocated";
+}
 
 } // namespace
