@@ -20,10 +20,20 @@ std::span<const unsigned char> bytesOf(const QByteArray &bytes) {
                      static_cast<std::size_t>(bytes.size()));
 }
 
-// The picture turned as Qt's reader turns it by the EXIF orientation.
-QImage turned(QImage picture, QImageIOHandler::Transformations turn) {
-    if (turn == QImageIOHandler::TransformationNone || picture.isNull())
+// The picture turned by its EXIF orientation, as Qt's reader turns it.
+QImage turned(QImage picture, int orientation) {
+    static constexpr QImageIOHandler::Transformation turns[8] = {
+        QImageIOHandler::TransformationNone,
+        QImageIOHandler::TransformationMirror,
+        QImageIOHandler::TransformationRotate180,
+        QImageIOHandler::TransformationFlip,
+        QImageIOHandler::TransformationFlipAndRotate90,
+        QImageIOHandler::TransformationRotate90,
+        QImageIOHandler::TransformationMirrorAndRotate90,
+        QImageIOHandler::TransformationRotate270};
+    if (orientation < 2 || orientation > 8 || picture.isNull())
         return picture;
+    const QImageIOHandler::Transformations turn = turns[orientation - 1];
     if (turn == QImageIOHandler::TransformationRotate270)
         return picture.transformed(QTransform().rotate(270));
     picture = std::move(picture).mirrored(turn.testFlag(QImageIOHandler::TransformationMirror),
@@ -60,9 +70,17 @@ PictureReader::PictureReader(const QString &path) {
 }
 
 int PictureReader::orientation() {
+    if (jpeg_)
+        return jpegHeader().orientation;
     // Qt's turns, in the order of their flags, as EXIF numbers them.
     static constexpr int exifOrientation[8] = {1, 2, 4, 3, 6, 7, 5, 8};
     return exifOrientation[reader_.transformation() & 7];
+}
+
+const JpegHeader &PictureReader::jpegHeader() {
+    if (!jpegHeader_)
+        jpegHeader_ = readJpegHeader(wholeFile());
+    return *jpegHeader_;
 }
 
 QSize PictureReader::storedSize() {
@@ -74,24 +92,26 @@ QSize PictureReader::storedSize() {
         const PixelSize size = gifPictureSize(bytesOf(head));
         return {size.width, size.height};
     }
+    if (jpeg_) {
+        const JpegHeader &header = jpegHeader();
+        return header.width > 0 ? QSize(header.width, header.height) : QSize();
+    }
     const QSize size = reader_.size();
     return size.isValid() && reader_.canRead() ? size : QSize();
 }
 
 std::span<const unsigned char> PictureReader::wholeFile() {
-    const qint64 size = file_.size();
-    if (const uchar *mapped = file_.map(0, size); mapped != nullptr)
-        return std::span(mapped, static_cast<std::size_t>(size));
-    bytes_ = file_.seek(0) ? file_.readAll() : QByteArray();
+    // Read, not mapped: unmapping a file costs more than copying a photograph's few megabytes.
+    if (bytes_.isEmpty() && file_.seek(0))
+        bytes_ = file_.readAll();
     return bytesOf(bytes_);
 }
 
 QImage PictureReader::read(QImage *reuse, QSize atLeast) {
     if (jpeg_) {
-        // Qt's header read gives the EXIF orientation; libjpeg decodes.
-        const QImageIOHandler::Transformations turn = reader_.transformation();
-        const bool asStored = turn == QImageIOHandler::TransformationNone;
-        return turned(decodeJpeg(wholeFile(), atLeast, asStored ? reuse : nullptr).picture, turn);
+        JpegDecoding decoding = decodeJpeg(wholeFile(), atLeast, reuse);
+        jpegHeader_ = decoding.header;
+        return turned(std::move(decoding.picture), decoding.header.orientation);
     }
     if (reuse != nullptr && decodesInto(reader_, *reuse))
         return reader_.read(reuse) && !dataEndsEarly() ? asRgb32(*reuse) : QImage();
@@ -128,8 +148,13 @@ QImage loadPicture(const QString &path) { return PictureReader(path).read(); }
 
 QImage loadPicture(const QString &path, QImage &reuse, int &orientation) {
     PictureReader picture(path);
-    orientation = picture.orientation();
-    return picture.read(&reuse);
+    // A JPEG's orientation comes with its decode; Qt's readers tell it before they read.
+    if (!picture.isJpeg())
+        orientation = picture.orientation();
+    QImage read = picture.read(&reuse);
+    if (picture.isJpeg())
+        orientation = picture.orientation();
+    return read;
 }
 
 bool pictureDataEndsEarly(const QString &path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/jpegdecode.h"
 #include "platform/picturefault.h"
 
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QImageReader>
 #include <QString>
 
+#include <optional>
 #include <span>
 
 // The reader for `path` as every picture is read: the file opened by the bytes of its name, its
@@ -18,7 +20,8 @@ class PictureReader {
     explicit PictureReader(const QString &path);
     QImageReader &reader() { return reader_; }
 
-    // The file starts as a JPEG does: it is decoded by libjpeg itself (see jpegdecode.h).
+    // The file starts as a JPEG does: it is read by libjpeg itself (see jpegdecode.h), not by
+    // Qt's reader.
     bool isJpeg() const { return jpeg_; }
 
     // The file's EXIF orientation as EXIF numbers it (1 without one).
@@ -41,12 +44,14 @@ class PictureReader {
 
   private:
     std::span<const unsigned char> wholeFile();
+    const JpegHeader &jpegHeader(); // read once
 
     QFile file_; // outlives the reader that reads it
     QImageReader reader_;
     bool jpeg_ = false;
     bool gif_ = false;
-    QByteArray bytes_; // the file's bytes, where it cannot be mapped
+    QByteArray bytes_; // a JPEG's bytes, read once
+    std::optional<JpegHeader> jpegHeader_;
 };
 
 // Opens a picture file as a 32-bit RGB image with its EXIF orientation applied.

@@ -1,6 +1,7 @@
 #include "platform/jpegdecode.h"
 
 #include "platform/imageloader.h"
+#include "platform/picturesigns.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -29,6 +30,7 @@ struct Decoder {
     jpeg_error_mgr errors{};
     std::jmp_buf jump{};
     bool damaged = false;
+    int orientation = 1;
     QImage picture;
     std::vector<unsigned char> cmykRow;
 };
@@ -60,8 +62,8 @@ void chooseScale(jpeg_decompress_struct &info, QSize atLeast) {
         }
 }
 
-bool fitsInto(const QImage *reuse, const jpeg_decompress_struct &info) {
-    return reuse != nullptr && !reuse->isNull() && reuse->isDetached() &&
+bool fitsInto(const QImage *reuse, const jpeg_decompress_struct &info, int orientation) {
+    return reuse != nullptr && orientation == 1 && !reuse->isNull() && reuse->isDetached() &&
            reuse->format() == QImage::Format_RGB32 && reuse->width() == int(info.output_width) &&
            reuse->height() == int(info.output_height);
 }
@@ -74,13 +76,32 @@ void cmykToRgb(const unsigned char *in, QRgb *out, int width) {
     }
 }
 
+// The header read, the EXIF segment kept for its orientation. Called behind the jump point.
+void readHeader(Decoder &d, std::span<const unsigned char> file) {
+    jpeg_create_decompress(&d.info);
+    jpeg_mem_src(&d.info, file.data(), static_cast<unsigned long>(file.size()));
+    jpeg_save_markers(&d.info, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_read_header(&d.info, TRUE);
+    for (jpeg_saved_marker_ptr marker = d.info.marker_list; marker != nullptr;
+         marker = marker->next)
+        if (const int turn = exifOrientation(std::span(marker->data, marker->data_length))) {
+            d.orientation = turn;
+            break;
+        }
+}
+
+bool headerSteps(Decoder &d, std::span<const unsigned char> file) {
+    if (setjmp(d.jump))
+        return false;
+    readHeader(d, file);
+    return true;
+}
+
 // The decode itself, between the jump point and the end; false when libjpeg gave up.
 bool decodeSteps(Decoder &d, std::span<const unsigned char> file, QSize atLeast, QImage *reuse) {
     if (setjmp(d.jump))
         return false;
-    jpeg_create_decompress(&d.info);
-    jpeg_mem_src(&d.info, file.data(), static_cast<unsigned long>(file.size()));
-    jpeg_read_header(&d.info, TRUE);
+    readHeader(d, file);
     const bool cmyk = d.info.num_components == 4;
     if (cmyk)
         d.info.out_color_space = JCS_CMYK;
@@ -92,7 +113,7 @@ bool decodeSteps(Decoder &d, std::span<const unsigned char> file, QSize atLeast,
     if (bytes > qint64(pictureAllocationLimitMb) * 1024 * 1024)
         return false;
     // Written through bits() while nothing else holds it, so no copy is made.
-    QImage *const target = fitsInto(reuse, d.info) ? reuse : &d.picture;
+    QImage *const target = fitsInto(reuse, d.info, d.orientation) ? reuse : &d.picture;
     if (target == &d.picture)
         d.picture =
             QImage(int(d.info.output_width), int(d.info.output_height), QImage::Format_RGB32);
@@ -123,6 +144,18 @@ bool decodeSteps(Decoder &d, std::span<const unsigned char> file, QSize atLeast,
     return true;
 }
 
+JpegHeader headerOf(const Decoder &d) {
+    return {int(d.info.image_width), int(d.info.image_height), d.orientation};
+}
+
+// Every decode's error manager: warnings heard by their kind, errors end it.
+void prepare(Decoder &d) {
+    d.info.err = jpeg_std_error(&d.errors);
+    d.errors.error_exit = stopDecoding;
+    d.errors.emit_message = hearMessage;
+    d.info.client_data = &d;
+}
+
 } // namespace
 
 bool losesPictureData(int messageCode) {
@@ -139,15 +172,20 @@ bool losesPictureData(int messageCode) {
     }
 }
 
+JpegHeader readJpegHeader(std::span<const unsigned char> file) {
+    Decoder d;
+    prepare(d);
+    const bool read = headerSteps(d, file);
+    jpeg_destroy_decompress(&d.info);
+    return read ? headerOf(d) : JpegHeader{};
+}
+
 JpegDecoding decodeJpeg(std::span<const unsigned char> file, QSize atLeast, QImage *reuse) {
     Decoder d;
-    d.info.err = jpeg_std_error(&d.errors);
-    d.errors.error_exit = stopDecoding;
-    d.errors.emit_message = hearMessage;
-    d.info.client_data = &d;
+    prepare(d);
     const bool decoded = decodeSteps(d, file, atLeast, reuse);
     jpeg_destroy_decompress(&d.info);
     if (!decoded || d.damaged)
-        return {{}, d.damaged};
-    return {std::move(d.picture), false};
+        return {{}, d.damaged, headerOf(d)};
+    return {std::move(d.picture), false, headerOf(d)};
 }

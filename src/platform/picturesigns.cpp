@@ -197,3 +197,34 @@ bool jpegDataComplete(std::span<const unsigned char> file) {
     }
     return false;
 }
+
+int exifOrientation(std::span<const unsigned char> b) {
+    constexpr std::size_t tiff = 6; // past "Exif\0\0"
+    if (!startsWith(b, std::string_view("Exif\0\0", 6)) || b.size() < tiff + 8)
+        return 0;
+    const bool little = startsWith(b, "II*\0"sv, tiff);
+    if (!little && !startsWith(b, "MM\0*"sv, tiff))
+        return 0;
+    const auto read16 = [&](std::size_t at) {
+        return little ? readLE16(b, at) : unsigned(b[at] << 8 | b[at + 1]);
+    };
+    const auto read32 = [&](std::size_t at) {
+        return little ? readLE32(b, at)
+                      : unsigned(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3];
+    };
+    // The first directory (of the picture itself): a count, then entries of 12 bytes.
+    const std::size_t directory = tiff + std::size_t(read32(tiff + 4));
+    if (directory + 2 > b.size() || directory < tiff)
+        return 0;
+    const std::size_t entries = read16(directory);
+    for (std::size_t i = 0; i < entries; ++i) {
+        const std::size_t entry = directory + 2 + i * 12;
+        if (entry + 12 > b.size())
+            return 0;
+        if (read16(entry) == 0x0112) { // the orientation, a SHORT held in the entry itself
+            const unsigned value = read16(entry + 8);
+            return read16(entry + 2) == 3 && value >= 1 && value <= 8 ? int(value) : 0;
+        }
+    }
+    return 0;
+}

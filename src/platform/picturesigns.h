@@ -59,3 +59,7 @@ struct PixelSize {
 // no width or height, the right or bottom edge of its first frame. 0 x 0 when the bytes give no
 // size (not a GIF, or its first frame lies past them).
 PixelSize gifPictureSize(std::span<const unsigned char> head);
+
+// The orientation an EXIF segment (a JPEG's APP1 data, from "Exif\0\0") gives its picture, as
+// EXIF numbers it (1 to 8); 0 when it is no EXIF segment or holds no orientation from 1 to 8.
+int exifOrientation(std::span<const unsigned char> app1);
