@@ -280,7 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
                          return writtenByQt(oddPicture().convertToFormat(QImage::Format_Grayscale8),
                                             90);
                      }},
-        QtPixelsCase{"WithRestarts", [] { return restartJpegBytes(oddPicture(), 80, 2); }}),
+        QtPixelsCase{"WithRestarts", [] { return restartJpegBytes(oddPicture(), 80, 2); }},
+        QtPixelsCase{"Cmyk", [] { return libjpegBytes(oddPicture(), 75, 0, true); }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct GifCase {

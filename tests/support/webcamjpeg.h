@@ -6,16 +6,20 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <algorithm>
 #include <cstdio> // jpeglib.h needs FILE declared
 #include <cstdlib>
+#include <vector>
 
 extern "C" {
 #include <jpeglib.h>
 }
 
-// The picture written by libjpeg's compressor with a restart marker after every `restartRows`
-// rows of blocks.
-inline QByteArray restartJpegBytes(const QImage &image, int quality = 90, int restartRows = 1) {
+// The picture written by libjpeg's compressor, with a restart marker after every `restartRows`
+// rows of blocks (none for 0). With `cmyk`, as a print workflow saves it: its red, green and blue
+// taken for cyan, magenta and yellow, with a black that varies across, stored as YCCK.
+inline QByteArray libjpegBytes(const QImage &image, int quality, int restartRows,
+                               bool cmyk = false) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -26,14 +30,21 @@ inline QByteArray restartJpegBytes(const QImage &image, int quality = 90, int re
     jpeg_mem_dest(&info, &buffer, &size);
     info.image_width = JDIMENSION(rgb.width());
     info.image_height = JDIMENSION(rgb.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    info.input_components = cmyk ? 4 : 3;
+    info.in_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     info.restart_in_rows = restartRows;
     jpeg_start_compress(&info, TRUE);
+    std::vector<uchar> cmykRow(std::size_t(rgb.width()) * 4);
     while (info.next_scanline < info.image_height) {
         JSAMPROW row = const_cast<uchar *>(rgb.constScanLine(int(info.next_scanline)));
+        for (int x = 0; cmyk && x < rgb.width(); ++x) {
+            std::copy(row + x * 3, row + x * 3 + 3, cmykRow.begin() + x * 4);
+            cmykRow[std::size_t(x) * 4 + 3] = uchar(200 + x % 56);
+        }
+        if (cmyk)
+            row = cmykRow.data();
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -41,6 +52,11 @@ inline QByteArray restartJpegBytes(const QImage &image, int quality = 90, int re
     jpeg_destroy_compress(&info);
     std::free(buffer);
     return bytes;
+}
+
+// A webcam's frame: a restart marker after every `restartRows` rows of blocks.
+inline QByteArray restartJpegBytes(const QImage &image, int quality = 90, int restartRows = 1) {
+    return libjpegBytes(image, quality, restartRows);
 }
 
 // The JPEG with 1, 2, 3, 4, 1, ... stray bytes (no 0xFF among them) before each of its restart
