@@ -3,7 +3,7 @@
 #   deps.sh app    - to build and run the program
 #   deps.sh test   - also what the tests need
 set -euo pipefail
-packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins libgl-dev)
+packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins libgl-dev libjpeg62-turbo-dev)
 if [ "${1:-app}" = "test" ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils
              libx11-dev

@@ -34,11 +34,10 @@ QImage previewOfFile(const QString &path) {
 
 PreviewCost previewCostOf(const QString &path) {
     PictureReader picture(path);
-    QImageReader &reader = picture.reader();
-    const QSize stored = reader.size();
-    if (stored.isEmpty() || !reader.canRead())
+    const QSize stored = picture.storedSize();
+    if (stored.isEmpty())
         return PreviewCost::NotAPicture;
-    const qint64 quickPixels = reader.format() == "jpeg" ? QuickJpegPixels : QuickOtherPixels;
+    const qint64 quickPixels = picture.isJpeg() ? QuickJpegPixels : QuickOtherPixels;
     return qint64(stored.width()) * stored.height() <= quickPixels ? PreviewCost::Quick
                                                                    : PreviewCost::Slow;
 }

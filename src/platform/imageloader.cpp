@@ -1,13 +1,47 @@
 #include "platform/imageloader.h"
 
 #include "platform/filenames.h"
+#include "platform/jpegdecode.h"
 #include "platform/picturesigns.h"
 #include "platform/pictureviews.h"
 
 #include <QFile>
 #include <QImageReader>
+#include <QTransform>
 
 namespace {
+
+// Enough of a GIF's start to find its first frame behind the colour table and a few extensions,
+// where its logical screen gives no size.
+constexpr qint64 gifHeadBytes = 64 * 1024;
+
+std::span<const unsigned char> bytesOf(const QByteArray &bytes) {
+    return std::span(reinterpret_cast<const unsigned char *>(bytes.constData()),
+                     static_cast<std::size_t>(bytes.size()));
+}
+
+// The picture turned by its EXIF orientation, as Qt's reader turns it.
+QImage turned(QImage picture, int orientation) {
+    static constexpr QImageIOHandler::Transformation turns[8] = {
+        QImageIOHandler::TransformationNone,
+        QImageIOHandler::TransformationMirror,
+        QImageIOHandler::TransformationRotate180,
+        QImageIOHandler::TransformationFlip,
+        QImageIOHandler::TransformationFlipAndRotate90,
+        QImageIOHandler::TransformationRotate90,
+        QImageIOHandler::TransformationMirrorAndRotate90,
+        QImageIOHandler::TransformationRotate270};
+    if (orientation < 2 || orientation > 8 || picture.isNull())
+        return picture;
+    const QImageIOHandler::Transformations turn = turns[orientation - 1];
+    if (turn == QImageIOHandler::TransformationRotate270)
+        return picture.transformed(QTransform().rotate(270));
+    picture = std::move(picture).mirrored(turn.testFlag(QImageIOHandler::TransformationMirror),
+                                          turn.testFlag(QImageIOHandler::TransformationFlip));
+    if (turn.testFlag(QImageIOHandler::TransformationRotate90))
+        picture = picture.transformed(QTransform().rotate(90));
+    return picture;
+}
 
 // True when the reader's picture lands in `reuse` as it is: same size, already 32-bit RGB (so
 // no conversion replaces it), no turn (a turned picture is a new image anyway), and pixels that
@@ -22,15 +56,69 @@ bool decodesInto(QImageReader &reader, const QImage &reuse) {
 
 PictureReader::PictureReader(const QString &path) {
     QImageReader::setAllocationLimit(pictureAllocationLimitMb);
-    if (openForReading(file_, path))
-        reader_.setDevice(&file_);
+    // By its name Qt would give a file its format's reader whatever it holds, and some readers
+    // decode the picture to tell whether they can read it at all (a 50-byte ".gif" allocated
+    // hundreds of megabytes).
+    reader_.setDecideFormatFromContent(true);
     reader_.setAutoTransform(true);
+    if (!openForReading(file_, path))
+        return;
+    const QByteArray start = file_.peek(6);
+    jpeg_ = ::isJpeg(bytesOf(start));
+    gif_ = isGif(bytesOf(start));
+    reader_.setDevice(&file_);
 }
 
 int PictureReader::orientation() {
+    if (jpeg_)
+        return jpegHeader().orientation;
     // Qt's turns, in the order of their flags, as EXIF numbers them.
     static constexpr int exifOrientation[8] = {1, 2, 4, 3, 6, 7, 5, 8};
     return exifOrientation[reader_.transformation() & 7];
+}
+
+const JpegHeader &PictureReader::jpegHeader() {
+    if (!jpegHeader_)
+        jpegHeader_ = readJpegHeader(wholeFile());
+    return *jpegHeader_;
+}
+
+QSize PictureReader::storedSize() {
+    // Qt's GIF reader tells the first frame's size but decodes the logical screen.
+    if (gif_) {
+        const qint64 at = file_.pos();
+        const QByteArray head = file_.seek(0) ? file_.read(gifHeadBytes) : QByteArray();
+        file_.seek(at);
+        const PixelSize size = gifPictureSize(bytesOf(head));
+        return {size.width, size.height};
+    }
+    if (jpeg_) {
+        const JpegHeader &header = jpegHeader();
+        return header.width > 0 ? QSize(header.width, header.height) : QSize();
+    }
+    const QSize size = reader_.size();
+    return size.isValid() && reader_.canRead() ? size : QSize();
+}
+
+std::span<const unsigned char> PictureReader::wholeFile() {
+    // Read, not mapped: unmapping a file costs more than copying a photograph's few megabytes.
+    if (bytes_.isEmpty() && file_.seek(0))
+        bytes_ = file_.readAll();
+    return bytesOf(bytes_);
+}
+
+QImage PictureReader::read(QImage *reuse, QSize atLeast) {
+    if (jpeg_) {
+        JpegDecoding decoding = decodeJpeg(wholeFile(), atLeast, reuse);
+        jpegHeader_ = decoding.header;
+        return turned(std::move(decoding.picture), decoding.header.orientation);
+    }
+    if (reuse != nullptr && decodesInto(reader_, *reuse))
+        return reader_.read(reuse) && !dataEndsEarly() ? asRgb32(*reuse) : QImage();
+    const QImage image = reader_.read();
+    if (!image.isNull() && dataEndsEarly())
+        return {};
+    return asRgb32(image);
 }
 
 bool PictureReader::dataEndsEarly() {
@@ -42,10 +130,6 @@ bool PictureReader::dataEndsEarly() {
     const qint64 size = file_.size();
     if (!file_.isOpen() || size < 2 || !file_.seek(0))
         return false;
-    const auto bytesOf = [](const QByteArray &bytes) {
-        return std::span(reinterpret_cast<const unsigned char *>(bytes.constData()),
-                         static_cast<std::size_t>(bytes.size()));
-    };
     const QByteArray start = file_.peek(bmpHeaderBytes);
     if (isBmp(bytesOf(start)))
         return !bmpDataComplete(bytesOf(start), static_cast<std::uint64_t>(size));
@@ -54,34 +138,23 @@ bool PictureReader::dataEndsEarly() {
             return false;
         return !file_.seek(0) || !pngDataComplete(bytesOf(file_.readAll()));
     }
-    if (!isJpeg(bytesOf(start)) || !file_.seek(size - 2) ||
+    if (!::isJpeg(bytesOf(start)) || !file_.seek(size - 2) ||
         endsWithJpegEnd(bytesOf(file_.read(2))) || !file_.seek(0))
         return false;
     return !jpegDataComplete(bytesOf(file_.readAll()));
 }
 
-QImage loadPicture(const QString &path) {
-    PictureReader picture(path);
-    QImageReader &reader = picture.reader();
-    QImage image = reader.read();
-    if (!image.isNull() && picture.damaged())
-        return {};
-    return asRgb32(image);
-}
+QImage loadPicture(const QString &path) { return PictureReader(path).read(); }
 
 QImage loadPicture(const QString &path, QImage &reuse, int &orientation) {
     PictureReader picture(path);
-    QImageReader &reader = picture.reader();
-    orientation = picture.orientation();
-    if (!decodesInto(reader, reuse)) {
-        QImage image = reader.read();
-        if (!image.isNull() && picture.damaged())
-            return {};
-        return asRgb32(image);
-    }
-    if (!reader.read(&reuse) || picture.damaged())
-        return {};
-    return asRgb32(reuse);
+    // A JPEG's orientation comes with its decode; Qt's readers tell it before they read.
+    if (!picture.isJpeg())
+        orientation = picture.orientation();
+    QImage read = picture.read(&reuse);
+    if (picture.isJpeg())
+        orientation = picture.orientation();
+    return read;
 }
 
 bool pictureDataEndsEarly(const QString &path) {
@@ -91,14 +164,11 @@ bool pictureDataEndsEarly(const QString &path) {
 
 PictureShape pictureShape(const QString &path) {
     PictureReader picture(path);
-    QImageReader &reader = picture.reader();
-    const QSize stored = reader.size();
-    if (!stored.isValid() || !reader.canRead())
+    const QSize stored = picture.storedSize();
+    if (!stored.isValid())
         return {};
     const int orientation = picture.orientation();
-    const QSize size = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90)
-                           ? stored.transposed()
-                           : stored;
+    const QSize size = orientation >= 5 ? stored.transposed() : stored;
     return {size.width(), size.height(), orientation};
 }
 

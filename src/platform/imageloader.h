@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/jpegdamagewatch.h"
+#include "platform/jpegdecode.h"
 #include "platform/picturefault.h"
 
 #include <QFile>
@@ -8,35 +8,55 @@
 #include <QImageReader>
 #include <QString>
 
-// The reader for `path` as every picture is read: the file opened by the bytes of its name,
-// turned by its EXIF orientation, within the allocation limit. A file that does not open
-// leaves the reader without a device: it reads nothing.
+#include <optional>
+#include <span>
+
+// The reader for `path` as every picture is read: the file opened by the bytes of its name, its
+// format told by its content (never by its name alone), turned by its EXIF orientation, within
+// the allocation limit. A file that does not open leaves the reader without a device: it reads
+// nothing.
 class PictureReader {
   public:
     explicit PictureReader(const QString &path);
     QImageReader &reader() { return reader_; }
 
+    // The file starts as a JPEG does: it is read by libjpeg itself (see jpegdecode.h), not by
+    // Qt's reader.
+    bool isJpeg() const { return jpeg_; }
+
     // The file's EXIF orientation as EXIF numbers it (1 without one).
     int orientation();
+
+    // The size the picture decodes to, before any turn, from its header alone: nothing is
+    // decoded and nothing allocated for the picture. Invalid when the header gives none.
+    QSize storedSize();
 
     // True for a file whose picture data stops before its end: a JPEG cut short, a BMP shorter
     // than its header says. Qt's readers decode such a file without an error, the missing rows
     // filled with grey or left blank, so it is asked here, after the read.
     bool dataEndsEarly();
 
-    // True, after the read, for a file that dataEndsEarly finds cut short or whose decoder
-    // reported corrupt data.
-    bool damaged() { return damage_.damageReported() || dataEndsEarly(); }
+    // The picture as 32-bit RGB, turned by its EXIF orientation; null when it does not decode
+    // or its data is damaged (cut short, or picture data lost in the decoder). A JPEG is
+    // decoded at the smallest eighth of its size that is at least `atLeast`; with `reuse`, see
+    // loadPicture.
+    QImage read(QImage *reuse = nullptr, QSize atLeast = {});
 
   private:
-    JpegDamageWatch damage_; // hears the reads of this reader
-    QFile file_;             // outlives the reader that reads it
+    std::span<const unsigned char> wholeFile();
+    const JpegHeader &jpegHeader(); // read once
+
+    QFile file_; // outlives the reader that reads it
     QImageReader reader_;
+    bool jpeg_ = false;
+    bool gif_ = false;
+    QByteArray bytes_; // a JPEG's bytes, read once
+    std::optional<JpegHeader> jpegHeader_;
 };
 
 // Opens a picture file as a 32-bit RGB image with its EXIF orientation applied.
 // Large photographs open (Qt's default allocation limit is lifted to a bound that still
-// refuses absurd headers); a file that does not decode or is damaged (see PictureReader::damaged)
+// refuses absurd headers); a file that does not decode or is damaged (see PictureReader::read)
 // gives a null image: "not a picture".
 QImage loadPicture(const QString &path);
 

@@ -83,9 +83,37 @@ bool pngDataComplete(std::span<const unsigned char> file) {
     return false;
 }
 
+bool isGif(std::span<const unsigned char> file) {
+    return startsWith(file, "GIF87a") || startsWith(file, "GIF89a");
+}
+
+PixelSize gifPictureSize(std::span<const unsigned char> b) {
+    constexpr std::size_t screenAt = 6, firstBlock = 13;
+    if (!isGif(b) || b.size() < firstBlock)
+        return {};
+    const int screenWidth = int(readLE16(b, screenAt));
+    const int screenHeight = int(readLE16(b, screenAt + 2));
+    if (screenWidth > 0 && screenHeight > 0)
+        return {screenWidth, screenHeight};
+    std::size_t at = firstBlock;
+    if (b[10] & 0x80) // a global colour table of 2^(n+1) entries of 3 bytes
+        at += std::size_t(3) << ((b[10] & 7) + 1);
+    // Extensions (each a label and sub-blocks up to an empty one) may come before the frame.
+    while (at < b.size() && b[at] == 0x21) {
+        at += 2;
+        while (at < b.size() && b[at] != 0)
+            at += std::size_t(b[at]) + 1;
+        ++at;
+    }
+    if (at + 9 > b.size() || b[at] != 0x2C)
+        return {};
+    const int right = int(readLE16(b, at + 1) + readLE16(b, at + 5));
+    const int bottom = int(readLE16(b, at + 3) + readLE16(b, at + 7));
+    return {screenWidth > 0 ? screenWidth : right, screenHeight > 0 ? screenHeight : bottom};
+}
+
 bool startsLikePicture(std::span<const unsigned char> b) {
-    if (isJpeg(b) || isPng(b) || startsWith(b, "GIF87a") || startsWith(b, "GIF89a") ||
-        startsWith(b, "II*\0"sv) || startsWith(b, "MM\0*"sv))
+    if (isJpeg(b) || isPng(b) || isGif(b) || startsWith(b, "II*\0"sv) || startsWith(b, "MM\0*"sv))
         return true;
     if (startsWith(b, "RIFF") && startsWith(b, "WEBP", 8))
         return true;
@@ -168,4 +196,35 @@ bool jpegDataComplete(std::span<const unsigned char> file) {
         inScan = marker == startOfScan;
     }
     return false;
+}
+
+int exifOrientation(std::span<const unsigned char> b) {
+    constexpr std::size_t tiff = 6; // past "Exif\0\0"
+    if (!startsWith(b, std::string_view("Exif\0\0", 6)) || b.size() < tiff + 8)
+        return 0;
+    const bool little = startsWith(b, "II*\0"sv, tiff);
+    if (!little && !startsWith(b, "MM\0*"sv, tiff))
+        return 0;
+    const auto read16 = [&](std::size_t at) {
+        return little ? readLE16(b, at) : unsigned(b[at] << 8 | b[at + 1]);
+    };
+    const auto read32 = [&](std::size_t at) {
+        return little ? readLE32(b, at)
+                      : unsigned(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3];
+    };
+    // The first directory (of the picture itself): a count, then entries of 12 bytes.
+    const std::size_t directory = tiff + std::size_t(read32(tiff + 4));
+    if (directory + 2 > b.size() || directory < tiff)
+        return 0;
+    const std::size_t entries = read16(directory);
+    for (std::size_t i = 0; i < entries; ++i) {
+        const std::size_t entry = directory + 2 + i * 12;
+        if (entry + 12 > b.size())
+            return 0;
+        if (read16(entry) == 0x0112) { // the orientation, a SHORT held in the entry itself
+            const unsigned value = read16(entry + 8);
+            return read16(entry + 2) == 3 && value >= 1 && value <= 8 ? int(value) : 0;
+        }
+    }
+    return 0;
 }

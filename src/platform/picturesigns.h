@@ -46,3 +46,20 @@ bool endsWithPngEnd(std::span<const unsigned char> file);
 // True when a PNG file holds its whole picture: its chunks, each whole, lead to an IEND chunk.
 // Bytes after that chunk are allowed; a file that ends inside a chunk was cut short.
 bool pngDataComplete(std::span<const unsigned char> file);
+
+// The file starts as a GIF does ("GIF87a" or "GIF89a").
+bool isGif(std::span<const unsigned char> file);
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The size a GIF decodes to, from its first bytes: its logical screen, or where the screen gives
+// no width or height, the right or bottom edge of its first frame. 0 x 0 when the bytes give no
+// size (not a GIF, or its first frame lies past them).
+PixelSize gifPictureSize(std::span<const unsigned char> head);
+
+// The orientation an EXIF segment (a JPEG's APP1 data, from "Exif\0\0") gives its picture, as
+// EXIF numbers it (1 to 8); 0 when it is no EXIF segment or holds no orientation from 1 to 8.
+int exifOrientation(std::span<const unsigned char> app1);

@@ -205,7 +205,7 @@ TEST_F(PreviewLoading, APhotographWithoutAPreviewIsNamedWithTheReason) {
 // preview, and the file named as damaged.
 TEST_F(PreviewLoading, DamageTheDecoderReportsShowsNoPreviewAndIsNamed) {
     const QImage green = solidPicture(320, 240, qRgb(0, 90, 0));
-    writeFile(dir.filePath("a.jpg"), withBytesBeforeEnd(jpegBytes(green), 17));
+    writeFile(dir.filePath("a.jpg"), withBytesInData(withJfifVersion2(jpegBytes(green)), 40));
     writeFile(dir.filePath("b.bmp"), cutShort(bmpBytes(green), 90));
     picture("c.png", qRgb(200, 0, 0));
 

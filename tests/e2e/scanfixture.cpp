@@ -7,6 +7,9 @@
 //                                       step_num1.png .. step_num36.png (10 degrees a step)
 //                                       beside centre.png and edge.png, of an object that is no
 //                                       solid of revolution
+//   scanfixture write-webcam <folder>   the scan of "write" as a USB webcam takes it: centre.jpg,
+//                                       edge.jpg and segments/seg0000.jpg.. with restart markers
+//                                       and 1-4 stray bytes before each of them
 //   scanfixture check <model.obj> [scale]
 //   scanfixture check-numbered <model.obj>
 //                                       vertex and face counts, each vertex at its photograph's
@@ -21,6 +24,7 @@
 #include "support/modelfile.h"
 #include "support/pictureedits.h"
 #include "support/scangenerator.h"
+#include "support/webcamjpeg.h"
 #include "tracing/heightgrid.h"
 
 #include <QBuffer>
@@ -160,6 +164,23 @@ int tagged(const QString &from, const QString &into, int orientation) {
     return 0;
 }
 
+// The scan written as a webcam in its motion-JPEG mode writes every frame.
+int writeWebcam(const SyntheticScan &scan, const QString &folder) {
+    std::filesystem::create_directories((folder + "/segments").toStdString());
+    const auto write = [](const QImage &picture, const QString &path) {
+        int restarts = 0;
+        const QByteArray bytes = withBytesBeforeRestarts(restartJpegBytes(picture, 95), &restarts);
+        QFile file(path);
+        return restarts > 0 && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    bool written = write(scan.centreImage(), folder + "/centre.jpg") &&
+                   write(scan.edgeImage(), folder + "/edge.jpg");
+    for (int i = 0; i < segments && written; ++i)
+        written = write(scan.segmentImage(i),
+                        folder + QString("/segments/seg%1.jpg").arg(i, 4, 10, QChar('0')));
+    return written ? 0 : fail("cannot write the webcam scan into " + folder);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -178,6 +199,8 @@ int main(int argc, char **argv) {
             writeLarge(scan, args[2]);
         return 0;
     }
+    if (args.size() == 3 && args[1] == "write-webcam")
+        return writeWebcam(scan, args[2]);
     if (args.size() == 3 && args[1] == "write-numbered") {
         scan.writeNumberedTo(args[2], numberedSegments);
         return 0;

@@ -4,6 +4,7 @@
 
 #include "e2e/roadfixture.h"
 #include "support/filebytes.h"
+#include "support/gifbytes.h"
 #include "support/pictureedits.h"
 
 #include <QBuffer>
@@ -205,6 +206,19 @@ INSTANTIATE_TEST_SUITE_P(
                         5, ".jpg", QByteArray("MM\0*\0\0\0\x08 a TIFF picture", 24));
                 },
                 "seg0005.jpg\" is named or made like a picture, but cannot be read as one"},
+        // Qt's GIF reader decodes the logical screen, whatever size the first frame has.
+        Refusal{"AGifFrameOnATallerScreen",
+                [](StartChecks &t) {
+                    static_cast<StartRefuses &>(t).replaceSegment(
+                        5, ".gif", gifBytes(640, 4000, 0, 0, 640, 360));
+                },
+                "seg0005.gif\" is 640 x 4000 pixels, not the size of the centre image (640 x 360 "
+                "pixels)"},
+        Refusal{"AGifNameOnBytesWithoutItsSignature",
+                [](StartChecks &t) {
+                    static_cast<StartRefuses &>(t).replaceSegment(5, ".gif", bogusGifBytes());
+                },
+                "seg0005.gif\" is named or made like a picture, but cannot be read as one"},
         Refusal{"ABmpCutShort",
                 [](StartChecks &t) {
                     auto &test = static_cast<StartRefuses &>(t);

@@ -7,6 +7,7 @@
 #include "platform/framepaint.h"
 #include "support/filepermissions.h"
 #include "support/pictureedits.h"
+#include "support/webcamjpeg.h"
 
 #include <QFileInfo>
 #include <QProgressBar>
@@ -329,8 +330,15 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"JpegWithBytesInItsData", "seg2.jpg",
                      [] { return withBytesInData(jpegBytes(segmentPicture(42)), 40); },
                      "is damaged: its picture data ends early or is corrupt"},
-        UnusableCase{"JpegWithBytesBeforeItsEnd", "seg2.jpg",
-                     [] { return withBytesBeforeEnd(jpegBytes(segmentPicture(42)), 17); },
+        UnusableCase{
+            "JpegWithBytesInItsDataBehindAnUnknownJfifVersion", "seg2.jpg",
+            [] { return withBytesInData(withJfifVersion2(jpegBytes(segmentPicture(42))), 40); },
+            "is damaged: its picture data ends early or is corrupt"},
+        UnusableCase{"WebcamJpegWithARestartMarkerLost", "seg2.jpg",
+                     [] {
+                         return withoutRestartMarker(
+                             withBytesBeforeRestarts(restartJpegBytes(segmentPicture(42))), 2);
+                     },
                      "is damaged: its picture data ends early or is corrupt"},
         UnusableCase{"BmpCutShort", "seg2.bmp",
                      [] { return cutShort(bmpBytes(segmentPicture(42)), 90); },

@@ -2,13 +2,27 @@
 // damage that only the decoder sees.
 
 #include "platform/imageloader.h"
+#include "platform/jpegdecode.h"
+#include "platform/pictureproblem.h"
 #include "platform/previewloader.h"
 #include "support/filebytes.h"
+#include "support/gifbytes.h"
 #include "support/pictureedits.h"
+#include "support/webcamjpeg.h"
 
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+extern "C" {
+#include <jpeglib.h>
+// after jpeglib.h, whose version it reads
+#include <jerror.h>
+}
 
 namespace {
 
@@ -49,6 +63,10 @@ TEST_P(ExifOrientation, TurnsThePictureAndIsToldWithIt) {
     EXPECT_EQ(loadPicture(path, reuse, orientation), loaded);
     EXPECT_EQ(orientation, c.orientation);
     EXPECT_EQ(loadPictureForPreview(path, {100, 100}), loaded);
+    // Turned as Qt's reader turns it.
+    QImageReader qt(path);
+    qt.setAutoTransform(true);
+    EXPECT_EQ(loaded, qt.read().convertToFormat(QImage::Format_RGB32));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, ExifOrientation,
@@ -84,12 +102,18 @@ const QByteArray &noiseBmp() {
     return bytes;
 }
 
+const QByteArray &webcamJpeg() {
+    static const QByteArray bytes = restartJpegBytes(noisePicture());
+    return bytes;
+}
+
 struct DamageCase {
     const char *name;
     const char *file;
     QByteArray (*bytes)();
     bool damaged;
-    bool endsEarly; // seen from the file's headers and ends, without decoding it
+    bool endsEarly;                 // seen from the file's headers and ends, without decoding it
+    QByteArray (*same)() = nullptr; // a file it must read the same as, pixel for pixel
 };
 
 class Damage : public ::testing::TestWithParam<DamageCase> {
@@ -98,7 +122,8 @@ class Damage : public ::testing::TestWithParam<DamageCase> {
 };
 
 // A damaged file gives no picture in every way a picture is read (the run's series, a
-// calibration picture, a preview), and the next file reads as if none had come before.
+// calibration picture, a preview), and the next file reads as if none had come before. A file
+// whose decoder only skipped bytes reads as the file without them.
 TEST_P(Damage, GivesNoPictureAndLeavesTheNextFileWhole) {
     const DamageCase &c = GetParam();
     const QString path = dir.filePath(c.file);
@@ -108,13 +133,22 @@ TEST_P(Damage, GivesNoPictureAndLeavesTheNextFileWhole) {
     const QImage wholePicture = loadPicture(whole);
     ASSERT_EQ(wholePicture.size(), QSize(1600, 1200));
 
-    EXPECT_EQ(loadPicture(path).isNull(), c.damaged);
+    const QImage picture = loadPicture(path);
+    EXPECT_EQ(picture.isNull(), c.damaged);
     QImage reuse(1600, 1200, QImage::Format_RGB32);
     int orientation = 0;
-    EXPECT_EQ(loadPicture(path, reuse, orientation).isNull(), c.damaged);
+    const QImage series = loadPicture(path, reuse, orientation);
+    EXPECT_EQ(series.isNull(), c.damaged);
     const QImage preview = loadPictureForPreview(path, {400, 400});
     EXPECT_EQ(preview.isNull(), c.damaged);
     EXPECT_EQ(pictureDataEndsEarly(path), c.endsEarly);
+    if (c.same != nullptr) {
+        const QString same = dir.filePath(QString("same.") + QFileInfo(c.file).suffix());
+        writeFile(same, c.same());
+        EXPECT_TRUE(picture == loadPicture(same)) << "not the pixels of the file without them";
+        EXPECT_TRUE(series == picture);
+        EXPECT_TRUE(preview == loadPictureForPreview(same, {400, 400}));
+    }
 
     EXPECT_EQ(loadPicture(whole), wholePicture);
     EXPECT_EQ(loadPictureForPreview(whole, {400, 400}).size(), QSize(800, 600));
@@ -125,30 +159,189 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamageCase{"WholeJpeg", "a.jpg", [] { return noiseJpeg(); }, false, false},
         DamageCase{"JpegWithACameraTrailer", "a.jpg",
-                   [] { return noiseJpeg() + QByteArray(300, '\x7f'); }, false, false},
+                   [] { return noiseJpeg() + QByteArray(300, '\x7f'); }, false, false,
+                   [] { return noiseJpeg(); }},
         DamageCase{"JpegWithBytesInItsData", "a.jpg",
                    [] { return withBytesInData(noiseJpeg(), 40); }, true, false},
+        // The decoder's first warning, of a harmless kind, hides none after it.
+        DamageCase{"JpegWithBytesInItsDataBehindAnUnknownJfifVersion", "a.jpg",
+                   [] { return withBytesInData(withJfifVersion2(noiseJpeg()), 40); }, true, false},
+        // Bytes skipped between segments or before the end marker lose nothing.
         DamageCase{"JpegWithBytesBeforeItsEnd", "a.jpg",
-                   [] { return withBytesBeforeEnd(noiseJpeg(), 17); }, true, false},
+                   [] { return withBytesBeforeEnd(noiseJpeg(), 17); }, false, false,
+                   [] { return noiseJpeg(); }},
         DamageCase{"JpegWithBytesBeforeItsScan", "a.jpg",
-                   [] { return withBytesBeforeScan(noiseJpeg(), 5); }, true, false},
+                   [] { return withBytesBeforeScan(noiseJpeg(), 5); }, false, false,
+                   [] { return noiseJpeg(); }},
+        DamageCase{"JpegOfAnUnknownJfifVersionWithBytesBeforeItsEnd", "a.jpg",
+                   [] { return withBytesBeforeEnd(withJfifVersion2(noiseJpeg()), 17); }, false,
+                   false, [] { return noiseJpeg(); }},
+        DamageCase{"WebcamJpeg", "a.jpg", [] { return webcamJpeg(); }, false, false},
+        DamageCase{"WebcamJpegWithBytesBeforeEachRestart", "a.jpg",
+                   [] { return withBytesBeforeRestarts(webcamJpeg()); }, false, false,
+                   [] { return webcamJpeg(); }},
+        DamageCase{"WebcamJpegWithARestartMarkerLost", "a.jpg",
+                   [] { return withoutRestartMarker(withBytesBeforeRestarts(webcamJpeg()), 40); },
+                   true, false},
         DamageCase{"JpegCutShort", "a.jpg", [] { return cutShort(noiseJpeg(), 80); }, true, true},
+        DamageCase{"JpegCutShortBehindAnUnknownJfifVersion", "a.jpg",
+                   [] { return cutShort(withJfifVersion2(noiseJpeg()), 80); }, true, true},
+        DamageCase{"WebcamJpegCutShort", "a.jpg",
+                   [] { return cutShort(withBytesBeforeRestarts(webcamJpeg()), 80); }, true, true},
         DamageCase{"WholeBmp", "a.bmp", [] { return noiseBmp(); }, false, false},
         DamageCase{"BmpWithBytesAfterItsRows", "a.bmp",
-                   [] { return noiseBmp() + QByteArray(64, '\0'); }, false, false},
+                   [] { return noiseBmp() + QByteArray(64, '\0'); }, false, false,
+                   [] { return noiseBmp(); }},
         DamageCase{"BmpCutShort", "a.bmp", [] { return cutShort(noiseBmp(), 90); }, true, true},
         DamageCase{"BmpOneByteShort", "a.bmp", [] { return noiseBmp().chopped(1); }, true, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// The decoder's warnings are heard even where the user's logging rules silence every warning.
+// The decoder is heard by its own interface, not through Qt's log: the user's logging rules,
+// even where they silence every warning, change nothing.
 TEST(DecoderWarnings, AreHeardWhateverTheLoggingRules) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("a.jpg");
-    writeFile(path, withBytesBeforeEnd(noiseJpeg(), 17));
+    const QString damaged = dir.filePath("a.jpg");
+    writeFile(damaged, withBytesInData(noiseJpeg(), 40));
+    const QString skipped = dir.filePath("b.jpg");
+    writeFile(skipped, withBytesBeforeEnd(noiseJpeg(), 17));
+    const QString whole = dir.filePath("c.jpg");
+    writeFile(whole, noiseJpeg());
     QLoggingCategory::setFilterRules("*.warning=false\nqt.gui.imageio.jpeg.warning=false");
-    const bool refused = loadPicture(path).isNull();
+    const bool refused = loadPicture(damaged).isNull();
+    const QImage taken = loadPicture(skipped);
     QLoggingCategory::setFilterRules({});
     EXPECT_TRUE(refused);
+    EXPECT_TRUE(taken == loadPicture(whole));
+}
+
+// Damage is told by the kind of the decoder's warning: what loses picture data, and nothing
+// else.
+TEST(DecoderWarnings, DamageIsWhatLosesPictureData) {
+    for (const int lost : {JWRN_JPEG_EOF, JWRN_HIT_MARKER, JWRN_HUFF_BAD_CODE, JWRN_ARITH_BAD_CODE,
+                           JWRN_MUST_RESYNC, JWRN_BOGUS_PROGRESSION})
+        EXPECT_TRUE(losesPictureData(lost)) << lost;
+    for (const int kept : {JWRN_EXTRANEOUS_DATA, JWRN_JFIF_MAJOR, JWRN_ADOBE_XFORM, JWRN_BOGUS_ICC,
+                           JWRN_NOT_SEQUENTIAL, JWRN_TOO_MUCH_DATA})
+        EXPECT_FALSE(losesPictureData(kept)) << kept;
+}
+
+struct QtPixelsCase {
+    const char *name;
+    QByteArray (*bytes)();
+};
+
+class JpegPixels : public ::testing::TestWithParam<QtPixelsCase> {};
+
+// libjpeg decodes every kind of JPEG into the very pixels Qt's reader gives, whole and at the
+// size a preview asks for.
+TEST_P(JpegPixels, AreQtsPixels) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.jpg");
+    writeFile(path, GetParam().bytes());
+    QImageReader qt(path);
+    const QImage expected = qt.read().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_TRUE(loadPicture(path) == expected);
+    QImage reuse(expected.size(), QImage::Format_RGB32);
+    const uchar *pixels = reuse.constBits();
+    int orientation = 0;
+    const QImage series = loadPicture(path, reuse, orientation);
+    EXPECT_TRUE(series == expected);
+    EXPECT_EQ(series.constBits(), pixels) << "decoded into the pixels it was given";
+
+    QImageReader qtHalf(path);
+    qtHalf.setScaledSize(expected.size() / 2);
+    const QImage half = loadPictureForPreview(path, expected.size() / 2);
+    EXPECT_EQ(half.size(), expected.size() / 2);
+    EXPECT_TRUE(half == qtHalf.read().convertToFormat(QImage::Format_RGB32));
+}
+
+QByteArray writtenByQt(const QImage &picture, int quality, bool progressive = false) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(picture);
+    return bytes;
+}
+
+QImage oddPicture() { return noisePicture().copy(3, 5, 642, 486); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, JpegPixels,
+    ::testing::Values(
+        QtPixelsCase{"Quality90", [] { return writtenByQt(oddPicture(), 90); }},
+        QtPixelsCase{"Quality100", [] { return writtenByQt(oddPicture(), 100); }},
+        QtPixelsCase{"Progressive", [] { return writtenByQt(oddPicture(), 85, true); }},
+        QtPixelsCase{"Grey",
+                     [] {
+                         return writtenByQt(oddPicture().convertToFormat(QImage::Format_Grayscale8),
+                                            90);
+                     }},
+        QtPixelsCase{"WithRestarts", [] { return restartJpegBytes(oddPicture(), 80, 2); }},
+        QtPixelsCase{"Cmyk", [] { return libjpegBytes(oddPicture(), 75, 0, true); }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct GifCase {
+    const char *name;
+    QByteArray (*bytes)();
+    QSize size; // as decoded
+};
+
+class GifSize : public ::testing::TestWithParam<GifCase> {};
+
+// The size read from a GIF's header is the size it decodes to: its logical screen, not its
+// first frame's, so Start's check and the run agree.
+TEST_P(GifSize, IsTheSizeItDecodesTo) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.gif");
+    writeFile(path, GetParam().bytes());
+    const QSize size = GetParam().size;
+    EXPECT_EQ(pictureShape(path), (PictureShape{size.width(), size.height(), 1}));
+    EXPECT_EQ(loadPicture(path).size(), size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, GifSize,
+    ::testing::Values(
+        GifCase{"FrameOnATallerScreen",
+                [] { return gifBytes(320, 4000, 0, 0, 320, 240); },
+                {320, 4000}},
+        GifCase{
+            "FrameFillingTheScreen", [] { return gifBytes(320, 240, 0, 0, 320, 240); }, {320, 240}},
+        // A screen without a size takes the first frame's right and bottom edges.
+        GifCase{"ScreenWithoutASize", [] { return gifBytes(0, 0, 10, 20, 30, 40, 600); }, {40, 60}},
+        GifCase{"ScreenWithoutAHeight", [] { return gifBytes(50, 0, 10, 20, 30, 40); }, {50, 60}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+long peakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A file named ".gif" without a GIF's signature: Qt's GIF reader, chosen by the name, decoded its
+// 14500 x 14500 screen (840 MB) to tell whether it could read it, at every header read. It is
+// refused as not readable, and neither its header read nor its load decodes anything.
+TEST(GifHeader, WithABogusSignatureIsNotReadableAndDecodesNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.gif");
+    writeFile(path, bogusGifBytes());
+    ASSERT_EQ(fileBytes(path).size(), 50);
+    const long before = peakKilobytes();
+
+    EXPECT_FALSE(pictureShape(path).known());
+    EXPECT_FALSE(pictureSize(path).isValid());
+    EXPECT_TRUE(loadPicture(path).isNull());
+    EXPECT_TRUE(loadPictureForPreview(path, {100, 100}).isNull());
+    EXPECT_EQ(pictureProblem(path).kind, PictureFault::UnknownFormat);
+    EXPECT_EQ(pictureRefusalText(path),
+              "This file is named or made like a picture, but cannot be read as one: it is "
+              "damaged or in a format Tolvex does not read. Save it as JPEG or PNG.");
+
+    EXPECT_LT(peakKilobytes() - before, 100 * 1024) << "a picture was allocated";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/filepermissions.h"
 #include "support/hugepng.h"
 #include "support/pictureedits.h"
+#include "support/webcamjpeg.h"
 
 #include <QFile>
 #include <QImage>
@@ -49,10 +50,10 @@ class PictureProblems : public ::testing::TestWithParam<ProblemCase> {
             writeFile(path, cutShort(jpegBytes(noise()), 47));
         } else if (name == "jpeg with bytes in its data") {
             writeFile(path, withBytesInData(jpegBytes(noise()), 40));
-        } else if (name == "jpeg with bytes before its end") {
-            writeFile(path, withBytesBeforeEnd(jpegBytes(noise()), 17));
-        } else if (name == "jpeg with bytes before its scan") {
-            writeFile(path, withBytesBeforeScan(jpegBytes(noise()), 5));
+        } else if (name == "jpeg with bytes in its data behind an unknown jfif version") {
+            writeFile(path, withBytesInData(withJfifVersion2(jpegBytes(noise())), 40));
+        } else if (name == "jpeg with a restart marker lost") {
+            writeFile(path, withoutRestartMarker(restartJpegBytes(noise()), 10));
         } else if (name == "bmp cut short") {
             writeFile(path, cutShort(bmpBytes(noise()), 90));
         } else if (name == "text" || name == "notes") {
@@ -114,8 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"jpeg cut short", PictureFault::Damaged, {400, 300}, damaged},
         // Whole files whose decoder reports corrupt data, and a BMP shorter than its header.
         ProblemCase{"jpeg with bytes in its data", PictureFault::Damaged, {400, 300}, damaged},
-        ProblemCase{"jpeg with bytes before its end", PictureFault::Damaged, {400, 300}, damaged},
-        ProblemCase{"jpeg with bytes before its scan", PictureFault::Damaged, {400, 300}, damaged},
+        ProblemCase{"jpeg with bytes in its data behind an unknown jfif version",
+                    PictureFault::Damaged,
+                    {400, 300},
+                    damaged},
+        ProblemCase{"jpeg with a restart marker lost", PictureFault::Damaged, {400, 300}, damaged},
         ProblemCase{"bmp cut short", PictureFault::Damaged, {400, 300}, damaged},
         // Named like a picture: meant as one, in no format that is read.
         ProblemCase{"text", PictureFault::UnknownFormat, {}, unknownFormat},

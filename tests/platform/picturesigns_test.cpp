@@ -245,3 +245,62 @@ TEST(BmpDataComplete, AHeaderCutShortOrNoBmpIsNotComplete) {
 }
 
 } // namespace
+
+namespace {
+
+// An EXIF segment whose first directory holds one entry: `tag` of `type` with `value`.
+std::vector<unsigned char> exifSegment(bool littleEndian, unsigned tag, unsigned type,
+                                       unsigned value) {
+    const auto two = [&](unsigned v) {
+        const auto low = static_cast<unsigned char>(v), high = static_cast<unsigned char>(v >> 8);
+        return littleEndian ? std::vector<unsigned char>{low, high}
+                            : std::vector<unsigned char>{high, low};
+    };
+    std::vector<unsigned char> bytes = {'E', 'x', 'i', 'f', 0, 0};
+    const std::vector<unsigned char> order =
+        littleEndian ? std::vector<unsigned char>{'I', 'I', 42, 0, 8, 0, 0, 0}
+                     : std::vector<unsigned char>{'M', 'M', 0, 42, 0, 0, 0, 8};
+    bytes.insert(bytes.end(), order.begin(), order.end());
+    for (const auto &part : {two(1), two(tag), two(type), std::vector<unsigned char>(4, 0)})
+        bytes.insert(bytes.end(), part.begin(), part.end());
+    bytes[bytes.size() - 4 + (littleEndian ? 0 : 3)] = 1; // a count of 1
+    for (const auto &part : {two(value), two(0)})
+        bytes.insert(bytes.end(), part.begin(), part.end());
+    return bytes;
+}
+
+} // namespace
+
+TEST(ExifOrientation, IsTheOrientationTagOfTheFirstDirectoryInEitherByteOrder) {
+    EXPECT_EQ(exifOrientation(exifSegment(true, 0x0112, 3, 6)), 6);
+    EXPECT_EQ(exifOrientation(exifSegment(false, 0x0112, 3, 8)), 8);
+    EXPECT_EQ(exifOrientation(exifSegment(false, 0x0112, 3, 1)), 1);
+    // No orientation: another tag, another type, a value EXIF does not number, a cut segment,
+    // no EXIF at all.
+    EXPECT_EQ(exifOrientation(exifSegment(true, 0x0110, 3, 6)), 0);
+    EXPECT_EQ(exifOrientation(exifSegment(true, 0x0112, 4, 6)), 0);
+    EXPECT_EQ(exifOrientation(exifSegment(true, 0x0112, 3, 9)), 0);
+    const std::vector<unsigned char> whole = exifSegment(true, 0x0112, 3, 6);
+    for (std::size_t size = 0; size < whole.size() - 2; ++size)
+        EXPECT_EQ(exifOrientation(std::span(whole.data(), size)), 0) << size;
+    std::vector<unsigned char> xmp = whole;
+    xmp[0] = 'h';
+    EXPECT_EQ(exifOrientation(xmp), 0);
+}
+
+TEST(GifPictureSize, IsTheScreenOrTheFirstFramesEdgesAndNothingWhenCut) {
+    // Screen 0 x 0, no colour table, a frame at (2, 3) of 4 x 5.
+    const std::vector<unsigned char> gif = {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0,
+                                            0,   ',', 2,   0,   3,   0,   4, 0, 5, 0, 0};
+    EXPECT_EQ(gifPictureSize(gif).width, 6);
+    EXPECT_EQ(gifPictureSize(gif).height, 8);
+    for (std::size_t size = 0; size < gif.size() - 1; ++size)
+        EXPECT_EQ(gifPictureSize(std::span(gif.data(), size)).width, 0) << size;
+    std::vector<unsigned char> screen = gif;
+    screen[6] = 44;
+    screen[8] = 33;
+    EXPECT_EQ(gifPictureSize(std::span(screen.data(), 13)).width, 44);
+    EXPECT_EQ(gifPictureSize(std::span(screen.data(), 13)).height, 33);
+    screen[4] = '8'; // GIF88a: no GIF
+    EXPECT_EQ(gifPictureSize(screen).width, 0);
+}

@@ -22,11 +22,22 @@ inline QByteArray withBytesBeforeEnd(QByteArray jpeg, int count) {
     return jpeg.insert(jpeg.size() - 2, QByteArray(count, '\x33'));
 }
 
-// `count` bytes that hold no marker, put into the middle of the JPEG's compressed data, as a
-// card's bad sector leaves them: every block after them is decoded from the wrong bits.
+// `count` bytes of 0xFF, put into the middle of the JPEG's compressed data, as a card's erased
+// sector reads: the decoder meets a marker where there is none and loses every block after it.
+// (Bytes without 0xFF the decoder takes for data; it finishes early and skips what is left
+// before the end marker, as it skips stray bytes a camera put there.)
 inline QByteArray withBytesInData(QByteArray jpeg, int count) {
     const qsizetype start = jpegDataStart(jpeg);
-    return jpeg.insert(start + (jpeg.size() - 2 - start) / 2, QByteArray(count, '\0'));
+    return jpeg.insert(start + (jpeg.size() - 2 - start) / 2, QByteArray(count, '\xFF'));
+}
+
+// The JPEG as it reads with a JFIF version of 2.01, which the decoder warns of first, before any
+// other warning.
+inline QByteArray withJfifVersion2(QByteArray jpeg) {
+    const qsizetype jfif = jpeg.indexOf(QByteArray("JFIF\0", 5));
+    jpeg[jfif + 5] = 2;
+    jpeg[jfif + 6] = 1;
+    return jpeg;
 }
 
 // `count` stray bytes between two of the JPEG's header segments, right before its
