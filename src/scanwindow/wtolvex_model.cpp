@@ -161,8 +161,10 @@ wTolvex::RunOutcome wTolvex::CreateModel(const RunSettings &run) {
     progressBars().reset();
     EmptyMemory();
     const bool written = result.end == RunResult::End::Written;
-    if (written)
+    if (written) {
         wStatus::instance()->setStage("Complete");
+        wStatus::instance()->setTimeRemaining("");
+    }
     // The model text and its save let no event through: a Quit or close pressed meanwhile is
     // taken now, while the run still holds it, and carried out without a message in its way.
     yieldNow();

@@ -154,6 +154,7 @@ class LongOperationEnding : public ScanRoad,
     std::array<bool, 4> earlierStage{};
     // What a stopped check of the photographs leaves.
     QString stageBeforeStart, readoutBeforeStart;
+    int checkedUpTo = 0; // the last photograph Start's check reached
 
     void SetUp() override {
         ScanRoad::SetUp();
@@ -249,7 +250,12 @@ class LongOperationEnding : public ScanRoad,
             // Start reads the photographs before anything is traced: the first time the total
             // bar reaches 2 is the check's second photograph.
             bar = main->ProgTotal;
-            due = [](int file) { return file == 2 && !tracingTheImages(); };
+            due = [this](int file) {
+                if (tracingTheImages())
+                    return false;
+                checkedUpTo = std::max(checkedUpTo, file);
+                return file == 2;
+            };
             break;
         case Operation::EdgeCalibration:
             bar = main->ProgFile;
@@ -377,7 +383,11 @@ class LongOperationEnding : public ScanRoad,
                 }
                 EXPECT_EQ(main->stUnit->text(), readoutBeforeStart);
                 EXPECT_FALSE(QDir(dir.path() + "/segments/Output").exists()) << "no run began";
+                EXPECT_EQ(checkedUpTo, 2) << "the check stopped where it was";
             } else {
+                if (ending != Ending::EscapeBefore) { // the bar is watched from the request on
+                    EXPECT_EQ(checkedUpTo, 24);
+                }
                 EXPECT_EQ(wStatus::instance()->stStatus->text(), "Complete");
             }
             break;
