@@ -260,9 +260,9 @@ INSTANTIATE_TEST_SUITE_P(Requests, QuitDuringTheSave,
 TEST_F(UserRequests, StartsCheckCountsThePhotographsAndTakesEvents) {
     walkToStart(fullTurn);
     bool checking = true;
-    QObject::connect(wStatus::instance(), &wStatus::stageWritten, main, [&](const QString &stage) {
-        checking = checking && stage != "Locating Edge";
-    });
+    const QMetaObject::Connection stages = QObject::connect(
+        wStatus::instance(), &wStatus::stageWritten, main,
+        [&](const QString &stage) { checking = checking && stage != "Locating Edge"; });
     std::vector<int> counted;
     int maximum = 0;
     int countedWhenTaken = 0; // the bar when an event posted at the first photograph came through
@@ -282,6 +282,7 @@ TEST_F(UserRequests, StartsCheckCountsThePhotographsAndTakesEvents) {
         });
     main->pbStart->click();
     QObject::disconnect(armed);
+    QObject::disconnect(stages);
 
     std::vector<int> each(24);
     std::iota(each.begin(), each.end(), 1);
