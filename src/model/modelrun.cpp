@@ -98,6 +98,11 @@ class ModelRun {
             const QString &path = files[index];
             int orientation = 1;
             QImage picture = loadPicture(path, picture_, orientation);
+            if (changedSinceChecked(path)) {
+                stopWith(
+                    qText(changedPhotographText(QDir::toNativeSeparators(path).toStdString())));
+                break;
+            }
             if (!takes(picture, orientation, path)) {
                 if (!stopMessage_.isEmpty())
                     break;
@@ -135,6 +140,19 @@ class ModelRun {
         litRows_ += trace.litRows;
         storeTracedLine(cloud_, j, trace.line, grid_.heightGrid);
         progress_.report(RunStep::traced(j, trace));
+    }
+
+    // Asked once the photograph is decoded, so a change before or during its reading shows. A
+    // photograph gone is told as one that cannot be opened; one Start did not read (past the one
+    // photograph of a lathe scan) is not compared.
+    bool changedSinceChecked(const QString &path) const {
+        if (!settings_.checkedPhotographs)
+            return false;
+        const auto seen = settings_.checkedPhotographs->find(path);
+        if (seen == settings_.checkedPhotographs->end())
+            return false;
+        const std::optional<FileStamp> now = fileStamp(path);
+        return now && *now != seen->second;
     }
 
     // As many as Start asked for: one per segment, or a lathe scan's one profile.

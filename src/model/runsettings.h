@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/runplan.h"
+#include "model/segmentphotographs.h"
 #include "platform/picturefault.h"
 #include "tracing/linefinder.h"
 #include "tracing/rotationaxis.h"
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 // Everything a run reads from the windows, taken once when Start is pressed: a field, switch,
 // rectangle or colour changed while the run yields does not change the model it builds.
@@ -26,6 +28,8 @@ struct RunSettings {
     QString output;                 // none: nothing is written
     QString centreImage, edgeImage; // the calibration files, no segment photographs
     double unitMultiply = 0.0;      // metres per display unit
+    // What Start's check saw of the photographs; none when the run was started without one.
+    std::optional<PhotographStamps> checkedPhotographs;
 
     // How every segment photograph must read; an empty shape without a centre picture.
     PictureShape centreShape() const {

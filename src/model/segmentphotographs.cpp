@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -60,11 +61,19 @@ std::vector<QString> photographFiles(const std::vector<QString> &files, int upTo
 }
 
 PhotographsCheck checkPhotographs(const QString &folder, const ChosenFiles &chosen, int photographs,
-                                  PictureShape centre) {
+                                  PictureShape centre, const CheckProgress &fileReached) {
     PhotographsCheck check;
-    for (const QString &path : segmentFiles(folder, chosen).files) {
+    const std::vector<QString> files = segmentFiles(folder, chosen).files;
+    const int expected =
+        static_cast<int>(std::min<std::size_t>(files.size(), std::max(photographs, 0)));
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        const QString &path = files[index];
         if (std::ssize(check.names) >= photographs)
             return check;
+        if (fileReached && fileReached(static_cast<int>(index) + 1, expected))
+            return check;
+        // Stamped before it is read: any change after the stamp shows to the run.
+        const std::optional<FileStamp> stamp = fileStamp(path);
         const PictureShape shape = pictureShape(path);
         if ((check.unusable = unusablePhotograph(path, shape, centre)))
             return check;
@@ -74,6 +83,8 @@ PhotographsCheck checkPhotographs(const QString &folder, const ChosenFiles &chos
             check.unusable = photograph(path, PictureFault::Damaged);
             return check;
         }
+        if (stamp)
+            check.seen.emplace(path, *stamp);
         check.names.push_back(QFileInfo(path).fileName().toStdString());
     }
     return check;

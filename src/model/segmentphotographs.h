@@ -1,8 +1,11 @@
 #pragma once
 
 #include "model/unusablephotograph.h"
+#include "platform/filestamp.h"
 
 #include <QString>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +43,10 @@ bool isNoPicture(const QString &path);
 // The first `upTo` of `files` that are pictures or meant as pictures: the images of the folder.
 std::vector<QString> photographFiles(const std::vector<QString> &files, int upTo);
 
+// The usable photographs as Start's check saw them, by path: a run stops at one that has changed
+// since.
+using PhotographStamps = std::map<QString, FileStamp>;
+
 // What Start learns of the photographs a run of `photographs` images would take from `folder`,
 // from their headers and ends, without decoding them.
 struct PhotographsCheck {
@@ -47,6 +54,10 @@ struct PhotographsCheck {
     std::optional<UnusablePhotograph> unusable;
     // The file names of the usable photographs, up to `photographs`, in name order.
     std::vector<std::string> names;
+    PhotographStamps seen; // each usable photograph, stamped before it was read
 };
+// Told before each file is read: its number (from 1) and how many files the check expects to
+// read (more are read when some are no pictures). True stops the check where it is.
+using CheckProgress = std::function<bool(int file, int files)>;
 PhotographsCheck checkPhotographs(const QString &folder, const ChosenFiles &chosen, int photographs,
-                                  PictureShape centre);
+                                  PictureShape centre, const CheckProgress &fileReached = {});

@@ -7,3 +7,9 @@ std::string unusablePhotographText(const UnusablePhotograph &photograph,
            "\nEvery photograph stands for its own angle, so none can be left out. If this file is "
            "no photograph of the scan, move it out of the folder.";
 }
+
+std::string changedPhotographText(const std::string &path) {
+    return "The segment image \"" + path +
+           "\" was replaced or written over after Start checked it.\nLeave the folder of segment "
+           "images alone while a run is under way, then press Start again.";
+}

@@ -18,3 +18,7 @@ struct UnusablePhotograph {
 // photograph must read.
 std::string unusablePhotographText(const UnusablePhotograph &photograph,
                                    const PictureShape &centre);
+
+// A photograph replaced or written over after Start checked it, naming the file: the run cannot
+// tell which angle it now shows.
+std::string changedPhotographText(const std::string &path);

@@ -150,8 +150,6 @@ wTolvex::RunOutcome wTolvex::CreateModel(const RunSettings &run) {
                     Gap = result.grid->gap;
                     SingleGap = result.grid->singleGap;
                 }
-                if (!result.message.isEmpty())
-                    MsgBox(result.message);
             }
         }
     } catch (...) {
@@ -163,7 +161,18 @@ wTolvex::RunOutcome wTolvex::CreateModel(const RunSettings &run) {
     progressBars().reset();
     EmptyMemory();
     const bool written = result.end == RunResult::End::Written;
-    if (!UserCancelled() && written && result.skipped.total() > 0)
+    if (written) {
+        wStatus::instance()->setStage("Complete");
+        wStatus::instance()->setTimeRemaining("");
+    }
+    // The model text and its save let no event through: a Quit or close pressed meanwhile is
+    // taken now, while the run still holds it, and carried out without a message in its way.
+    yieldNow();
+    if (UserCancelled())
+        return written ? RunOutcome::Written : RunOutcome::Failed;
+    if (!result.message.isEmpty())
+        MsgBox(result.message);
+    else if (written && result.skipped.total() > 0)
         MsgBox(qText(skippedImagesText(result.skipped)));
     return written ? RunOutcome::Written : RunOutcome::Failed;
 }

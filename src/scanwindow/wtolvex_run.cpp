@@ -25,19 +25,30 @@
 namespace {
 
 // What Start learns from the files themselves: whether the model can be written where it goes,
-// and whether every photograph the run would take can be used (from their headers, in
-// milliseconds, before minutes of tracing).
-void checkFiles(RunInputs &inputs, const QString &folder, const ChosenFiles &chosen,
-                PictureShape centre) {
+// and whether every photograph the run would take can be used (from their headers and ends,
+// before minutes of tracing). Returns what the check saw of each photograph. Thousands of
+// photographs take seconds to read: the total bar counts them and the window takes its events
+// between two, and a stop ends the check where it is.
+PhotographStamps checkFiles(RunInputs &inputs, const QString &folder, const ChosenFiles &chosen,
+                            PictureShape centre, ProgressBars bars) {
     inputs.outputPath = QDir::toNativeSeparators(chosen.output).toStdString();
     if (!chosen.output.isEmpty())
         if (const std::optional<SaveFailure> problem = writeProblem(chosen.output))
             inputs.outputProblem = problem->text.toStdString();
     if (folder.isEmpty())
-        return;
-    PhotographsCheck check = checkPhotographs(folder, chosen, photographsTaken(inputs), centre);
+        return {};
+    const auto fileReached = [&bars](int file, int files) {
+        if (file == 1)
+            bars.startTotal(files);
+        bars.setTotal(file);
+        yieldToEvents();
+        return UserCancelled();
+    };
+    PhotographsCheck check =
+        checkPhotographs(folder, chosen, photographsTaken(inputs), centre, fileReached);
     inputs.unusablePhotograph = std::move(check.unusable);
     inputs.photographNames = std::move(check.names);
+    return std::move(check.seen);
 }
 
 } // namespace
@@ -91,9 +102,14 @@ void wTolvex::pbStart_Action() {
         inputs.hasOutputFile = !OutputLocation.isEmpty();
         inputs.centre = {CentrePic.width(), CentrePic.height(), CentreOrientation};
         inputs.edge = {EdgePic.width(), EdgePic.height()};
-        checkFiles(inputs, ImageFolder, {CentreImage, EdgeImage, OutputLocation}, inputs.centre);
-        // The check reads every photograph without yielding: a Quit or close pressed meanwhile
-        // is taken now, while the work still holds it, and not lost behind a message.
+        // Read once, before the check's first yield: what is typed or chosen during the run is
+        // not this run's.
+        RunSettings run = runSettings();
+        run.checkedPhotographs =
+            checkFiles(inputs, ImageFolder, {CentreImage, EdgeImage, OutputLocation}, inputs.centre,
+                       progressBars());
+        // What was pressed while the last photograph was read is taken now, while the work still
+        // holds it: a Quit or close is not lost behind a message, and a stop says nothing more.
         yieldNow();
         if (!work.finished())
             return;
@@ -101,9 +117,6 @@ void wTolvex::pbStart_Action() {
             MsgBox(QString::fromStdString(*refusal));
             return;
         }
-        // Read once, before the first yield: what is typed or chosen during the run is not
-        // this run's.
-        const RunSettings run = runSettings();
         StartTime = Ticks();
         FindHeightGrid(run);
         NewCentreCalib(run);
@@ -120,14 +133,14 @@ void wTolvex::pbStart_Action() {
         } else {
             EmptyMemory(); // a run without a scale still ends with its working data dropped
         }
+        // A written model stands whatever was pressed during its save, and CreateModel has said
+        // so ("Complete") before its closing note.
+        if (outcome == RunOutcome::Written)
+            return;
+        wStatus::instance()->setStage("");
         if (UserCancelled()) {
-            wStatus::instance()->setStage("");
             App::instance()->showUncalibratedReadout();
             stCentre->setText("Centre Location:");
-        } else if (outcome == RunOutcome::Written) {
-            wStatus::instance()->setStage("Complete");
-        } else {
-            wStatus::instance()->setStage("");
         }
     });
     guardHandler([this] {

@@ -1,4 +1,5 @@
-// Every long operation met, from inside it, by everything a user can do while it runs. Quit (from
+// Every long operation met, from inside it, by everything a user can do while it runs (Start's
+// check of the photographs too, which counts them on the total bar and takes events). Quit (from
 // the menu, or Ctrl+Q in the Status or the About window), a close of the main window, a close of
 // the operation's own window (the area-selection window of a test scan or a preview load) and the
 // cancel key stop it, and a stopped step changes nothing: the step state, the height, the
@@ -30,7 +31,15 @@
 
 namespace {
 
-enum class Operation { Run, EdgeCalibration, RunLastStage, HeightTrace, TestScan, PreviewLoading };
+enum class Operation {
+    Run,
+    EdgeCalibration,
+    RunLastStage,
+    HeightTrace,
+    TestScan,
+    PreviewLoading,
+    StartsCheck
+};
 enum class Ending {
     Quit,
     QuitKeyInStatus,
@@ -67,8 +76,11 @@ QMenuBar *menuBarOf(QWidget *window) {
 
 bool writesAModel(Operation operation) {
     return operation == Operation::Run || operation == Operation::EdgeCalibration ||
-           operation == Operation::RunLastStage;
+           operation == Operation::RunLastStage || operation == Operation::StartsCheck;
 }
+
+// The run's pass over the photographs, not Start's check before it, which counts the same bar.
+bool tracingTheImages() { return wStatus::instance()->stStatus->text().startsWith("Image "); }
 
 // The step state as the main window's controls hold it.
 struct StepState {
@@ -140,6 +152,9 @@ class LongOperationEnding : public ScanRoad,
     std::vector<double> earlierLine;
     int earlierGrid = 0;
     std::array<bool, 4> earlierStage{};
+    // What a stopped check of the photographs leaves.
+    QString stageBeforeStart, readoutBeforeStart;
+    int checkedUpTo = 0; // the last photograph Start's check reached
 
     void SetUp() override {
         ScanRoad::SetUp();
@@ -160,7 +175,10 @@ class LongOperationEnding : public ScanRoad,
         case Operation::Run:
         case Operation::EdgeCalibration:
         case Operation::RunLastStage:
+        case Operation::StartsCheck:
             walkToStart(fullTurn);
+            stageBeforeStart = wStatus::instance()->stStatus->text();
+            readoutBeforeStart = main->stUnit->text();
             break;
         case Operation::HeightTrace:
             // A height set before, which a stopped Set Height keeps.
@@ -226,7 +244,18 @@ class LongOperationEnding : public ScanRoad,
         switch (operation) {
         case Operation::Run:
             bar = main->ProgTotal;
-            due = [](int file) { return file == 2; };
+            due = [](int file) { return file == 2 && tracingTheImages(); };
+            break;
+        case Operation::StartsCheck:
+            // Start reads the photographs before anything is traced: the first time the total
+            // bar reaches 2 is the check's second photograph.
+            bar = main->ProgTotal;
+            due = [this](int file) {
+                if (tracingTheImages())
+                    return false;
+                checkedUpTo = std::max(checkedUpTo, file);
+                return file == 2;
+            };
             break;
         case Operation::EdgeCalibration:
             bar = main->ProgFile;
@@ -316,6 +345,7 @@ class LongOperationEnding : public ScanRoad,
         case Operation::Run:
         case Operation::EdgeCalibration:
         case Operation::RunLastStage:
+        case Operation::StartsCheck:
             main->pbStart->click();
             break;
         case Operation::HeightTrace:
@@ -342,6 +372,22 @@ class LongOperationEnding : public ScanRoad,
                 EXPECT_EQ(wStatus::instance()->stStatus->text(), "");
                 EXPECT_EQ(main->stUnit->text(), "1 Metre = ? Pixels");
             } else {
+                EXPECT_EQ(wStatus::instance()->stStatus->text(), "Complete");
+            }
+            break;
+        case Operation::StartsCheck:
+            if (stopped) {
+                // Nothing was traced or calibrated: the Status window and the readout stay.
+                if (ending != Ending::CloseStatus) {
+                    EXPECT_EQ(wStatus::instance()->stStatus->text(), stageBeforeStart);
+                }
+                EXPECT_EQ(main->stUnit->text(), readoutBeforeStart);
+                EXPECT_FALSE(QDir(dir.path() + "/segments/Output").exists()) << "no run began";
+                EXPECT_EQ(checkedUpTo, 2) << "the check stopped where it was";
+            } else {
+                if (ending != Ending::EscapeBefore) { // the bar is watched from the request on
+                    EXPECT_EQ(checkedUpTo, 24);
+                }
                 EXPECT_EQ(wStatus::instance()->stStatus->text(), "Complete");
             }
             break;
@@ -394,7 +440,8 @@ class LongOperationEnding : public ScanRoad,
         switch (operation) {
         case Operation::Run:
         case Operation::EdgeCalibration:
-        case Operation::RunLastStage: {
+        case Operation::RunLastStage:
+        case Operation::StartsCheck: {
             const QByteArray model = fileBytes(outputFile());
             ASSERT_NE(model, earlierModel);
             main->pbStart->click();
@@ -502,8 +549,8 @@ TEST_P(LongOperationEnding, OnlyAStopStopsTheWorkAndAStoppedStepChangesNothing) 
 }
 
 const char *operationName(Operation operation) {
-    const char *names[] = {"run",          "edge_calibration", "run_last_stage",
-                           "height_trace", "test_scan",        "preview_loading"};
+    const char *names[] = {"run",       "edge_calibration", "run_last_stage", "height_trace",
+                           "test_scan", "preview_loading",  "starts_check"};
     return names[int(operation)];
 }
 
@@ -525,9 +572,9 @@ const char *endingName(Ending ending) {
 // has a window of its own to close, and hides the main window meanwhile.
 std::vector<std::tuple<Operation, Ending>> everyCase() {
     std::vector<std::tuple<Operation, Ending>> cases;
-    for (Operation operation :
-         {Operation::Run, Operation::EdgeCalibration, Operation::RunLastStage,
-          Operation::HeightTrace, Operation::TestScan, Operation::PreviewLoading})
+    for (Operation operation : {Operation::Run, Operation::EdgeCalibration, Operation::RunLastStage,
+                                Operation::HeightTrace, Operation::TestScan,
+                                Operation::PreviewLoading, Operation::StartsCheck})
         for (Ending ending :
              {Ending::Quit, Ending::QuitKeyInStatus, Ending::QuitKeyInAbout, Ending::CloseItsWindow,
               Ending::CloseMainWindow, Ending::EscapeBefore, Ending::EscapeDuring,

@@ -15,6 +15,9 @@
 //                                       vertex and face counts, each vertex at its photograph's
 //                                       radius within 1% and at its segment's angle within 0.05
 //                                       degrees
+//   scanfixture check-turn <model.obj> <photographs>
+//                                       as check, for the scan's photographs repeated round one
+//                                       turn of that many (the solid looks the same from each)
 //   scanfixture layout [numbered]       the numbers the walk needs to find the line on screen
 //   scanfixture repeat <folder> <times> <into>
 //                                       the photographs of <folder> <times> over, as hard links
@@ -186,7 +189,7 @@ int writeWebcam(const SyntheticScan &scan, const QString &folder) {
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const int scale = args.size() == 4 ? args[3].toInt() : 1;
+    const int scale = args.size() == 4 && args[1] != "check-turn" ? args[3].toInt() : 1;
     if (scale < 1)
         return fail("the scale is a whole number from 1");
     const bool numbered = args.value(1).endsWith("-numbered") ||
@@ -208,6 +211,8 @@ int main(int argc, char **argv) {
     if (((args.size() == 3 || args.size() == 4) && args[1] == "check") ||
         (args.size() == 3 && args[1] == "check-numbered"))
         return check(args[2], scan, numbered ? numberedSegments : segments);
+    if (args.size() == 4 && args[1] == "check-turn")
+        return check(args[2], scan, args[3].toInt());
     if ((args.size() == 2 || (args.size() == 3 && args[2] == "numbered")) && args[1] == "layout") {
         // Image size; the line's x at the middle row in the centre, edge and segment images;
         // the object height and the edge distance.
@@ -223,6 +228,7 @@ int main(int argc, char **argv) {
     if (args.size() == 5 && args[1] == "tag")
         return tagged(args[2], args[3], args[4].toInt());
     return fail("usage: scanfixture write <folder> [scale] | write-numbered <folder> | check "
-                "<model.obj> [scale] | check-numbered <model.obj> | layout [numbered] | repeat "
+                "<model.obj> [scale] | check-numbered <model.obj> | check-turn <model.obj> "
+                "<photographs> | layout [numbered] | repeat "
                 "<folder> <times> <into> | tag <picture> <into.jpg> <orientation>");
 }

@@ -1,8 +1,9 @@
 // What the user asks for around long work, besides the stops of the lifetime table: Ctrl+Q from
 // every window of the program at rest; a Quit or a close of the main window while Start checks
-// the photographs, when the check ends in a refusal; a Start pressed before a waiting Quit is
-// carried out; a unit chosen during Set Height; Select Area or Select Color pressed during a
-// test scan.
+// the photographs, when the check ends in a refusal; the check counted on the total bar, events
+// taken meanwhile; a Quit or a close while the model is saved, when a note would follow; a Start
+// pressed before a waiting Quit is carried out; a unit chosen during Set Height; Select Area or
+// Select Color pressed during a test scan.
 
 #include "e2e/roadfixture.h"
 
@@ -10,6 +11,7 @@
 #include "app/wabout.h"
 #include "platform/longoperation.h"
 #include "platform/windowregistry.h"
+#include "platform/yield.h"
 #include "support/eventloop.h"
 #include "support/filebytes.h"
 
@@ -17,6 +19,7 @@
 #include <QBuffer>
 #include <QMessageBox>
 #include <functional>
+#include <numeric>
 #include <string>
 
 namespace {
@@ -116,11 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 // A message that behaves as the real one for what the user presses meanwhile: modal, in front,
-// and holding the keyboard until it is closed.
+// and holding the keyboard until it is closed. Keeps the Status window's stage behind each.
 class ModalMessages : public ScriptedDialogs {
   public:
+    QStringList stages;
+
     void message(QWidget *, const QString &text) override {
         messages << text;
+        stages << wStatus::instance()->stStatus->text();
         QMessageBox box(QMessageBox::NoIcon, "Tolvex", text, QMessageBox::Ok);
         box.setWindowModality(Qt::ApplicationModal);
         box.show();
@@ -133,12 +139,25 @@ class ModalMessages : public ScriptedDialogs {
 
 enum class DuringTheCheck { Nothing, QuitKey, CloseMainWindow };
 
+// What the user presses, as the window system delivers it: to the window in front.
+void press(DuringTheCheck request, wTolvex *mainWindow) {
+    // A modal window in front takes the keys, and Qt drops a close of a window it blocks.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal != nullptr) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
+    }
+    if (request == DuringTheCheck::QuitKey)
+        QTest::keyClick(modal != nullptr ? modal : mainWindow, Qt::Key_Q, Qt::ControlModifier);
+    else if (request == DuringTheCheck::CloseMainWindow && modal == nullptr)
+        mainWindow->close();
+}
+
 class QuitDuringStartsCheck : public UserRequests,
                               public ::testing::WithParamInterface<DuringTheCheck> {};
 
-// The check reads every photograph without yielding: what the user presses meanwhile waits in
-// the window system's queue, and is delivered at the next pump, here after the last photograph
-// was found cut short.
+// What the user presses during the check waits in the window system's queue and is delivered at
+// its next pump: the check stops there, or at its end when it took less than a pump's interval,
+// here with the last photograph cut short. Either way nothing is said.
 TEST_P(QuitDuringStartsCheck, IsCarriedOutWhateverTheCheckFound) {
     walkToStart(fullTurn);
     writeFile(model(), earlierModel);
@@ -155,21 +174,7 @@ TEST_P(QuitDuringStartsCheck, IsCarriedOutWhateverTheCheckFound) {
     const DuringTheCheck request = GetParam();
     QPointer<wTolvex> mainWindow(main);
     QMetaObject::invokeMethod(
-        qApp,
-        [request, mainWindow] {
-            // A modal window in front takes the keys, and Qt drops a close of a window it
-            // blocks.
-            QWidget *modal = QApplication::activeModalWidget();
-            if (modal != nullptr) {
-                ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
-            }
-            if (request == DuringTheCheck::QuitKey)
-                QTest::keyClick(modal != nullptr ? modal : mainWindow.data(), Qt::Key_Q,
-                                Qt::ControlModifier);
-            else if (request == DuringTheCheck::CloseMainWindow && modal == nullptr)
-                mainWindow->close();
-        },
-        Qt::QueuedConnection);
+        qApp, [request, mainWindow] { press(request, mainWindow); }, Qt::QueuedConnection);
 
     main->pbStart->click();
 
@@ -196,6 +201,98 @@ INSTANTIATE_TEST_SUITE_P(Requests, QuitDuringStartsCheck,
                                            DuringTheCheck::CloseMainWindow),
                          checkRequestName);
 
+class QuitDuringTheSave : public UserRequests,
+                          public ::testing::WithParamInterface<DuringTheCheck> {};
+
+// The model text and its save let no event through: what the user presses meanwhile is delivered
+// at the first pump after the save, as here, and a run that leaves a file out has a note to show.
+// A Quit or close is carried out, with the new model whole and no note; without one the note
+// comes once the Status window says the run is complete.
+TEST_P(QuitDuringTheSave, IsCarriedOutWithTheModelWhole) {
+    walkToStart(fullTurn);
+    writeFile(dir.filePath("segments/notes.txt"), "turntable at 15 degrees a step\n");
+    ModalMessages messages;
+    main->pbStart->click(); // untouched
+    const QByteArray untouched = fileBytes(model());
+    ASSERT_EQ(messages.messages.size(), 1);
+    messages.messages.clear();
+    messages.stages.clear();
+    writeFile(model(), earlierModel);
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    const DuringTheCheck request = GetParam();
+    QPointer<wTolvex> mainWindow(main);
+    QString stageWhenPressed;
+    std::function<void()> pressOnceSaved = [&] {
+        if (fileBytes(model()) == earlierModel) {
+            QMetaObject::invokeMethod(qApp, pressOnceSaved, Qt::QueuedConnection);
+            return;
+        }
+        stageWhenPressed = wStatus::instance()->stStatus->text();
+        press(request, mainWindow);
+    };
+    QMetaObject::invokeMethod(qApp, pressOnceSaved, Qt::QueuedConnection);
+
+    main->pbStart->click();
+
+    EXPECT_EQ(stageWhenPressed, "Complete");
+    EXPECT_TRUE(untouched.startsWith("# Object created by Tolvex\n"));
+    EXPECT_EQ(fileBytes(model()), untouched) << "the new model whole";
+    if (request == DuringTheCheck::Nothing) {
+        EXPECT_EQ(messages.messages,
+                  QStringList{"1 file of the folder was left out of the model: it is no picture."});
+        EXPECT_EQ(messages.stages, QStringList{"Complete"}) << "the note follows the run's end";
+        backToTheEventLoop();
+        EXPECT_TRUE(main->isVisible());
+    } else {
+        EXPECT_EQ(messages.messages, QStringList{}) << "a Quit waiting is carried out, no note";
+        expectQuit();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, QuitDuringTheSave,
+                         ::testing::Values(DuringTheCheck::Nothing, DuringTheCheck::QuitKey,
+                                           DuringTheCheck::CloseMainWindow),
+                         checkRequestName);
+
+// Start's check reads every photograph whole (thousands of camera photographs take seconds): the
+// total bar counts them, and the window takes its events while they are read.
+TEST_F(UserRequests, StartsCheckCountsThePhotographsAndTakesEvents) {
+    walkToStart(fullTurn);
+    bool checking = true;
+    const QMetaObject::Connection stages = QObject::connect(
+        wStatus::instance(), &wStatus::stageWritten, main,
+        [&](const QString &stage) { checking = checking && stage != "Locating Edge"; });
+    std::vector<int> counted;
+    int maximum = 0;
+    int countedWhenTaken = 0; // the bar when an event posted at the first photograph came through
+    QMetaObject::Connection armed =
+        QObject::connect(main->ProgTotal, &QProgressBar::valueChanged, main, [&](int file) {
+            if (!checking || !LongOperation::running())
+                return;
+            counted.push_back(file);
+            maximum = main->ProgTotal->maximum();
+            if (file != 1)
+                return;
+            QMetaObject::invokeMethod(
+                qApp, [&] { countedWhenTaken = main->ProgTotal->value(); }, Qt::QueuedConnection);
+            // The pump comes once its interval is over.
+            while (!pumpDue()) {
+            }
+        });
+    main->pbStart->click();
+    QObject::disconnect(armed);
+    QObject::disconnect(stages);
+
+    std::vector<int> each(24);
+    std::iota(each.begin(), each.end(), 1);
+    EXPECT_EQ(counted, each);
+    EXPECT_EQ(maximum, 24);
+    EXPECT_EQ(countedWhenTaken, 1) << "the event came through while the photographs were read";
+    EXPECT_EQ(wStatus::instance()->stStatus->text(), "Complete");
+    EXPECT_EQ(dialogs.messages, QStringList{});
+}
+
 enum class Waiting { Quit, CloseMainWindow };
 
 class StartBeforeAWaitingQuit : public UserRequests,
@@ -210,7 +307,9 @@ TEST_P(StartBeforeAWaitingQuit, IsStoppedToo) {
     const Waiting request = GetParam();
     QMetaObject::Connection armed =
         QObject::connect(main->ProgTotal, &QProgressBar::valueChanged, main, [&](int file) {
-            if (file != 2 || requested)
+            // Start's check counts the photographs on the same bar before the run traces them.
+            const bool tracing = wStatus::instance()->stStatus->text().startsWith("Image ");
+            if (file != 2 || !tracing || requested)
                 return;
             requested = true;
             if (request == Waiting::Quit)

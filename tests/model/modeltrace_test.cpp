@@ -55,7 +55,7 @@ TEST_P(TracedScan, GivesRingsAroundTheAxisAndFacesBetweenThem) {
     EXPECT_EQ(main->TheCurrentFrame, 0);
     ASSERT_EQ(main->AnimatedPreview.size(), 1u);
     EXPECT_EQ(main->AnimatedPreview[0], ringOutlinePicture({}));
-    EXPECT_EQ(wStatus::instance()->stStatus->text(), "Building 3D model");
+    EXPECT_EQ(wStatus::instance()->stStatus->text(), "Complete") << "said before any closing note";
 }
 
 INSTANTIATE_TEST_SUITE_P(
