@@ -131,11 +131,11 @@ TEST_F(ModelRunTest, SettingsChangedDuringTheRunDoNotChangeIt) {
 }
 
 // What the Status window says while a run goes: the image in work of how many, the time remaining
-// from the third photograph on, then the analysis and the building of the model; each text read
-// whole. Between two photographs the file bar is emptied, so it never shows the last one's full
-// bar while the next is opened, nor once the photographs are done. Started an hour ago, the run's
-// estimate of the photographs left is whole minutes: 5/3 of an hour less the hour at photograph
-// 3, a quarter of an hour at photograph 4.
+// from the third photograph on, then the analysis, the building of the model and its end; each text
+// read whole. Between two photographs the file bar is emptied, so it never shows the last one's
+// full bar while the next is opened, nor once the photographs are done. Started an hour ago, the
+// run's estimate of the photographs left is whole minutes: 5/3 of an hour less the hour at
+// photograph 3, a quarter of an hour at photograph 4.
 struct StatusCase {
     const char *name;
     int startedTicksAgo;
@@ -170,8 +170,9 @@ TEST_P(StatusDuringTheRun, TellsTheImageTheTimeLeftAndTheStageAndEmptiesTheFileB
     EXPECT_EQ(outcome, Outcome::Written);
     EXPECT_EQ(texts.stages,
               (QStringList{"Image 1 of 4", "Image 2 of 4", "Image 3 of 4", "Image 4 of 4",
-                           "Analyzing segments", "Building 3D model"}));
-    EXPECT_EQ(texts.timesRemaining, GetParam().timesRemaining);
+                           "Analyzing segments", "Building 3D model", "Complete"}));
+    // A written model ends on "Complete" with the time remaining cleared.
+    EXPECT_EQ(texts.timesRemaining, GetParam().timesRemaining + QStringList{""});
     for (const QString &text : texts.stages)
         EXPECT_TRUE(readWhole(status->stStatus, text)) << text.toStdString();
     for (const QString &text : texts.timesRemaining)
