@@ -91,7 +91,8 @@ void wTolvex::pbStart_Action() {
         inputs.hasImageFolder = !ImageFolder.isEmpty();
         inputs.hasOutputFile = !OutputLocation.isEmpty();
         inputs.centre = {CentrePic.width(), CentrePic.height(), CentreOrientation};
-        inputs.edge = {EdgePic.width(), EdgePic.height()};
+        inputs.edge = {EdgePic.width(), EdgePic.height(), EdgeOrientation};
+        inputs.edgePath = QDir::toNativeSeparators(EdgeImage).toStdString();
         checkFiles(inputs, ImageFolder, {CentreImage, EdgeImage, OutputLocation}, inputs.centre);
         // The check reads every photograph without yielding: a Quit or close pressed meanwhile
         // is taken now, while the work still holds it, and not lost behind a message.
