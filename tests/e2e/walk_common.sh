@@ -233,3 +233,26 @@ choose_segments() {
   answer_dialog '^Select the folder of segment images$' "$2" "folder-dialog-$3"
   area_selection "$segment_x" "area-selection-$3"
 }
+
+# Start and the message it shows, read and closed as a person would.
+our_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; }
+# Start, then the message it shows: its window id in $message, once it is up. $1: what is being
+# started; $2: how long it may take, in seconds.
+start_until_message() {
+  local before deadline=$((SECONDS + ${2:-60}))
+  main=$(window '^Tolvex$')
+  before=$(our_windows)
+  click "$main" 600 187 475 # 6. Start
+  until message=$(comm -13 <(echo "$before") <(our_windows) | tail -n 1) && [ -n "$message" ]; do
+    ((SECONDS < deadline)) || fail "$1 showed no message"
+    sleep 0.2
+  done
+  [ "$(xdotool getwindowname "$message")" = Tolvex ] ||
+    fail "$1 opened $(xdotool getwindowname "$message"), not a message"
+}
+close_message() { # <window id> <what showed it>
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool key Return
+  timeout 30 bash -c "while xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -qx $1; do
+    sleep 0.1; done" || fail "Return did not close the message of $2"
+}
