@@ -21,17 +21,7 @@ rm "$segments/seg0005.png"
 
 lengths_and_centre_image "$scan"
 set_height
-main=$(window '^Tolvex$')
-click "$main" 600 105 382 # 3. Edge Image
-answer_dialog '^Select the edge image$' "$scan/edge-flipped.jpg" edge-dialog-flipped
-area_selection "$edge_x" area-selection-edge-flipped
-main=$(window '^Tolvex$')
-click "$main" 600 105 413 # 4. Segment Images
-answer_dialog '^Select the folder of segment images$' "$segments" folder-dialog
-area_selection "$segment_x" area-selection-segments
-main=$(window '^Tolvex$')
-click "$main" 600 105 444 # 5. Output Location
-answer_dialog '^Save the model as$' "$work/scanned object.obj" save-dialog
+edge_segments_output "$scan" "$segments" "$scan/edge-flipped.jpg"
 
 # The edge image read by a tag its pixels do not carry would put its line elsewhere against the
 # centre line: a wrong scale.
@@ -55,8 +45,8 @@ cmp -s "$model" "$work/earlier.obj" || fail "Start with a tagged edge image chan
 # The edge image as the camera wrote it; the phone's original among the copies is taken.
 main=$(window '^Tolvex$')
 click "$main" 600 105 382 # 3. Edge Image
-answer_dialog '^Select the edge image$' "$scan/edge.png" edge-dialog
-area_selection "$edge_x" area-selection-edge
+answer_dialog '^Select the edge image$' "$scan/edge.png" edge-dialog-untagged
+area_selection "$edge_x" area-selection-edge-untagged
 main=$(window '^Tolvex$')
 before=$(our_windows)
 click "$main" 600 187 475 # 6. Start

@@ -195,11 +195,12 @@ set_height() {
   click "$preview" 569 347 525 # OK
   gone '^Previewing centre.png$'
 }
-# 3. Edge Image, 4. Segment Images (the folder segments/, or $2) and 5. Output Location.
+# 3. Edge Image (edge.png, or $3), 4. Segment Images (the folder segments/, or $2) and 5. Output
+# Location.
 edge_segments_output() {
   main=$(window '^Tolvex$')
   click "$main" 600 105 382 # 3. Edge Image
-  answer_dialog '^Select the edge image$' "$1/edge.png" edge-dialog
+  answer_dialog '^Select the edge image$' "${3:-$1/edge.png}" edge-dialog
   area_selection "$edge_x" area-selection-edge
 
   main=$(window '^Tolvex$')
