@@ -42,12 +42,12 @@ std::string otherOrientationReason(const PictureShape &shape, const PictureShape
                "centre image's orientation.";
     // A half turn or a mirror leaves the size as it was: a copy turned or mirrored by a program
     // (its pixels and its tag changed together) cannot be told from one whose tag alone changed.
-    return text + "A camera fixed before the turntable takes every photograph the same way up, "
-                  "so this photograph was turned or mirrored since, or only its tag was changed, "
-                  "and its size cannot tell which: Tolvex cannot know that it shows what the "
-                  "centre image shows. Use the photographs as the camera wrote them, or turn "
-                  "every one of them (the centre and edge images too) with the same program, so "
-                  "that all carry one orientation.";
+    return text + "A camera fixed before the turntable takes every photograph "
+                  "the same way up, so this photograph or the centre image was turned or mirrored "
+                  "since, or only a tag was changed, and the sizes cannot tell which: Tolvex "
+                  "cannot know that it shows what the centre image shows. Use the photographs as "
+                  "the camera wrote them, or turn every one of them (the centre and edge images "
+                  "too) with the same program, so that all carry one orientation.";
 }
 
 } // namespace

@@ -244,7 +244,10 @@ TEST_F(TestScan, AnAreaLitAcrossIsToldUnderTheCanvasAndNotDrawnAsTheLine) {
         area->efRedRange->setText(c.range);
         scan();
         EXPECT_EQ(area->TempCounter->text(), c.note) << c.range;
-        EXPECT_EQ(colourNear(area->Canvas1->grab().toImage(), 240, 200, 0x00FF00), c.traceShown)
+        // The trace of the line (canvas x 240), or of the area's middle (canvas x 200).
+        const QImage canvas = area->Canvas1->grab().toImage();
+        EXPECT_EQ(colourNear(canvas, 240, 200, 0x00FF00) || colourNear(canvas, 200, 200, 0x00FF00),
+                  c.traceShown)
             << c.range;
         EXPECT_TRUE(area->SelectPixel) << c.range;
     }

@@ -32,11 +32,11 @@ shot "$message" message-edge-tagged
 text=$(message_text "$message")
 expected="The edge image \"$scan/edge-flipped.jpg\" carries the EXIF orientation 4 (shown mirrored \
 top to bottom), the centre image no EXIF orientation (it is shown as stored). A camera fixed \
-before the turntable takes every photograph the same way up, so this photograph was turned or \
-mirrored since, or only its tag was changed, and its size cannot tell which: Tolvex cannot know \
-that it shows what the centre image shows. Use the photographs as the camera wrote them, or turn \
-every one of them (the centre and edge images too) with the same program, so that all carry one \
-orientation."
+before the turntable takes every photograph the same way up, so this photograph or the centre \
+image was turned or mirrored since, or only a tag was changed, and the sizes cannot tell which: \
+Tolvex cannot know that it shows what the centre image shows. Use the photographs as the camera \
+wrote them, or turn every one of them (the centre and edge images too) with the same program, so \
+that all carry one orientation."
 [ "$text" = "$expected" ] || fail "Start with the edge image tagged mirrored said: $text"
 close_message "$message" "Start with the edge image tagged mirrored"
 [ ! -e "$segments/Output" ] || fail "Start with the edge image tagged mirrored began the run"

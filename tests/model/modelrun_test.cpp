@@ -272,8 +272,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "\" carries the EXIF orientation 3 (shown turned 180 degrees), the centre "
                      "image no EXIF orientation (it is shown as stored). A camera fixed before "
                      "the turntable takes every photograph the same way up, so this photograph "
-                     "was turned or mirrored since, or only its tag was changed, and its size "
-                     "cannot tell which: Tolvex cannot know that it shows what the centre image "
+                     "or the centre image was turned or mirrored since, or only a tag was "
+                     "changed, and the sizes cannot tell which: Tolvex cannot know that it shows "
+                     "what the centre image "
                      "shows. Use the photographs as the camera wrote them, or turn every one of "
                      "them (the centre and edge images too) with the same program, so that all "
                      "carry one orientation.\n"},

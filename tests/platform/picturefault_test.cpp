@@ -61,9 +61,10 @@ TEST(PictureFaultReason, TheOrientationIsNamedAndWhereTheSizeDiffersOnlyByItsTag
     EXPECT_EQ(pictureFaultReason(PictureFault::OtherOrientation, {1280, 960, 3}, {1280, 960, 1}),
               "carries the EXIF orientation 3 (shown turned 180 degrees), the centre image no "
               "EXIF orientation (it is shown as stored). A camera fixed before the turntable "
-              "takes every photograph the same way up, so this photograph was turned or mirrored "
-              "since, or only its tag was changed, and its size cannot tell which: Tolvex cannot "
-              "know that it shows what the centre image shows. Use the photographs as the camera "
+              "takes every photograph the same way up, so this photograph or the centre image was "
+              "turned or mirrored since, or only a tag was changed, and the sizes cannot tell "
+              "which: Tolvex cannot know that it shows what the centre image shows. Use the "
+              "photographs as the camera "
               "wrote them, or turn every one of them (the centre and edge images too) with the "
               "same program, so that all carry one orientation.");
     const struct {
@@ -83,8 +84,8 @@ TEST(PictureFaultReason, TheOrientationIsNamedAndWhereTheSizeDiffersOnlyByItsTag
                                        "centre image the EXIF orientation " +
                                        std::to_string(turn.orientation) + " (shown " + turn.shown +
                                        "). A camera fixed before the turntable takes every "
-                                       "photograph the same way up, so this photograph was "
-                                       "turned or mirrored since"))
+                                       "photograph the same way up, so this photograph or "
+                                       "the centre image was turned or mirrored since"))
             << reason;
     }
 }
