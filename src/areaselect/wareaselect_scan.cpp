@@ -9,8 +9,10 @@
 #include "platform/pictureviews.h"
 #include "platform/progressbars.h"
 #include "scanwindow/wtolvex.h"
+#include "tracing/litacross.h"
 #include "tracing/wpreview.h"
 
+#include <QLabel>
 #include <QProgressBar>
 
 #include <array>
@@ -72,22 +74,27 @@ void wAreaSelect::testScan(const LongOperation &work) {
     main->ThePicture = asRgb32(full);
     main->Process = Process;
     ProgFile->setVisible(true);
-    main->FindLine(0, main->Process);
+    const LitRows rows = main->FindLine(0, main->Process);
     ProgFile->setVisible(false);
     main->progressBars().reset();
     if (!work.finished())
         before.restore(*main);
+    // An area lit across traces its middle in every row: that is no line to show as found, and
+    // the run would refuse it.
+    const bool litAcross = work.finished() && mostRowsLitAcross(rows);
     // A stage the user chose while the scan ran (Select Area, Select Color) stands, with the
     // canvas it shows.
     if (stageNow() != stage) {
         DrawCanvas();
-        return;
-    }
-    if (work.finished()) {
+    } else if (work.finished()) {
         enterStage(StageChange::AfterScan);
         restorePreview();
-        return;
+        if (litAcross)
+            DrawCanvas(); // the preview, not the area's middle traced as a line
+    } else {
+        restorePreview();
+        DrawCanvas(); // the trace stopped part way is taken off
     }
-    restorePreview();
-    DrawCanvas(); // the trace stopped part way is taken off
+    if (litAcross)
+        TempCounter->setText(QString::fromStdString(litAcrossNote()));
 }

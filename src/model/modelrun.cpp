@@ -113,8 +113,7 @@ class ModelRun {
             traced.push_back(QFileInfo(path).fileName().toStdString());
             if (span == 0.0)
                 span = imageSpan(picture.width(), picture.height());
-            trace(std::move(picture), j);
-            if (stopsLitAcross())
+            if (stopsLitAcross(trace(std::move(picture), j), path))
                 break;
             progress_.report(RunStep::of(RunStep::Kind::Between));
         }
@@ -126,8 +125,9 @@ class ModelRun {
         return span;
     }
 
-    // The photograph's line, from the line finder, as segment j's column of the cloud.
-    void trace(QImage picture, int j) {
+    // The photograph's line, from the line finder, as segment j's column of the cloud; returns
+    // its lit rows.
+    LitRows trace(QImage picture, int j) {
         // The loader gives 32-bit pictures already: no copy.
         picture_ = std::move(picture);
         const QImage traced = asRgb32(picture_);
@@ -140,6 +140,7 @@ class ModelRun {
         litRows_ += trace.litRows;
         storeTracedLine(cloud_, j, trace.line, grid_.heightGrid);
         progress_.report(RunStep::traced(j, trace));
+        return trace.litRows;
     }
 
     // Asked once the photograph is decoded, so a change before or during its reading shows. A
@@ -163,12 +164,16 @@ class ModelRun {
     }
 
     // An area lit across gives its middle as the line in every row, which builds a smooth solid
-    // that is no model of the object: the pass stops as soon as most rows traced so far are.
-    bool stopsLitAcross() {
-        if (stopAsked() || !mostRowsLitAcross(litRows_))
+    // that is no model of the object: the pass stops as soon as most rows traced so far are, or
+    // most rows of one photograph (a lamp left on for it alone never tips the whole series).
+    bool stopsLitAcross(const LitRows &photograph, const QString &path) {
+        if (stopAsked())
             return false;
-        stopWith(qText(litAcrossText(TracedArea::Segments)));
-        return true;
+        if (mostRowsLitAcross(litRows_))
+            stopWith(qText(litAcrossText(TracedArea::Segments)));
+        else if (mostRowsLitAcross(photograph))
+            stopWith(qText(litAcrossPhotographText(QDir::toNativeSeparators(path).toStdString())));
+        return !stopMessage_.isEmpty();
     }
 
     // True for a photograph read as the centre image is: of its size and EXIF orientation. A

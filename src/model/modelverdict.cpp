@@ -13,9 +13,12 @@ std::string modelVerdictText(ModelVerdict verdict) {
     case ModelVerdict::LineRightOfAxis:
         return "The laser line on the object lies right of the axis in most of the segment "
                "images, where it makes no surface, so no model was saved (an earlier model file "
-               "stays as it was). The centre and edge images show the line left of the axis: the "
-               "segment photographs were taken the other way round. Mirror the segment "
-               "photographs left to right, as the README shows, and start again.";
+               "stays as it was). The centre and edge images show the line left of the axis, so "
+               "the photographs are not all the same way round. Mirroring the segment "
+               "photographs alone lays them about the picture's middle, not the axis, and gives "
+               "a wrong model: mirror every photograph left to right as the camera took it (the "
+               "centre, edge and segment photographs alike), as the README shows, then choose "
+               "them all again (steps 1 to 4) and start again.";
     case ModelVerdict::NoSurface:
         return "No surface was found, so no model was saved (an earlier model file stays as it "
                "was): too little of the laser line was traced in the segment images to join into "

@@ -31,14 +31,23 @@ std::string orientationText(int orientation) {
 std::string otherOrientationReason(const PictureShape &shape, const PictureShape &centre) {
     std::string text = "carries " + orientationText(shape.orientation) + ", the centre image " +
                        orientationText(centre.orientation) + ". ";
+    // Stored the way the centre image is, and only shown otherwise: its tag alone turns it.
     if (shape.width != centre.width || shape.height != centre.height)
-        text += "Turned by its tag it is " + sizeText(shape.width, shape.height) +
-                ", not the size of the centre image (" + sizeText(centre.width, centre.height) +
-                "): the sizes differ only because of the tags. ";
-    return text + "A camera fixed before the turntable takes every photograph the same way up, "
-                  "so a photograph tagged otherwise was turned or edited since, or comes from "
-                  "another scan, and read by its tag it would be traced turned. Copy it again "
-                  "from the camera, or give it the centre image's orientation.";
+        return text + "Turned by its tag it is " + sizeText(shape.width, shape.height) +
+               ", not the size of the centre image (" + sizeText(centre.width, centre.height) +
+               "): the sizes differ only because of the tags. A camera fixed before the "
+               "turntable takes every photograph the same way up, so a photograph tagged "
+               "otherwise was turned or edited since, or comes from another scan, and read by "
+               "its tag it would be traced turned. Copy it again from the camera, or give it the "
+               "centre image's orientation.";
+    // A half turn or a mirror leaves the size as it was: a copy turned or mirrored by a program
+    // (its pixels and its tag changed together) cannot be told from one whose tag alone changed.
+    return text + "A camera fixed before the turntable takes every photograph "
+                  "the same way up, so this photograph or the centre image was turned or mirrored "
+                  "since, or only a tag was changed, and the sizes cannot tell which: Tolvex "
+                  "cannot know that it shows what the centre image shows. Use the photographs as "
+                  "the camera wrote them, or turn every one of them (the centre and edge images "
+                  "too) with the same program, so that all carry one orientation.";
 }
 
 } // namespace
@@ -49,9 +58,15 @@ std::optional<PictureFault> shapeFault(const PictureShape &shape, const PictureS
     const bool sameSize = shape.width == centre.width && shape.height == centre.height;
     if (shape.orientation == centre.orientation)
         return sameSize ? std::nullopt : std::optional(PictureFault::OtherSize);
-    // Another tag: refused for it when the tags alone can make the sizes differ.
-    const bool turnedSize = shape.width == centre.height && shape.height == centre.width &&
-                            swapsAxes(shape.orientation) != swapsAxes(centre.orientation);
+    const bool otherAxes = swapsAxes(shape.orientation) != swapsAxes(centre.orientation);
+    // Tags a quarter turn apart that show one size: the stored pixels are turned a quarter
+    // against the centre image's, as a program that turns a phone's photograph upright leaves
+    // it, and read by their tags both show the same way up. A square picture cannot show that.
+    if (sameSize && otherAxes && shape.width != shape.height)
+        return std::nullopt;
+    // Otherwise refused for the tag when the tags alone can make the sizes differ.
+    const bool turnedSize =
+        shape.width == centre.height && shape.height == centre.width && otherAxes;
     return sameSize || turnedSize ? PictureFault::OtherOrientation : PictureFault::OtherSize;
 }
 

@@ -13,8 +13,8 @@ enum class PictureFault {
     Damaged,          // its header reads; its picture data ends early or is corrupt
     UnknownFormat,    // named or made like a picture, but no reader of this program reads it
     NotAPicture,      // neither named nor made like a picture
-    OtherSize,        // a segment photograph not of the centre image's size
-    OtherOrientation, // a segment photograph whose EXIF orientation is not the centre image's
+    OtherSize,        // a photograph not of the centre image's size
+    OtherOrientation, // a photograph whose EXIF orientation may show it otherwise than the centre
 };
 
 // How a picture reads: its size with its EXIF orientation applied, and that orientation as EXIF
@@ -30,8 +30,9 @@ struct PictureShape {
 };
 
 // Why a picture of `shape` cannot stand beside a centre image of `centre` in one scan: another
-// orientation (every photograph must be read the way the centre image is) or another size;
-// nothing when it can, or when either is not known.
+// orientation (every photograph must show the way the centre image does) or another size;
+// nothing when it can, or when either is not known. Tags a quarter turn apart are taken where
+// the pictures show one size: their stored pixels were turned to match.
 std::optional<PictureFault> shapeFault(const PictureShape &shape, const PictureShape &centre);
 
 // The sentence for `fault` as it follows the file's name ("is damaged: ..."). `shape`: what the

@@ -14,9 +14,13 @@ std::string sizeText(const PictureShape &shape) {
     return Str(shape.width) + " x " + Str(shape.height) + " pixels";
 }
 
-// The calibration pictures must match in size (the edge image's orientation plays no part):
-// names each with its size when they do not.
-std::optional<std::string> refuseSizes(const RunInputs &in) {
+// The edge image must read as the centre image does, as every photograph must (a tag that may
+// turn it turns the edge line against the centre line), and be of its size: names it with its
+// tag, or each picture with its size.
+std::optional<std::string> refuseEdge(const RunInputs &in) {
+    if (shapeFault(in.edge, in.centre) == PictureFault::OtherOrientation)
+        return "The edge image \"" + in.edgePath + "\" " +
+               pictureFaultReason(PictureFault::OtherOrientation, in.edge, in.centre);
     if (in.edge.width == in.centre.width && in.edge.height == in.centre.height)
         return std::nullopt;
     return "The centre image (" + sizeText(in.centre) + ") and the edge image (" +
@@ -53,8 +57,8 @@ std::optional<std::string> refuseRun(const RunInputs &in) {
     if (vertical > in.centrePictureHeight)
         return "Vertical Segments cannot exceed the height of the centre image (" +
                Str(in.centrePictureHeight) + " pixels).";
-    if (const std::optional<std::string> sizes = refuseSizes(in))
-        return sizes;
+    if (const std::optional<std::string> edge = refuseEdge(in))
+        return edge;
 
     // A lathe model sweeps its one profile, but that profile still has to be traced.
     if (!(segments >= 1))

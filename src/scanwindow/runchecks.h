@@ -19,10 +19,12 @@ struct RunInputs {
     bool hasEdgePicture = false;
     bool hasImageFolder = false;
     bool hasOutputFile = false;
-    // The calibration pictures: the centre line and the scale only match on pictures of one size.
-    // Each segment image is held to the centre image's size and EXIF orientation on its own
-    // (unusablePhotograph); an empty shape when there is no picture.
+    // The calibration pictures: the centre line and the scale only match on pictures of one size,
+    // read the same way up. The edge image is held to the centre image's size and EXIF
+    // orientation here, each segment image on its own (unusablePhotograph); an empty shape when
+    // there is no picture.
     PictureShape centre, edge;
+    std::string edgePath; // as the user knows it
     // Where the model goes, and why it could not be written there (empty when it can).
     std::string outputPath, outputProblem;
     // The first photograph the run would take that cannot be used (see photographsTaken).

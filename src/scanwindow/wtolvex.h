@@ -53,6 +53,7 @@ class wTolvex : public ActivatedWindow<QMainWindow> {
     QString CentreImage;
     int CentreOrientation = 1; // the centre picture's EXIF orientation, read when it was chosen
     QString EdgeImage;
+    int EdgeOrientation = 1; // the edge picture's, read when it was chosen
 
     // Run state. Cancelled is UserCancelled() under the window's name (platform/longoperation.h).
     StopFlag Cancelled;

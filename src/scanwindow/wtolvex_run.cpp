@@ -101,7 +101,8 @@ void wTolvex::pbStart_Action() {
         inputs.hasImageFolder = !ImageFolder.isEmpty();
         inputs.hasOutputFile = !OutputLocation.isEmpty();
         inputs.centre = {CentrePic.width(), CentrePic.height(), CentreOrientation};
-        inputs.edge = {EdgePic.width(), EdgePic.height()};
+        inputs.edge = {EdgePic.width(), EdgePic.height(), EdgeOrientation};
+        inputs.edgePath = QDir::toNativeSeparators(EdgeImage).toStdString();
         // Read once, before the check's first yield: what is typed or chosen during the run is
         // not this run's.
         RunSettings run = runSettings();

@@ -87,8 +87,8 @@ void wTolvex::takeCalibrationPicture(int kind) {
                                                                 : "Select the edge image")) {
             (centre ? CentreImage : EdgeImage) = chosen->first;
             (centre ? CentrePic : EdgePic) = chosen->second;
-            if (centre)
-                CentreOrientation = pictureShape(chosen->first).orientation;
+            (centre ? CentreOrientation : EdgeOrientation) =
+                pictureShape(chosen->first).orientation;
             stepAdvance(centre ? 2 : 4);
             openAreaSelection(kind);
         }

@@ -41,3 +41,10 @@ enum class TracedArea { Centre, Edge, Segments };
 
 // What the user is told: the whole area counts as lit, and how to set the recognition right.
 std::string litAcrossText(TracedArea area);
+
+// The same for one segment photograph lit across among others that are not (a lamp left on for
+// it), naming it.
+std::string litAcrossPhotographText(const std::string &path);
+
+// The note under the area-selection window's canvas after a test scan of an area lit across.
+std::string litAcrossNote();

@@ -223,6 +223,36 @@ TEST_F(TestScan, ADivisionCountAboveThePictureHeightStillScans) {
     EXPECT_TRUE(everySampleAt(120.0));
 }
 
+// A Color Range wide enough to light the backdrop (red 16) lights every row across: the trace
+// would be the area's middle. The scan says so under the canvas and shows no line; a range that
+// finds the line says nothing there.
+TEST_F(TestScan, AnAreaLitAcrossIsToldUnderTheCanvasAndNotDrawnAsTheLine) {
+    const struct {
+        const char *range;
+        const char *note;
+        bool traceShown;
+    } cases[] = {
+        {"100", "", true},
+        {"250",
+         "The whole area counts as lit in most rows, so no laser line can be found: choose your "
+         "laser's colour channel or lower the Color Range.",
+         false},
+        {"40", "", true},
+    };
+    tunedOnALine();
+    for (const auto &c : cases) {
+        area->efRedRange->setText(c.range);
+        scan();
+        EXPECT_EQ(area->TempCounter->text(), c.note) << c.range;
+        // The trace of the line (canvas x 240), or of the area's middle (canvas x 200).
+        const QImage canvas = area->Canvas1->grab().toImage();
+        EXPECT_EQ(colourNear(canvas, 240, 200, 0x00FF00) || colourNear(canvas, 200, 200, 0x00FF00),
+                  c.traceShown)
+            << c.range;
+        EXPECT_TRUE(area->SelectPixel) << c.range;
+    }
+}
+
 TEST_F(TestScan, IsIgnoredWhileAnotherLongOperationRuns) {
     tunedOnALine();
     {

@@ -28,28 +28,6 @@ main=$(window '^Tolvex$')
 type_into "$main" 600 258 52 36 # Segments: one photograph every 10 degrees
 edge_segments_output "$folder" "$folder"
 
-our_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; }
-# Start, then the message it shows: its window id in $message, once it is up. $1: what is being
-# started; $2: how long it may take, in seconds.
-start_until_message() {
-  local before deadline=$((SECONDS + ${2:-60}))
-  main=$(window '^Tolvex$')
-  before=$(our_windows)
-  click "$main" 600 187 475 # 6. Start
-  until message=$(comm -13 <(echo "$before") <(our_windows) | tail -n 1) && [ -n "$message" ]; do
-    ((SECONDS < deadline)) || fail "$1 showed no message"
-    sleep 0.2
-  done
-  [ "$(xdotool getwindowname "$message")" = Tolvex ] ||
-    fail "$1 opened $(xdotool getwindowname "$message"), not a message"
-}
-close_message() { # <window id> <what showed it>
-  xdotool windowfocus --sync "$1" 2>/dev/null || true
-  xdotool key Return
-  timeout 30 bash -c "while xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -qx $1; do
-    sleep 0.1; done" || fail "Return did not close the message of $2"
-}
-
 echo "# the earlier model" >"$model"
 cp "$model" "$work/earlier.obj"
 mv "$folder/step_num17.png" "$work/"

@@ -23,7 +23,6 @@ main=$(window '^Tolvex$')
 type_into "$main" 600 258 52 "$count" # Segments
 edge_segments_output "$work/scan" "$folder"
 
-our_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; }
 start_run() {
   main=$(window '^Tolvex$')
   before=$(our_windows)

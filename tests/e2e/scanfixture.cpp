@@ -22,6 +22,10 @@
 //   scanfixture repeat <folder> <times> <into>
 //                                       the photographs of <folder> <times> over, as hard links
 //                                       m00001.png... in <into>, for a long run
+//   scanfixture tag <picture> <into.jpg> <orientation> [degrees]
+//                                       the picture as a JPEG tagged with the EXIF orientation,
+//                                       its pixels first turned clockwise by the degrees (a
+//                                       phone's original: -90 and orientation 6, shown upright)
 
 #include "platform/numbertext.h"
 #include "support/modelfile.h"
@@ -35,6 +39,7 @@
 #include <QFile>
 #include <QImage>
 #include <QStringList>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -154,12 +159,13 @@ int repeat(const QString &from, int times, const QString &into) {
 }
 
 // The picture saved as a JPEG of the same pixels carrying an EXIF orientation tag, as a camera or
-// an editor that turns by the tag writes it.
-int tagged(const QString &from, const QString &into, int orientation) {
+// an editor that turns by the tag writes it; `stored` turns the pixels first.
+int tagged(const QString &from, const QString &into, int orientation,
+           const QTransform &stored = {}) {
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
-    if (!QImage(from).save(&buffer, "JPEG", 95))
+    if (!QImage(from).transformed(stored).save(&buffer, "JPEG", 95))
         return fail("cannot read " + from);
     QFile file(into);
     if (!file.open(QIODevice::WriteOnly) || file.write(withExifOrientation(jpeg, orientation)) < 0)
@@ -225,8 +231,9 @@ int main(int argc, char **argv) {
     }
     if (args.size() == 5 && args[1] == "repeat")
         return repeat(args[2], args[3].toInt(), args[4]);
-    if (args.size() == 5 && args[1] == "tag")
-        return tagged(args[2], args[3], args[4].toInt());
+    if ((args.size() == 5 || args.size() == 6) && args[1] == "tag")
+        return tagged(args[2], args[3], args[4].toInt(),
+                      QTransform().rotate(args.value(5).toDouble()));
     return fail("usage: scanfixture write <folder> [scale] | write-numbered <folder> | check "
                 "<model.obj> [scale] | check-numbered <model.obj> | check-turn <model.obj> "
                 "<photographs> | layout [numbered] | repeat "

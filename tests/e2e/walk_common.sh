@@ -195,11 +195,12 @@ set_height() {
   click "$preview" 569 347 525 # OK
   gone '^Previewing centre.png$'
 }
-# 3. Edge Image, 4. Segment Images (the folder segments/, or $2) and 5. Output Location.
+# 3. Edge Image (edge.png, or $3), 4. Segment Images (the folder segments/, or $2) and 5. Output
+# Location.
 edge_segments_output() {
   main=$(window '^Tolvex$')
   click "$main" 600 105 382 # 3. Edge Image
-  answer_dialog '^Select the edge image$' "$1/edge.png" edge-dialog
+  answer_dialog '^Select the edge image$' "${3:-$1/edge.png}" edge-dialog
   area_selection "$edge_x" area-selection-edge
 
   main=$(window '^Tolvex$')
@@ -234,19 +235,32 @@ choose_segments() {
   area_selection "$segment_x" "area-selection-$3"
 }
 
+# Messages, found, read and closed as a person would.
+our_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; }
 # The message a step shows: $1 what shows it, $2 how long it may take in seconds, then the
 # command that shows it (a click, a dialog answered). Its window id is left in $message.
-our_visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; }
 message_from() {
   local what=$1 deadline before
-  before=$(our_visible_windows)
+  before=$(our_windows)
   "${@:3}"
   deadline=$((SECONDS + $2))
-  until message=$(comm -13 <(echo "$before") <(our_visible_windows) | tail -n 1) &&
+  until message=$(comm -13 <(echo "$before") <(our_windows) | tail -n 1) &&
     [ -n "$message" ] && [ "$(xdotool getwindowname "$message" 2>/dev/null)" = Tolvex ]; do
     ((SECONDS < deadline)) || fail "$what showed no message"
     sleep 0.2
   done
+}
+# Start, then the message it shows: its window id in $message, once it is up. $1: what is being
+# started; $2: how long it may take, in seconds.
+start_until_message() {
+  main=$(window '^Tolvex$')
+  message_from "$1" "${2:-60}" click "$main" 600 187 475 # 6. Start
+}
+close_message() { # <window id> <what showed it>
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool key Return
+  timeout 30 bash -c "while xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -qx $1; do
+    sleep 0.1; done" || fail "Return did not close the message of $2"
 }
 # The message's text must be $2 (read by copying it, which needs $clipboard); then Return closes
 # it. $1: what showed it.
@@ -254,8 +268,5 @@ message_says() {
   local text
   text=$(message_text "$message")
   [ "$text" = "$2" ] || fail "$1 said: $text"
-  xdotool windowfocus --sync "$message" 2>/dev/null || true
-  xdotool key Return
-  timeout 30 bash -c "while xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -qx $message; do
-    sleep 0.1; done" || fail "Return did not close the message of $1"
+  close_message "$message" "$1"
 }

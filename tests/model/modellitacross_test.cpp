@@ -34,9 +34,19 @@ struct DimCase {
     int colourRange;
     std::vector<bool> grainy; // one image each
     int stopsAtFile;          // 0: the model is written
+    bool namesTheFile;        // the stop names the photograph lit across, not the whole series
 };
 
 void PrintTo(const DimCase &c, std::ostream *out) { *out << c.name; }
+
+QString litPhotographMessage(const QString &path) {
+    return "The whole segment area counts as lit in most rows of the segment image \"" + path +
+           "\", so the laser line cannot be found in it. If a lamp or daylight lit the object for "
+           "this photograph, take it again at its angle in the dark, as the others were taken; "
+           "otherwise, in the segment images' area selection (step 4), choose the colour channel "
+           "of your laser (every opening of that window selects Red again) or lower the Color "
+           "Range.\nThe run was stopped and no model was saved.";
+}
 
 class DimSegments : public ModelRunTest, public ::testing::WithParamInterface<DimCase> {};
 
@@ -59,12 +69,17 @@ TEST_P(DimSegments, StopTheRunOnceMostRowsTracedAreLitAcross) {
 
     if (c.stopsAtFile > 0) {
         EXPECT_EQ(outcome, Outcome::Failed);
+        const QString series = "The whole segment area counts as lit in most rows of the segment "
+                               "images, so the laser line cannot be found in them. In the segment "
+                               "images' area selection (step 4), choose the colour channel of "
+                               "your laser (every opening of that window selects Red again) or "
+                               "lower the Color Range.\nThe run was stopped and no model was "
+                               "saved.";
         EXPECT_EQ(recorder.messages,
-                  QStringList{"The whole segment area counts as lit in most rows of the segment "
-                              "images, so the laser line cannot be found in them. In the segment "
-                              "images' area selection (step 4), choose the colour channel of your "
-                              "laser (every opening of that window selects Red again) or lower "
-                              "the Color Range.\nThe run was stopped and no model was saved."});
+                  QStringList{c.namesTheFile
+                                  ? litPhotographMessage(
+                                        QString("%1/seg%2.png").arg(folder).arg(c.stopsAtFile))
+                                  : series});
         EXPECT_EQ(fileBytes(output), earlier);
         std::vector<int> files;
         for (int k = 1; k <= c.stopsAtFile; ++k)
@@ -82,17 +97,57 @@ TEST_P(DimSegments, StopTheRunOnceMostRowsTracedAreLitAcross) {
                             90);
 }
 
-// Every image holds 54 rows with a lit pixel. After two images of which one is lit across,
-// exactly half the rows traced are: not most, so the run goes on to the third.
+// Every image holds 54 rows with a lit pixel. The first image lit across tips the series too;
+// a later one stops the run on its own, though the rows traced so far are not mostly lit across.
 INSTANTIATE_TEST_SUITE_P(
     Cases, DimSegments,
     ::testing::Values(
-        DimCase{"EveryImageAtTheDefaultRange", false, false, 100, {true, true, true, true}, 1},
-        DimCase{"TheRoomLitAfterTheFirstImage", false, false, 100, {false, true, true, true}, 3},
-        DimCase{"ABlackRoomAtTheDefaultRange", false, false, 100, {false, false, false, false}, 0},
-        DimCase{"TheRangeLoweredToTheLine", false, false, 40, {true, true, true, true}, 0},
-        DimCase{"AGreenLaserTestedInRed", true, false, 40, {true, true, true, true}, 1},
-        DimCase{"AGreenLaserTestedInGreen", true, true, 40, {true, true, true, true}, 0}),
+        DimCase{
+            "EveryImageAtTheDefaultRange", false, false, 100, {true, true, true, true}, 1, false},
+        DimCase{
+            "TheRoomLitAfterTheFirstImage", false, false, 100, {false, true, true, true}, 2, true},
+        DimCase{"TheRoomLitForTheLastImageOnly",
+                false,
+                false,
+                100,
+                {false, false, false, true},
+                4,
+                true},
+        DimCase{"ABlackRoomAtTheDefaultRange",
+                false,
+                false,
+                100,
+                {false, false, false, false},
+                0,
+                false},
+        DimCase{"TheRangeLoweredToTheLine", false, false, 40, {true, true, true, true}, 0, false},
+        DimCase{"AGreenLaserTestedInRed", true, false, 40, {true, true, true, true}, 1, false},
+        DimCase{"AGreenLaserTestedInGreen", true, true, 40, {true, true, true, true}, 0, false}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A lamp left on for one photograph: its backdrop lit to 190 lights every row across at the
+// default range, among photographs that trace their line. The run stops at it, naming it, and
+// the earlier model stays byte for byte.
+TEST_F(ModelRunTest, OnePhotographLitByALampStopsTheRunNamingIt) {
+    main->efSegments->setText("6");
+    for (int s = 1; s <= 6; ++s) {
+        QImage picture = segmentPicture(38 + s);
+        if (s == 4)
+            for (int y = 0; y < scanHeight; ++y)
+                for (int x = 0; x < scanWidth; ++x)
+                    if (std::abs(x - (38 + s)) > 1)
+                        picture.setPixel(x, y, qRgb(190, 190, 190));
+        ASSERT_TRUE(picture.save(folder + QString("/seg%1.png").arg(s)));
+    }
+    const QByteArray earlier = "# an earlier model\nv 1 2 3\n";
+    writeFile(output, earlier);
+    ProgressRecorder progress(main->ProgTotal);
+
+    EXPECT_EQ(main->CreateModel(), Outcome::Failed);
+
+    EXPECT_EQ(recorder.messages, QStringList{litPhotographMessage(folder + "/seg4.png")});
+    EXPECT_EQ(fileBytes(output), earlier);
+    EXPECT_EQ(progress.values, (std::vector<int>{1, 2, 3, 4, 0})) << "nothing traced past it";
+}
 
 } // namespace

@@ -348,10 +348,13 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { return withExifOrientation(jpegBytes(segmentPicture(42)), 3); },
                      "\" carries the EXIF orientation 3 (shown turned 180 degrees), the centre "
                      "image no EXIF orientation (it is shown as stored). A camera fixed before "
-                     "the turntable takes every photograph the same way up, so a photograph "
-                     "tagged otherwise was turned or edited since, or comes from another scan, "
-                     "and read by its tag it would be traced turned. Copy it again from the "
-                     "camera, or give it the centre image's orientation.\n"},
+                     "the turntable takes every photograph the same way up, so this photograph "
+                     "or the centre image was turned or mirrored since, or only a tag was "
+                     "changed, and the sizes cannot tell which: Tolvex cannot know that it shows "
+                     "what the centre image "
+                     "shows. Use the photographs as the camera wrote them, or turn every one of "
+                     "them (the centre and edge images too) with the same program, so that all "
+                     "carry one orientation.\n"},
         UnusableCase{"TaggedMirrored", "seg2.jpg",
                      [] { return withExifOrientation(jpegBytes(segmentPicture(42)), 2); },
                      "\" carries the EXIF orientation 2 (shown mirrored left to right), the "
@@ -363,6 +366,36 @@ INSTANTIATE_TEST_SUITE_P(
                      "it is 60 x 80 pixels, not the size of the centre image (80 x 60 pixels): "
                      "the sizes differ only because of the tags. A camera fixed"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A phone's original, stored turned and tagged to be shown upright, beside copies a program
+// turned upright (stored upright, no tag): read by their tags all show one picture, so the run
+// takes them, each turned upright, and every line lies at its own radius.
+TEST_F(ModelRunTest, APhonesOriginalsAmongUprightCopiesAreTracedUpright) {
+    main->CentreOrientation = 6; // the centre image is an original too
+    const int lines[] = {40, 42, 44, 46};
+    for (int s = 1; s <= 4; ++s) {
+        const QImage upright = segmentPicture(lines[s - 1]);
+        if (s % 2 == 1) {
+            addImage(QString("seg%1.png").arg(s), lines[s - 1]);
+            continue;
+        }
+        // Stored a quarter turn anticlockwise: the tag's quarter turn clockwise sets it upright.
+        const QImage stored = upright.transformed(QTransform().rotate(-90));
+        writeFile(folder + QString("/seg%1.jpg").arg(s),
+                  withExifOrientation(jpegBytes(stored, 95), 6));
+    }
+
+    const Outcome outcome = main->CreateModel();
+    main->CentreOrientation = 1;
+
+    EXPECT_EQ(outcome, Outcome::Written);
+    EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join(" | ").toStdString();
+    const ModelFile model = readModelFile(output);
+    ASSERT_EQ(model.vertices.size(), 36u);
+    for (int s = 1; s <= 4; ++s)
+        expectTopRingVertex(model.vertices[std::size_t(s - 1)], s, (axisX - lines[s - 1]) * 0.001,
+                            90);
+}
 
 TEST_F(ModelRunTest, TheModelFileInTheImageFolderIsNotCountedAsSkipped) {
     output = folder + "/model.obj";
@@ -642,8 +675,13 @@ TEST_F(ModelRunTest, ALineRightOfTheAxisInMostImagesWritesNoModel) {
 
     EXPECT_EQ(outcome, Outcome::Failed);
     ASSERT_EQ(recorder.messages.size(), 1);
-    EXPECT_TRUE(recorder.messages[0].contains("lies right of the axis"));
-    EXPECT_TRUE(recorder.messages[0].contains("Mirror the segment photographs"));
+    EXPECT_TRUE(recorder.messages[0].startsWith("The laser line on the object lies right of the "
+                                                "axis in most of the segment images"));
+    EXPECT_TRUE(recorder.messages[0].endsWith(
+        "mirror every photograph left to right as the camera took it (the centre, edge and "
+        "segment photographs alike), as the README shows, then choose them all again (steps 1 to "
+        "4) and start again."))
+        << recorder.messages[0].toStdString();
     EXPECT_EQ(fileBytes(output), earlier);
 }
 

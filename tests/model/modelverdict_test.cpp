@@ -28,9 +28,17 @@ TEST(JudgeModel, ALineMostlyRightOfTheAxisOrNoSurfaceIsNotSaved) {
 
 TEST(JudgeModel, EveryRefusalSaysWhyAndWhatToDo) {
     EXPECT_EQ(modelVerdictText(ModelVerdict::Save), "");
-    const std::string mirrored = modelVerdictText(ModelVerdict::LineRightOfAxis);
-    EXPECT_NE(mirrored.find("right of the axis"), std::string::npos);
-    EXPECT_NE(mirrored.find("Mirror the segment photographs"), std::string::npos);
+    // Mirroring the segment photographs alone mirrors them about the picture's middle, which
+    // is not the axis: the advice is every photograph, and the calibrations taken again.
+    EXPECT_EQ(modelVerdictText(ModelVerdict::LineRightOfAxis),
+              "The laser line on the object lies right of the axis in most of the segment images, "
+              "where it makes no surface, so no model was saved (an earlier model file stays as "
+              "it was). The centre and edge images show the line left of the axis, so the "
+              "photographs are not all the same way round. Mirroring the segment photographs "
+              "alone lays them about the picture's middle, not the axis, and gives a wrong model: "
+              "mirror every photograph left to right as the camera took it (the centre, edge and "
+              "segment photographs alike), as the README shows, then choose them all again "
+              "(steps 1 to 4) and start again.");
     const std::string empty = modelVerdictText(ModelVerdict::NoSurface);
     EXPECT_NE(empty.find("No surface was found, so no model was saved"), std::string::npos);
 }

@@ -19,6 +19,7 @@ RunInputs ready() {
     in.hasImageFolder = true;
     in.hasOutputFile = true;
     in.centre = in.edge = {640, 1000};
+    in.edgePath = "/scan/edge.jpg";
     return in;
 }
 
@@ -131,10 +132,41 @@ const Case cases[] = {
      },
      "The centre image (640 x 1000 pixels) and the edge image (1000 x 640 pixels) must be the "
      "same size. Take them with the same camera settings."},
-    // Only the segment images are read as the centre image is: the edge image is traced as it
-    // shows, whatever its tag.
+    // The edge image must show the way the centre image does, as every photograph must: read by
+    // a tag its pixels do not carry, its line lies elsewhere against the centre line.
     {"edge picture of the centre's size tagged otherwise",
-     [](RunInputs &in) { in.edge.orientation = 3; }, nullptr},
+     [](RunInputs &in) { in.edge.orientation = 4; },
+     "The edge image \"/scan/edge.jpg\" carries the EXIF orientation 4 (shown mirrored top to "
+     "bottom), the centre image no EXIF orientation (it is shown as stored). A camera fixed "
+     "before the turntable takes every photograph the same way up, so this photograph or the "
+     "centre image was turned or mirrored since, or only a tag was changed, and the sizes cannot "
+     "tell which: Tolvex cannot know that it shows what the centre image shows. Use the "
+     "photographs as the "
+     "camera wrote them, or turn every one of them (the centre and edge images too) with the "
+     "same program, so that all carry one orientation."},
+    {"edge picture turned by its tag alone",
+     [](RunInputs &in) {
+         in.edge = {1000, 640, 6};
+     },
+     "The edge image \"/scan/edge.jpg\" carries the EXIF orientation 6 (shown turned 90 "
+     "degrees clockwise), the centre image no EXIF orientation (it is shown as stored). Turned "
+     "by its tag it is 1000 x 640 pixels, not the size of the centre image (640 x 1000 pixels): "
+     "the sizes differ only because of the tags. A camera fixed before the turntable takes "
+     "every photograph the same way up, so a photograph tagged otherwise was turned or edited "
+     "since, or comes from another scan, and read by its tag it would be traced turned. Copy it "
+     "again from the camera, or give it the centre image's orientation."},
+    // A phone's original stored turned and tagged, beside the centre image turned upright by a
+    // program: both show one picture.
+    {"edge picture, the phone's original of an upright centre",
+     [](RunInputs &in) { in.edge.orientation = 6; }, nullptr},
+    {"edge picture tagged as the centre image",
+     [](RunInputs &in) { in.centre.orientation = in.edge.orientation = 3; }, nullptr},
+    {"edge picture of another size and tag",
+     [](RunInputs &in) {
+         in.edge = {640, 900, 3};
+     },
+     "The centre image (640 x 1000 pixels) and the edge image (640 x 900 pixels) must be the "
+     "same size. Take them with the same camera settings."},
     // One reading of the segment field everywhere: "4,5" is four and a half, and a run takes
     // whole photographs.
     {"4,5 segments", [](RunInputs &in) { in.segmentsText = "4,5"; }, wholeSegments},
