@@ -12,19 +12,9 @@ source "$(dirname "$0")/walk_common.sh"
 scan=$work/webcam
 model=$work/scanned\ object.obj
 
-main=$(window '^Tolvex$')
-type_into "$main" 600 303 350 "$object_height"
-type_into "$main" 600 303 381 "$edge_distance"
-click "$main" 600 105 320 # 1. Centre Image
-answer_dialog '^Select the centre image$' "$scan/centre.jpg" open-dialog
-area_selection "$centre_x" area-selection-centre
-
-main=$(window '^Tolvex$')
-click "$main" 600 105 351 # 2. Set Height
-preview=$(window '^Previewing centre.jpg$')
-shot "$preview" preview
-click "$preview" 569 347 525 # OK
-gone '^Previewing centre.jpg$'
+picture_ending=jpg
+lengths_and_centre_image "$scan"
+set_height
 
 main=$(window '^Tolvex$')
 click "$main" 600 105 382 # 3. Edge Image

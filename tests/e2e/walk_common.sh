@@ -174,6 +174,8 @@ steps_one_to_five() {
   set_height
   edge_segments_output "${1:-$work/scan}"
 }
+# The calibration pictures' file ending: a walk on JPEG photographs sets it to jpg.
+picture_ending=png
 # The lengths typed, then 1. Centre Image. Steps 1 to 5 sit at these content positions; the
 # fields beside them take typed lengths.
 lengths_and_centre_image() {
@@ -183,17 +185,17 @@ lengths_and_centre_image() {
   type_into "$main" 600 303 381 "$edge_distance"
 
   click "$main" 600 105 320 # 1. Centre Image
-  answer_dialog '^Select the centre image$' "$1/centre.png" open-dialog
+  answer_dialog '^Select the centre image$' "$1/centre.$picture_ending" open-dialog
   area_selection "$centre_x" area-selection-centre
 }
 # 2. Set Height, its preview window closed with OK.
 set_height() {
   main=$(window '^Tolvex$')
   click "$main" 600 105 351 # 2. Set Height
-  preview=$(window '^Previewing centre.png$')
+  preview=$(window "^Previewing centre.$picture_ending\$")
   shot "$preview" preview
   click "$preview" 569 347 525 # OK
-  gone '^Previewing centre.png$'
+  gone "^Previewing centre.$picture_ending\$"
 }
 # 3. Edge Image (edge.png, or $3), 4. Segment Images (the folder segments/, or $2) and 5. Output
 # Location.
