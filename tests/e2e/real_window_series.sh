@@ -12,18 +12,11 @@
 clipboard=$4
 source "$(dirname "$0")/walk_common.sh"
 
-"$fixture" write-numbered "$work/capture"
-read -r img_w img_h centre_x edge_x segment_x object_height edge_distance < <(
-  "$fixture" layout numbered)
-folder=$work/capture/segments
+numbered_capture
 model=$work/scanned\ object.obj
 cp "$folder/step_num1.png" "$folder/step_num37.png" # the turntable back where it began
 
-lengths_and_centre_image "$folder"
-set_height
-main=$(window '^Tolvex$')
-type_into "$main" 600 258 52 36 # Segments: one photograph every 10 degrees
-edge_segments_output "$folder" "$folder"
+numbered_steps_one_to_five
 echo "# the earlier model" >"$model"
 cp "$model" "$work/earlier.obj"
 start() { click "$(window '^Tolvex$')" 600 187 475; } # 6. Start

@@ -237,6 +237,24 @@ choose_segments() {
   area_selection "$segment_x" "area-selection-$3"
 }
 
+# A capture as a script leaves it, written and its layout read: step_num1.png .. step_num36.png
+# (one every 10 degrees) with centre.png and edge.png, all in $folder.
+numbered_capture() {
+  "$fixture" write-numbered "$work/capture"
+  read -r img_w img_h centre_x edge_x segment_x object_height edge_distance < <(
+    "$fixture" layout numbered)
+  folder=$work/capture/segments
+}
+# Steps 1 to 5 on the numbered capture, the calibration pictures chosen from its folder and
+# Segments typed as 36.
+numbered_steps_one_to_five() {
+  lengths_and_centre_image "$folder"
+  set_height
+  main=$(window '^Tolvex$')
+  type_into "$main" 600 258 52 36 # Segments: one photograph every 10 degrees
+  edge_segments_output "$folder" "$folder"
+}
+
 # Messages, found, read and closed as a person would.
 our_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; }
 # The message a step shows: $1 what shows it, $2 how long it may take in seconds, then the
