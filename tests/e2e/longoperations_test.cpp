@@ -320,8 +320,14 @@ class LongOperationEnding : public ScanRoad,
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
             QMenu *units = title->menu();
             ASSERT_EQ(QApplication::activePopupWidget(), units);
+            // The popup takes the activation through a window-system event; on a loaded machine
+            // it can arrive after the Escape and leave the closed popup the active window.
+            (void)QTest::qWaitForWindowActive(units, 2000);
             QTest::keyClick(units, Qt::Key_Escape);
             EXPECT_FALSE(units->isVisible()) << "the Escape closed the menu";
+            // The window's activation comes back from the closed popup as a window-system
+            // event, which a loaded machine may not have delivered yet.
+            (void)QTest::qWaitFor([bar] { return QApplication::focusWidget() == bar; }, 5000);
             ASSERT_EQ(QApplication::focusWidget(), bar) << "the bar holds the keyboard";
             QTest::keyClick(bar, Qt::Key_Escape);
             EXPECT_NE(QApplication::focusWidget(), bar) << "the second Escape left the bar";
