@@ -36,6 +36,8 @@ fail() {
 "$fixture" write "$work/scan"
 read -r img_w img_h centre_x edge_x segment_x object_height edge_distance < <("$fixture" layout)
 
+# On a loaded machine the X server may still be starting when xvfb-run hands over.
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 HOME=$home XDG_CONFIG_HOME=$home/.config QT_QPA_PLATFORM=xcb "$tolvex" >"$out/tolvex.log" 2>&1 &
 pid=$!
 
