@@ -2,6 +2,7 @@
 #include "app/settinglimits.h"
 #include "app/units.h"
 #include "fuzzcheck.h"
+#include "model/runplan.h"
 #include "platform/doubletoint.h"
 #include "platform/numbertext.h"
 
@@ -42,15 +43,22 @@ std::string blanked(std::string text) {
     return text;
 }
 
-bool isLength(const std::string &text) { return isNumberText(text) && CDbl(text) > 0; }
+// As Start reads the fields: the number at the start, whatever follows it.
+bool isLength(const std::string &text) { return readTypedLength(text).value > 0; }
 
 bool isSegmentCount(const std::string &text) {
-    return isNumberText(text) && CDbl(text) >= 1 && CDbl(text) <= maximumRunSegments;
+    const double count = readSegmentCount(text);
+    return count >= 1 && count <= maximumRunSegments;
 }
 
 // Whatever a file holds, what the reader makes of it is written and read back unchanged.
 void anyFileReadsBackAsWritten(std::string_view fileText) {
     const PrefsReading first = readPreferences(fileText);
+    if (first.layout == PrefsLayout::Unknown) {
+        FUZZ_CHECK(first.values == Preferences{});
+        FUZZ_CHECK(std::none_of(first.fromFile.begin(), first.fromFile.end(),
+                                [](bool fromFile) { return fromFile; }));
+    }
     for (const RecognitionRow &row : recognitionRows)
         FUZZ_CHECK(allows(row, first.values.*row.member));
     for (const TextField &t : lengthFields)
@@ -94,11 +102,15 @@ void anySettingsKeepTheLayout(FuzzedDataProvider &in) {
         FUZZ_CHECK(r.values.UnitText == defaults.UnitText);
 
     for (const TextField &t : lengthFields) {
-        // Control characters are written as blanks, and what stands then is read back.
-        const bool valid = isLength(blanked(p.*t.field));
-        FUZZ_CHECK(r.isFromFile(t.item) == valid);
-        FUZZ_CHECK(r.values.*t.field ==
-                   (r.isFromFile(t.item) ? blanked(p.*t.field) : defaults.*t.field));
+        // Control characters are written as blanks, and what stands then is read back when Start
+        // reads a length from it; a text past ASCII only when it is well-formed.
+        const std::string written = blanked(p.*t.field);
+        if (isPrintableAscii(written) && isLength(written))
+            FUZZ_CHECK(r.isFromFile(t.item));
+        if (r.isFromFile(t.item))
+            FUZZ_CHECK(isLength(written) && r.values.*t.field == written);
+        else
+            FUZZ_CHECK(r.values.*t.field == defaults.*t.field);
     }
 
     for (const RecognitionRow &row : recognitionRows) {
@@ -110,11 +122,12 @@ void anySettingsKeepTheLayout(FuzzedDataProvider &in) {
     const std::string &segments = p.SegmentsText;
     if (isPrintableAscii(segments) && isSegmentCount(segments)) {
         FUZZ_CHECK(r.isFromFile(PrefsItem::TotalSegments));
-        FUZZ_CHECK(r.TotalSegments == toInteger(CDbl(segments)));
+        FUZZ_CHECK(r.TotalSegments == toInteger(readSegmentCount(segments)));
     }
     if (r.isFromFile(PrefsItem::TotalSegments)) {
         FUZZ_CHECK(r.values.SegmentsText == blanked(segments));
-        FUZZ_CHECK(r.TotalSegments >= 1);
+        FUZZ_CHECK(isSegmentCount(blanked(segments)));
+        FUZZ_CHECK(r.TotalSegments == toInteger(readSegmentCount(blanked(segments))));
     } else {
         FUZZ_CHECK(r.values.SegmentsText == defaults.SegmentsText);
         FUZZ_CHECK(r.TotalSegments == 24);

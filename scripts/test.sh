@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tolvex with its tests and benchmarks, runs the core and window
-# tests under AddressSanitizer and UBSan and each fuzz target for a short while, and last runs
-# every test of the Release build.
+# Installs what is missing, builds Tolvex with its tests and benchmarks and its window library with
+# clang, runs the core and window tests under AddressSanitizer and UBSan and each fuzz target for a
+# short while, and last runs every test of the Release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-test -j"$(nproc)"
+
+# The window library builds with clang too (the core does in fuzz.sh): only that target and
+# unoptimised, which is all it takes to find what clang alone refuses.
+CC=clang CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE= -DTOLVEX_BUILD_BENCH=OFF >/dev/null
+cmake --build build-clang -j"$(nproc)" --target tolvex_gui
 
 # Checked build: any memory fault, leak or undefined behaviour in our code fails its test.
 # intercept_tls_get_addr=0: this compiler's leak checker misreads the dynamic thread-local blocks

@@ -64,8 +64,16 @@ void App::OpenPrefs() {
     SaveHold hold(*this);
     ensurePreferencesFolder();
     wTolvex *main = wTolvex::instance();
-    if (const std::optional<std::string> fileText = readPreferencesFile()) {
-        const PrefsReading reading = readPreferences(*fileText);
+    const std::optional<std::string> fileText = readPreferencesFile();
+    const std::optional<PrefsReading> read =
+        fileText ? std::optional(readPreferences(*fileText)) : std::nullopt;
+    // An empty file holds nothing to lose; any other that is not ours is replaced by the next
+    // save, so the user hears of it first.
+    if (read && read->layout == PrefsLayout::Unknown && !fileText->empty())
+        MsgBox(QString::fromStdString(unreadablePreferencesText(
+            QDir::toNativeSeparators(preferencesFilePath()).toStdString())));
+    if (read && read->layout != PrefsLayout::Unknown) {
+        const PrefsReading &reading = *read;
         const Preferences &prefs = reading.values;
         UnitText = QString::fromStdString(prefs.UnitText);
         // Each write's change event consumes the guard instead of saving what was just read.

@@ -58,9 +58,9 @@ void App::FieldChanger(const QString &formerUnit, const QString &newUnit) {
     wTolvex *main = wTolvex::instance();
     const std::string from = formerUnit.toStdString();
     const std::string to = newUnit.toStdString();
-    const std::string height = convertLengthText(main->efHeight->text().toStdString(), from, to);
+    const std::string height = convertTypedLength(main->efHeight->text().toStdString(), from, to);
     const std::string distance =
-        convertLengthText(main->efCalDistance->text().toStdString(), from, to);
+        convertTypedLength(main->efCalDistance->text().toStdString(), from, to);
     writeText(main->efHeight, height);
     writeText(main->efCalDistance, distance);
     // The preview window's height field shows the same length: it follows.

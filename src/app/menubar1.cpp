@@ -102,11 +102,14 @@ void MenuBar1::routeEditItems() {
         {"EditPaste", [](QLineEdit *f) { f->paste(); }},
         {"EditClear", [](QLineEdit *f) { f->del(); }},
     };
-    for (const auto &[name, edit] : editing)
-        connect(item(name), &QAction::triggered, this, [edit] {
+    for (const auto &[name, edit] : editing) {
+        // A named copy: clang 14 cannot capture a structured binding.
+        const Edit action = edit;
+        connect(item(name), &QAction::triggered, this, [action] {
             if (auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
-                edit(field);
+                action(field);
         });
+    }
     connect(item("EditSelectAll"), &QAction::triggered, this, [] {
         if (auto *field = qobject_cast<NumberField *>(QApplication::focusWidget()))
             field->_EditSelectAll_Action();

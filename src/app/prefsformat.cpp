@@ -2,6 +2,7 @@
 
 #include "app/settinglimits.h"
 #include "app/units.h"
+#include "model/runplan.h"
 #include "platform/doubletoint.h"
 #include "platform/numbertext.h"
 #include "platform/textcase.h"
@@ -36,6 +37,52 @@ std::string_view trimmed(std::string_view text) {
 }
 
 bool isControl(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7f; }
+
+// Well-formed UTF-8: no stray or missing continuation byte, no overlong form, no surrogate, nothing
+// past U+10FFFF. Such a text comes back from a window's field byte for byte.
+bool isUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int more = 0;
+        unsigned lowest = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            more = 1;
+            lowest = 0x80;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            more = 2;
+            lowest = 0x800;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            more = 3;
+            lowest = 0x10000;
+        } else {
+            return false;
+        }
+        if (text.size() - i <= static_cast<std::size_t>(more))
+            return false;
+        unsigned code = lead & (0x3fu >> more);
+        for (int k = 1; k <= more; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xc0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3fu);
+        }
+        if (code < lowest || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+            return false;
+        i += static_cast<std::size_t>(more) + 1;
+    }
+    return true;
+}
+
+// A field's text as the file may give it back to the field: what the writer can write.
+bool isFieldText(std::string_view text) {
+    return isUtf8(text) && std::none_of(text.begin(), text.end(), [](char c) {
+               return isControl(static_cast<unsigned char>(c));
+           });
+}
 
 // A number line: empty reads as 0 (older writers left 0 as an empty line); otherwise the line
 // must hold exactly one number.
@@ -89,10 +136,10 @@ class Loader {
             take(PrefsItem::UnitText, reading_.values.UnitText, std::string(unit->code));
     }
 
-    // A length keeps the text as typed, but only when it is a length: one number above 0. Its
-    // text is then plain ASCII, so no byte of it can break the file's encoding or layout.
+    // A length keeps the text as typed when Start reads a number above 0 from it; a unit named
+    // after the number is Start's to judge against the unit then in force.
     void length(std::optional<std::string_view> line, PrefsItem item, std::string &field) {
-        if (!line || !isNumberText(*line) || !(CDbl(*line) > 0))
+        if (!line || !isFieldText(*line) || !(readTypedLength(*line).value > 0))
             return;
         take(item, field, std::string(*line));
     }
@@ -107,12 +154,12 @@ class Loader {
     }
 
     void segments(std::optional<std::string_view> line) {
-        if (!line)
+        if (!line || !isFieldText(*line))
             return;
-        const std::optional<double> value = numberLine(*line);
-        if (!value || !(*value >= 1 && *value <= maximumRunSegments))
+        const double value = readSegmentCount(*line);
+        if (!(value >= 1 && value <= maximumRunSegments))
             return;
-        take(PrefsItem::TotalSegments, reading_.TotalSegments, toInteger(*value));
+        take(PrefsItem::TotalSegments, reading_.TotalSegments, toInteger(value));
         reading_.values.SegmentsText = std::string(*line);
     }
 
@@ -156,11 +203,15 @@ PrefsReading readPreferences(std::string_view fileText) {
     const Lines lines(fileText);
     Loader load(reading);
 
-    const std::string_view header = lines.at(headerLine).value_or(std::string_view{});
+    const std::string_view header = trimmed(lines.at(headerLine).value_or(std::string_view{}));
     if (equalsIgnoringCase(header, prefsHeaderVersion1))
         reading.layout = PrefsLayout::Version1;
     else if (equalsIgnoringCase(header, prefsHeaderVersion15))
         reading.layout = PrefsLayout::Version15;
+    else if (!equalsIgnoringCase(header, prefsHeader))
+        reading.layout = PrefsLayout::Unknown;
+    if (reading.layout == PrefsLayout::Unknown)
+        return reading;
 
     load.unit(lines.at(unitLine));
     load.length(lines.at(heightLine), PrefsItem::HeightText, v.HeightText);
@@ -195,4 +246,10 @@ std::string preferencesText(const Preferences &prefs) {
         text += '\n';
     }
     return text;
+}
+
+std::string unreadablePreferencesText(std::string_view path) {
+    return "The preferences file\n" + std::string(path) +
+           "\nis not a Tolvex preferences file, so Tolvex starts with its default settings. The "
+           "file will be replaced by one that holds them.";
 }

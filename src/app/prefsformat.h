@@ -32,7 +32,8 @@ inline constexpr std::string_view prefsHeader = "Tolvex Version 1.6 Preferences"
 inline constexpr std::string_view prefsHeaderVersion1 = "Tolvex Version 1 Preferences";
 inline constexpr std::string_view prefsHeaderVersion15 = "Tolvex Version 1.5 Preferences";
 
-enum class PrefsLayout { Version1, Version15, Version16 };
+// Unknown: the first line is none of the three headers, so the file holds no settings of ours.
+enum class PrefsLayout { Version1, Version15, Version16, Unknown };
 
 // Each setting of the file, for telling which came from it.
 enum class PrefsItem {
@@ -92,15 +93,21 @@ struct PrefsReading {
 };
 
 // Reads the whole text of a preferences file, line by line (LF, CRLF or CR). The first line
-// chooses the layout: the two older headers by name (letter case ignored), anything else is
-// read as the current layout. A setting whose line is missing or not valid for it keeps its
-// default: a unit that is not in the unit table, a length that is not one number above 0, a
-// number line that is not one number, a range, gap or smoothing that the area-selection window
-// cannot store (storedLimits: a colour range above 255, a smoothing outside 0 to 10), a
-// segment count below 1 or above the most a run may build, or a colour component outside 0 to
-// 255 (the whole trace colour then). An empty number line reads as 0. Lengths and the segment
-// count keep their text as the file holds it; the unit code is stored as the table writes it.
+// chooses the layout by its header (letter case and blanks around it ignored); a file with any
+// other first line is not read at all: every setting keeps its default. A setting whose line is
+// missing or not valid for it keeps its default: a unit that is not in the unit table, a length
+// that Start would not read as a number above 0 (readTypedLength), a number line that is not one
+// number, a range, gap or smoothing that the area-selection window cannot store (storedLimits: a
+// colour range above 255, a smoothing outside 0 to 10), a segment count that Start reads as
+// below 1 or above the most a run may build (readSegmentCount), or a colour component outside 0
+// to 255 (the whole trace colour then). An empty number line reads as 0. Lengths and the segment
+// field keep their text as the file holds it, when it is UTF-8 without control characters, so
+// that Start reads the same after a restart ("0.12 m", "36 photos"); the unit code is stored as
+// the table writes it.
 PrefsReading readPreferences(std::string_view fileText);
+
+// The message of a preferences file that is not one (PrefsLayout::Unknown), at `path`.
+std::string unreadablePreferencesText(std::string_view path);
 
 // The exact text of the file: the prefsLineCount lines of the current layout, each ending in LF.
 // Numbers are written with Format "#", colour components with Str; line breaks and other

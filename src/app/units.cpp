@@ -27,6 +27,60 @@ float toMetres(float value, std::string_view code) {
     return value;
 }
 
+// clang-format off
+constexpr NamedUnit namedUnits[] = {
+    {"millimetres", 0.001, "mm"}, {"centimetres", 0.01, ""}, {"metres", 1.0, "m"},
+    {"inches", 0.0254, "inch"},   {"feet", 0.3048, ""},       {"yards", 0.9144, ""},
+};
+// clang-format on
+
+struct UnitSpelling {
+    std::string_view text;
+    int unit; // index in namedUnits
+};
+
+// Words, matched whole and letter case ignored.
+constexpr UnitSpelling unitWords[] = {
+    {"mm", 0},   {"millimetre", 0}, {"millimetres", 0}, {"millimeter", 0}, {"millimeters", 0},
+    {"cm", 1},   {"centimetre", 1}, {"centimetres", 1}, {"centimeter", 1}, {"centimeters", 1},
+    {"m", 2},    {"metre", 2},      {"metres", 2},      {"meter", 2},      {"meters", 2},
+    {"in", 3},   {"inch", 3},       {"inches", 3},      {"ft", 4},         {"foot", 4},
+    {"feet", 4}, {"yd", 5},         {"yard", 5},        {"yards", 5},
+};
+
+// Signs, matched at the start: the longer first, so '' is an inch and not a foot.
+constexpr UnitSpelling unitSigns[] = {
+    {"''", 3}, {"\"", 3}, {"\u2033", 3}, {"'", 4}, {"\u2032", 4},
+};
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+const NamedUnit *unitNamedBy(std::string_view rest) {
+    const std::size_t start = std::min(rest.find_first_not_of(" \t"), rest.size());
+    rest.remove_prefix(start);
+    std::size_t letters = 0;
+    while (letters < rest.size() && isLetter(rest[letters]))
+        ++letters;
+    if (letters > 0) {
+        const std::string_view word = rest.substr(0, letters);
+        for (const UnitSpelling &spelling : unitWords)
+            if (equalsIgnoringCase(spelling.text, word))
+                return &namedUnits[spelling.unit];
+        return nullptr;
+    }
+    for (const UnitSpelling &spelling : unitSigns)
+        if (rest.starts_with(spelling.text))
+            return &namedUnits[spelling.unit];
+    return nullptr;
+}
+
+const NamedUnit *namedUnitOfCode(std::string_view code) {
+    for (const NamedUnit &unit : namedUnits)
+        if (!unit.code.empty() && equalsIgnoringCase(unit.code, code))
+            return &unit;
+    return nullptr;
+}
+
 float fromMetres(float value, std::string_view code) {
     if (equalsIgnoringCase(code, "inch"))
         return single(static_cast<double>(value) / metresPerInch);
@@ -57,6 +111,43 @@ std::string convertLengthText(std::string_view text, std::string_view fromCode,
                               std::string_view toCode) {
     const float value = single(readLength(text));
     return Str(fromMetres(toMetres(value, fromCode), toCode));
+}
+
+std::string convertTypedLength(std::string_view text, std::string_view fromCode,
+                               std::string_view toCode) {
+    const NamedUnit *named = readTypedLength(text).named;
+    if (named && named != namedUnitOfCode(fromCode))
+        return std::string(text);
+    std::string converted = convertLengthText(text, fromCode, toCode);
+    if (named)
+        converted += " " + std::string(toCode);
+    return converted;
+}
+
+TypedLength readTypedLength(std::string_view text) {
+    const std::string pointed = pointedLength(text);
+    return {Val(pointed), unitNamedBy(textAfterNumber(pointed))};
+}
+
+std::optional<std::string> typedLengthRefusal(std::string_view what, std::string_view text,
+                                              std::string_view unitCode) {
+    const TypedLength typed = readTypedLength(text);
+    const std::string field = "The " + std::string(what);
+    if (!(typed.value > 0))
+        return field + " must be a number greater than 0.";
+    const NamedUnit *inForce = namedUnitOfCode(unitCode);
+    if (!typed.named || !inForce || typed.named == inForce)
+        return std::nullopt;
+    const std::string inForceName(inForce->name);
+    const double converted = typed.value * typed.named->metresPerUnit / inForce->metresPerUnit;
+    std::string message = field + " \"" + std::string(text) + "\" is in " +
+                          std::string(typed.named->name) + ", but the unit in force is " +
+                          inForceName + " (Units menu). Type it in " + inForceName + ": \"" +
+                          Str(single(converted)) + "\"";
+    // Only the table's units can be put in force.
+    if (const LengthUnit *row = findLengthUnit(typed.named->code))
+        message += ", or choose " + std::string(row->menuCaption) + " in the Units menu";
+    return message + ".";
 }
 
 double convertScale(double pixelsPerUnit, std::string_view fromCode, std::string_view toCode) {

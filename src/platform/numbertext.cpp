@@ -287,6 +287,11 @@ std::string pointedLength(std::string_view text) {
 
 double readLength(std::string_view text) { return Val(pointedLength(text)); }
 
+std::string_view textAfterNumber(std::string_view text) {
+    const NumberSpan span = scanNumber(text);
+    return span.found ? text.substr(span.end) : std::string_view{};
+}
+
 bool isNumberText(std::string_view text) {
     const std::string pointed = withDecimalComma(text);
     const NumberSpan span = scanNumber(pointed);

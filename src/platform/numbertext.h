@@ -43,6 +43,10 @@ double CDbl(std::string_view text);
 // exactly where a point would be, so "0,12" and "0.12" are the same length everywhere it is read.
 double readLength(std::string_view text);
 
+// What follows the number that Val reads at the start of the text ("12 cm" gives " cm"); nothing
+// when there is none.
+std::string_view textAfterNumber(std::string_view text);
+
 // The same length text with every comma made a point, as the preferences file holds it.
 std::string pointedLength(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "scanwindow/runchecks.h"
 
+#include "app/units.h"
 #include "model/missingphotographs.h"
 #include "model/runplan.h"
 #include "platform/doubletoint.h"
@@ -50,10 +51,10 @@ std::optional<std::string> refuseRun(const RunInputs &in) {
         return "Choose the folder of segment images (step 4) before you start.";
     if (!in.hasOutputFile)
         return "Choose where to save the model (step 5) before you start.";
-    if (!(readLength(in.heightText) > 0))
-        return "The object height must be a number greater than 0.";
-    if (!(readLength(in.calDistanceText) > 0))
-        return "The edge location must be a number greater than 0.";
+    if (auto refusal = typedLengthRefusal("object height", in.heightText, in.unitCode))
+        return refusal;
+    if (auto refusal = typedLengthRefusal("edge location", in.calDistanceText, in.unitCode))
+        return refusal;
     if (vertical > in.centrePictureHeight)
         return "Vertical Segments cannot exceed the height of the centre image (" +
                Str(in.centrePictureHeight) + " pixels).";

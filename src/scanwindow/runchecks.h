@@ -10,6 +10,7 @@
 // What Start checks before it traces anything.
 struct RunInputs {
     std::string segmentsText, verticalText, degreesText, heightText, calDistanceText;
+    std::string unitCode = "m"; // the unit in force: the lengths are typed in it
     bool incomplete = false;
     bool lathe = false;
     bool hasCentrePicture = false; // opened and traced for the height

@@ -1,6 +1,7 @@
 #include "scanwindow/wtolvex.h"
 
 #include "app/app.h"
+#include "app/units.h"
 #include "areaselect/wareaselect.h"
 #include "model/segmentphotographs.h"
 #include "platform/dialogs.h"
@@ -60,8 +61,8 @@ RunSettings wTolvex::runSettings() const {
     run.scan.degreesField = CDbl(efDegrees->text().toStdString());
     run.scan.lathe = cbLathe->isChecked();
     run.scan.incomplete = cbIncomplete->isChecked();
-    run.realHeight = readLength(efHeight->text().toStdString());
-    run.calDistance = readLength(efCalDistance->text().toStdString());
+    run.realHeight = readTypedLength(efHeight->text().toStdString()).value;
+    run.calDistance = readTypedLength(efCalDistance->text().toStdString()).value;
     run.objectHeightRows = ObjectHeight;
     run.axis = {TopMark, Shift};
     run.edge = traceSettingsOf(ProcessEdge);
@@ -91,6 +92,7 @@ void wTolvex::pbStart_Action() {
         inputs.degreesText = efDegrees->text().toStdString();
         inputs.heightText = efHeight->text().toStdString();
         inputs.calDistanceText = efCalDistance->text().toStdString();
+        inputs.unitCode = App::instance()->UnitText.toStdString();
         inputs.incomplete = cbIncomplete->isChecked();
         inputs.lathe = cbLathe->isChecked();
         inputs.hasCentrePicture = !CentrePic.isNull() && !ThePicture.isNull();

@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/menubar1.h"
 #include "app/settingstestsupport.h"
+#include "app/units.h"
 #include "platform/numberfield.h"
 #include "platform/programwrite.h"
 #include "scanwindow/wtolvex.h"
@@ -291,13 +292,114 @@ INSTANTIATE_TEST_SUITE_P(
                   lines({"Tolvex Version 1.5 Preferences", "mm", "200", "150", "7", "7", "7", "7",
                          "7", "7", "7", "7", "7", "36", "1", "2", "3"}),
                   "mm", "200", "150", 24},
-        OlderFile{"EmptyFile", "", "m", "0.2", "0.15", 24},
-        OlderFile{"NotText", QByteArray("\x00\xff\xfe\x01junk\n\x80\x81", 11), "m", "0.2", "0.15",
-                  24},
         OlderFile{"BrokenLines",
                   lines({"Tolvex Version 1.6 Preferences", "feet", "0.3", "0.1", "256", "x",
                          "1.5.5", "40", "40", "40", "0", "0", "0", "zero", "256", "0", "0"}),
                   "m", "0.3", "0.1", 24}),
     [](const ::testing::TestParamInfo<OlderFile> &info) { return info.param.name; });
+
+// A file that is not ours (random bytes, another program's text) is not read as settings: the
+// defaults are loaded, the user is told once, with the file named, that the file is replaced, and
+// it is. An empty file holds nothing to lose and is replaced without a word.
+struct ForeignFile {
+    const char *name;
+    QByteArray text;
+    bool told;
+};
+
+class ForeignPreferences : public Preferences, public ::testing::WithParamInterface<ForeignFile> {};
+
+TEST_P(ForeignPreferences, GiveTheDefaultsAndAreReplacedAfterTheUserIsTold) {
+    scramble();
+    writePrefsFile(GetParam().text);
+    app->OpenPrefs();
+    EXPECT_EQ(app->UnitText, "m");
+    EXPECT_EQ(app->UnitMultiply, 1.0);
+    EXPECT_EQ(main->efHeight->text(), "0.2");
+    EXPECT_EQ(main->efCalDistance->text(), "0.15");
+    EXPECT_EQ(main->TotalSegments, 24);
+    EXPECT_EQ(recognitionOf(main), defaultRecognition);
+    const QStringList told = {
+        "The preferences file\n" + QDir::toNativeSeparators(preferencesFilePath()) +
+        "\nis not a Tolvex preferences file, so Tolvex starts with its default "
+        "settings. The file will be replaced by one that holds them."};
+    EXPECT_EQ(dialogs.messages, GetParam().told ? told : QStringList{});
+    EXPECT_EQ(prefsFileLines(), (QStringList{"Tolvex Version 1.6 Preferences", "m", "0.2", "0.15",
+                                             "100", "100", "100", "40", "40", "40", "0", "0", "0",
+                                             main->efSegments->text(), "255", "255", "255"}));
+
+    // Sound now: the next start reads it without a word.
+    dialogs.messages.clear();
+    app->OpenPrefs();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ForeignPreferences,
+    ::testing::Values(
+        ForeignFile{"NotText", QByteArray("\x00\xff\xfe\x01junk\n\x80\x81", 11), true},
+        // Blank lines would read as colour ranges and gap joins of 0.
+        ForeignFile{"RandomLines", QByteArray("\x93\x11z\n\n\n\n\n\n\n\n\n\n\n\n\n0\n9\n9\n9\n"),
+                    true},
+        ForeignFile{"AnotherProgramsSettings",
+                    lines({"[General]", "m", "0.3", "0.2", "0", "0", "0", "1", "1", "1", "0", "0",
+                           "0", "36", "0", "0", "0"}),
+                    true},
+        ForeignFile{"EmptyFile", "", false}),
+    [](const ::testing::TestParamInfo<ForeignFile> &info) { return info.param.name; });
+
+// What Start reads from lengths and counts typed with text after the number comes back after a
+// restart: the run it takes from the restored fields is the run before it, in every unit, and a
+// length that Start refuses is refused again with the same message.
+struct TypedFields {
+    const char *unit;
+    const char *height, *distance, *segments;
+    double realHeight, calDistance, segmentCount;
+};
+
+class TypedSettingsAcrossARestart : public Preferences,
+                                    public ::testing::WithParamInterface<TypedFields> {};
+
+TEST_P(TypedSettingsAcrossARestart, GiveTheSameRun) {
+    const TypedFields &c = GetParam();
+    app->UnitText = c.unit;
+    app->UnitMultiply = findLengthUnit(c.unit)->metresPerUnit;
+    main->efHeight->setText(c.height);
+    main->efCalDistance->setText(c.distance);
+    main->efSegments->setText(c.segments);
+    const auto refusals = [this] {
+        const std::string unit = app->UnitText.toStdString();
+        return std::pair(
+            typedLengthRefusal("object height", main->efHeight->text().toStdString(), unit),
+            typedLengthRefusal("edge location", main->efCalDistance->text().toStdString(), unit));
+    };
+    const RunSettings before = main->runSettings();
+    const auto refusedBefore = refusals();
+    EXPECT_EQ(before.realHeight, c.realHeight);
+    EXPECT_EQ(before.calDistance, c.calDistance);
+    EXPECT_EQ(before.scan.segmentsField, c.segmentCount);
+
+    scramble();
+    main->TotalSegments = 5;
+    app->OpenPrefs();
+    main->ChangeFigures(); // as the start-up fills the segment field
+    const RunSettings after = main->runSettings();
+    EXPECT_EQ(after.realHeight, before.realHeight);
+    EXPECT_EQ(after.calDistance, before.calDistance);
+    EXPECT_EQ(after.scan.segmentsField, before.scan.segmentsField);
+    EXPECT_EQ(after.unitMultiply, before.unitMultiply);
+    EXPECT_EQ(refusals(), refusedBefore);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, TypedSettingsAcrossARestart,
+    ::testing::Values(TypedFields{"m", "0.12 m", "0.15 metres", "36 photos", 0.12, 0.15, 36},
+                      TypedFields{"mm", "120 mm", "150mm", "36", 120, 150, 36},
+                      TypedFields{"inch", "4.7\"", "5.9 in", "24 images", 4.7, 5.9, 24},
+                      TypedFields{"inch", "4.7 inch", "5,9 inches", "12 turns", 4.7, 5.9, 12},
+                      TypedFields{"m", "0,12 tall", "0.15", "36", 0.12, 0.15, 36},
+                      // Refused by Start before the restart and after it alike.
+                      TypedFields{"mm", "12 cm", "0.15 m", "36", 12, 0.15, 36}));
 
 } // namespace

@@ -76,20 +76,16 @@ TEST(PreferencesText, LineBreaksInAFieldCannotShiftTheLayout) {
     const std::string text = preferencesText(p);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 17);
     EXPECT_NE(text.find("\n1 2 3 \na\tb\n"), std::string::npos);
-    // Neither text is a length, so both read as their defaults; every line after them is in
-    // its place.
+    // The height reads as Start reads the field, 1; the distance is no length and reads as its
+    // default; every line after them is in its place.
     const PrefsReading r = readPreferences(text);
-    EXPECT_EQ(r.values.HeightText, "0.2");
-    EXPECT_EQ(r.values.CalDistanceText, "0.15");
     Preferences rest = sample();
-    rest.HeightText = r.values.HeightText;
-    rest.CalDistanceText = r.values.CalDistanceText;
+    rest.HeightText = "1 2 3 ";
+    rest.CalDistanceText = "0.15";
     EXPECT_EQ(r.values, rest);
     EXPECT_EQ(r.TotalSegments, 36);
     for (int i = 0; i < prefsItemCount; ++i)
-        EXPECT_EQ(r.fromFile[i],
-                  i != int(PrefsItem::HeightText) && i != int(PrefsItem::CalDistanceText))
-            << "item " << i;
+        EXPECT_EQ(r.fromFile[i], i != int(PrefsItem::CalDistanceText)) << "item " << i;
 }
 
 class RoundTripPerUnit : public ::testing::TestWithParam<const char *> {};
@@ -122,6 +118,20 @@ TEST(ReadPreferences, DecimalSegmentTextGivesRoundedCount) {
     lines[13] = "2,4";
     r = readPreferences(joined(lines, "\n"));
     EXPECT_EQ(r.TotalSegments, 2);
+}
+
+// A count typed with a word after it is the count Start reads, not the default.
+TEST(ReadPreferences, SegmentTextWithWordsGivesTheCountStartReads) {
+    const std::pair<const char *, int> cases[] = {
+        {"36 photos", 36}, {"36photos", 36}, {" 12 images of the jug", 12}, {"7,5 turns", 8}};
+    for (const auto &[text, count] : cases) {
+        std::vector<std::string> lines = defaultLines;
+        lines[13] = text;
+        const PrefsReading r = readPreferences(joined(lines, "\n"));
+        EXPECT_EQ(r.TotalSegments, count) << text;
+        EXPECT_EQ(r.values.SegmentsText, text);
+        EXPECT_TRUE(r.isFromFile(PrefsItem::TotalSegments)) << text;
+    }
 }
 
 TEST(ReadPreferences, GreenTraceColourReadsAndWritesBack) {
@@ -194,18 +204,57 @@ TEST(ReadPreferences, HeadersIgnoreLetterCase) {
     EXPECT_EQ(readPreferences("tolvex version 1.5 preferences\n").layout, PrefsLayout::Version15);
 }
 
-TEST(ReadPreferences, AnyOtherFirstLineReadsAsCurrentLayout) {
-    for (const char *header : {"", "Something else", "Tolvex Version 2 Preferences",
-                               "Tolvex Version 1 Preferences ", "\x01\x02"}) {
-        std::vector<std::string> lines = defaultLines;
+TEST(ReadPreferences, HeadersIgnoreBlanksAroundThem) {
+    std::vector<std::string> lines = defaultLines;
+    lines[4] = "77";
+    const std::pair<const char *, PrefsLayout> headers[] = {
+        {" Tolvex Version 1.6 Preferences\t", PrefsLayout::Version16},
+        {"tolvex version 1.6 preferences", PrefsLayout::Version16},
+        {"Tolvex Version 1 Preferences ", PrefsLayout::Version1},
+    };
+    for (const auto &[header, layout] : headers) {
         lines[0] = header;
+        const PrefsReading r = readPreferences(joined(lines, "\n"));
+        EXPECT_EQ(r.layout, layout) << header;
+        EXPECT_EQ(r.values.CentreColourRange, layout == PrefsLayout::Version16 ? 77 : 100)
+            << header;
+        EXPECT_TRUE(r.isFromFile(PrefsItem::HeightText)) << header;
+    }
+}
+
+// A file whose first line is no header of ours is not read as settings, however well the lines
+// after it would read: random bytes would otherwise give a blank line's colour range of 0.
+TEST(ReadPreferences, AnyOtherFirstLineReadsNothing) {
+    std::vector<std::string> withHeader = [] {
+        std::vector<std::string> lines = defaultLines;
         lines[4] = "77";
         lines[13] = "12";
-        const PrefsReading r = readPreferences(joined(lines, "\n"));
-        EXPECT_EQ(r.layout, PrefsLayout::Version16) << header;
-        EXPECT_EQ(r.values.CentreColourRange, 77) << header;
-        EXPECT_EQ(r.TotalSegments, 12) << header;
+        return lines;
+    }();
+    const auto headed = [&withHeader](const char *header) {
+        withHeader[0] = header;
+        return joined(withHeader, "\n");
+    };
+    for (const std::string &text :
+         {std::string(), headed(""), headed("Something else"),
+          headed("Tolvex Version 2 Preferences"), headed("Tolvex Version 1.6"), headed("\x01\x02"),
+          std::string("\x00\xff\xfe\x01garbage\x00\x80\x81", 14),
+          std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\x00\x01\n\xff\xd8\xff\xe0\n", 24),
+          std::string("\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n")}) {
+        SCOPED_TRACE(text);
+        const PrefsReading r = readPreferences(text);
+        EXPECT_EQ(r.layout, PrefsLayout::Unknown);
+        EXPECT_EQ(r.values, Preferences{});
+        EXPECT_EQ(r.TotalSegments, 24);
+        expectAllFromFile(r, false);
     }
+}
+
+TEST(UnreadablePreferences, NamesTheFileAndWhatBecomesOfIt) {
+    EXPECT_EQ(unreadablePreferencesText("/home/ann/.config/Tolvex/TVXPrefs"),
+              "The preferences file\n/home/ann/.config/Tolvex/TVXPrefs\nis not a Tolvex "
+              "preferences file, so Tolvex starts with its default settings. The file will be "
+              "replaced by one that holds them.");
 }
 
 TEST(ReadPreferences, LineEndsLfCrlfCrAndBomAllRead) {
@@ -289,7 +338,6 @@ std::string firstLines(int count) {
 std::vector<BrokenCase> brokenCases() {
     using I = PrefsItem;
     return {
-        {"missing or empty file", "", everything},
         {"header only", firstLines(1), everything},
         {"short after unit", firstLines(2),
          std::vector<PrefsItem>(everything.begin() + 1, everything.end())},
@@ -298,10 +346,6 @@ std::vector<BrokenCase> brokenCases() {
         {"short in the ranges", firstLines(6),
          std::vector<PrefsItem>(everything.begin() + 5, everything.end())},
         {"short before blue", firstLines(16), {I::TraceColour}},
-        {"binary bytes", std::string("\x00\xff\xfe\x01garbage\x00\x80\x81", 14), everything},
-        {"binary lines",
-         std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\x00\x01\n\xff\xd8\xff\xe0\n", 24),
-         everything},
         {"unknown unit", withLine(1, "cm"), {I::UnitText}},
         {"empty unit", withLine(1, ""), {I::UnitText}},
         {"unit with a number", withLine(1, "25.4"), {I::UnitText}},
@@ -312,14 +356,13 @@ std::vector<BrokenCase> brokenCases() {
          {I::HeightText}},
         {"height with broken UTF-8", withLine(2, "12\xc3"), {I::HeightText}},
         {"distance with overlong UTF-8", withLine(3, "\xc0\xaf"), {I::CalDistanceText}},
-        // Texts kept as the file holds them are plain numbers: no byte past ASCII, which could
-        // be half a character or a lone surrogate (U+D800, U+DC00), or look like a digit or a
-        // blank.
+        // Texts kept as the file holds them are well-formed UTF-8: no half a character or lone
+        // surrogate (U+D800, U+DC00); and their number is one Start reads, so no character past
+        // ASCII that looks like a digit or a blank.
         {"height with a lone surrogate", withLine(2, "0.2\xed\xa0\x80"), {I::HeightText}},
         {"distance after a lone surrogate", withLine(3, "\xed\xb0\x80 0.15"), {I::CalDistanceText}},
         {"segments with a lone surrogate", withLine(13, "24\xed\xa0\x80"), {I::TotalSegments}},
         {"height in full-width digits", withLine(2, "\xef\xbc\x91\xef\xbc\x92"), {I::HeightText}},
-        {"distance after a no-break space", withLine(3, "0.15\xc2\xa0"), {I::CalDistanceText}},
         {"segments with a no-break space",
          withLine(13, "\xc2\xa0"
                       "36"),
@@ -338,15 +381,18 @@ std::vector<BrokenCase> brokenCases() {
         {"green negative", withLine(15, "-1"), {I::TraceColour}},
         {"blue not a number", withLine(16, "blue"), {I::TraceColour}},
         {"hex colour", withLine(14, "0xff"), {I::TraceColour}},
-        // Lengths that are not one number above 0.
+        // Lengths that Start does not read as a number above 0.
         {"height a shell command", withLine(2, "echo hello world"), {I::HeightText}},
         {"height zero", withLine(2, "0"), {I::HeightText}},
         {"height negative", withLine(2, "-0.2"), {I::HeightText}},
-        {"height with a unit", withLine(2, "0.2 m"), {I::HeightText}},
         {"height infinite", withLine(2, "inf"), {I::HeightText}},
         {"distance empty", withLine(3, ""), {I::CalDistanceText}},
         {"distance blanks", withLine(3, "   "), {I::CalDistanceText}},
-        {"distance two numbers", withLine(3, "0.1 0.2"), {I::CalDistanceText}},
+        {"distance after a unit", withLine(3, "mm 0.1"), {I::CalDistanceText}},
+        {"height with a unit and a control byte", withLine(2, "0.2 m\x7f"), {I::HeightText}},
+        {"segments with a word and a control byte",
+         withLine(13, "36 photos\x1b"),
+         {I::TotalSegments}},
         // Values that the area-selection window cannot store.
         {"range above 255", withLine(4, "300"), {I::CentreColourRange}},
         {"range of the largest integer", withLine(6, "2147483647"), {I::SegmentsColourRange}},
@@ -457,7 +503,12 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptedCase{9, "999"}, AcceptedCase{7, "0"}, AcceptedCase{8, "1000"},
                       AcceptedCase{9, "-40"}, AcceptedCase{7, "2147483647"},
                       AcceptedCase{8, "-2147483648"}, AcceptedCase{10, "0"}, AcceptedCase{12, "10"},
-                      AcceptedCase{13, "1"}, AcceptedCase{13, "3600"}),
+                      AcceptedCase{13, "1"}, AcceptedCase{13, "3600"},
+                      // What Start reads as a length or a count, with the text after its number.
+                      AcceptedCase{2, "0.12 m"}, AcceptedCase{2, "12 cm"},
+                      AcceptedCase{3, "4.7\xe2\x80\xb3"}, AcceptedCase{3, "0.1 0.2"},
+                      AcceptedCase{3, "0.15\xc2\xa0"}, AcceptedCase{2, "0,12 metres"},
+                      AcceptedCase{13, "36 photos"}, AcceptedCase{13, "36\xc2\xa0photos"}),
     [](const auto &info) { return std::to_string(info.index); });
 
 TEST(ReadPreferences, ForeignTextFileGivesTheDefaultsAndTheNextSaveASoundFile) {

@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/menubar1.h"
 #include "app/settingstestsupport.h"
+#include "app/units.h"
 #include "platform/longoperation.h"
 #include "platform/numberfield.h"
 #include "platform/programwrite.h"
@@ -91,6 +92,37 @@ TEST_F(UnitCommands, AFieldWithoutANumberConvertsAsZero) {
     choose("UnitsInches");
     EXPECT_EQ(main->efHeight->text(), "0");
     EXPECT_EQ(main->efCalDistance->text(), "0");
+}
+
+// A length typed with its unit's name keeps its meaning through a unit change: one in the former
+// unit is converted and names the new one; one in another unit is not the former unit's number
+// and stays as typed, so choosing its unit, as Start's refusal advises, makes it the run's.
+TEST_F(UnitCommands, ALengthTypedWithItsUnitIsNeitherLostNorMisread) {
+    choose("UnitsMillimetres");
+    main->efHeight->setText("0.12 m");
+    main->efCalDistance->setText("150 mm");
+    EXPECT_EQ(typedLengthRefusal("object height", main->efHeight->text().toStdString(),
+                                 app->UnitText.toStdString()),
+              "The object height \"0.12 m\" is in metres, but the unit in force is millimetres "
+              "(Units menu). Type it in millimetres: \"120\", or choose Metres in the Units menu.");
+
+    choose("UnitsMetres");
+    EXPECT_EQ(main->efHeight->text(), "0.12 m");
+    EXPECT_EQ(main->efCalDistance->text(), "0.15 m");
+    for (QLineEdit *field : {main->efHeight, main->efCalDistance})
+        EXPECT_EQ(typedLengthRefusal("object height", field->text().toStdString(),
+                                     app->UnitText.toStdString()),
+                  std::nullopt);
+    const RunSettings run = main->runSettings();
+    EXPECT_EQ(run.realHeight, 0.12);
+    EXPECT_EQ(run.calDistance, 0.15);
+    EXPECT_EQ(run.unitMultiply, 1.0);
+    EXPECT_EQ(prefsFileLines().mid(1, 3), (QStringList{"m", "0.12 m", "0.15 m"}));
+
+    choose("UnitsInches");
+    EXPECT_EQ(main->efHeight->text(), "4.7244096 inch");
+    EXPECT_EQ(main->efCalDistance->text(), "5.905512 inch");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(UnitCommands, TheReadoutShowsTheScaleInTheUnitInForce) {

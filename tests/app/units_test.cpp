@@ -89,6 +89,126 @@ TEST(ConvertLengthText, ChainThroughUnitsComesBack) {
     EXPECT_EQ(convertLengthText(convertLengthText(inches, "inch", "m"), "m", "mm"), "200");
 }
 
+// What a typed length names: its number, and the unit after it ("" for none).
+struct TypedCase {
+    const char *text;
+    double value;
+    const char *unitName;
+};
+
+class ReadTypedLengthTest : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(ReadTypedLengthTest, ReadsTheNumberAndTheUnitNamed) {
+    const TypedCase &c = GetParam();
+    const TypedLength typed = readTypedLength(c.text);
+    EXPECT_EQ(typed.value, c.value) << c.text;
+    EXPECT_EQ(typed.named ? typed.named->name : "", std::string_view(c.unitName)) << c.text;
+}
+
+const TypedCase typedCases[] = {
+    {"0.12", 0.12, ""},
+    {"0.12 m", 0.12, "metres"},
+    {"0,12m", 0.12, "metres"},
+    {"120 mm", 120, "millimetres"},
+    {"120 MM", 120, "millimetres"},
+    {"120 Millimeters", 120, "millimetres"},
+    {"4.7 in", 4.7, "inches"},
+    {"4.7 inch", 4.7, "inches"},
+    {"4.7inches", 4.7, "inches"},
+    {"4.7\"", 4.7, "inches"},
+    {"4.7''", 4.7, "inches"},
+    {"4.7 \xe2\x80\xb3", 4.7, "inches"},
+    {"12 cm", 12, "centimetres"},
+    {"12 cm tall", 12, "centimetres"},
+    {"2 ft", 2, "feet"},
+    {"2'", 2, "feet"},
+    {"1 yard", 1, "yards"},
+    {"0.12 tall", 0.12, ""}, // a word that is no unit names nothing
+    {"0.12 mtr", 0.12, ""},
+    {"0.12 mm2", 0.12, "millimetres"},
+    {"1e3 mm", 1000, "millimetres"},
+    {"12em", 12, ""}, // no exponent without digits, and "em" is no unit
+    {"mm", 0, ""},    // no number: no unit either
+    {"", 0, ""},
+    {"-3 m", -3, "metres"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReadTypedLengthTest, ::testing::ValuesIn(typedCases));
+
+struct RefusalCase {
+    const char *text;
+    const char *unitCode;
+    const char *message; // nullptr: Start reads it
+};
+
+class TypedLengthRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(TypedLengthRefusalTest, RefusesOnlyANumberOfAnotherUnit) {
+    const RefusalCase &c = GetParam();
+    const std::optional<std::string> refusal =
+        typedLengthRefusal("object height", c.text, c.unitCode);
+    if (c.message) {
+        ASSERT_TRUE(refusal.has_value()) << c.text;
+        EXPECT_EQ(*refusal, c.message);
+    } else {
+        EXPECT_EQ(refusal, std::nullopt) << c.text;
+    }
+}
+
+const RefusalCase refusalCases[] = {
+    {"0.12 m", "m", nullptr},
+    {"120 mm", "mm", nullptr},
+    {"4.7 in", "inch", nullptr},
+    {"4.7 inch", "INCH", nullptr},
+    {"4.7\"", "inch", nullptr},
+    {"0.12", "mm", nullptr},
+    {"0.12 tall", "mm", nullptr},
+    {"12 cm", "mm",
+     "The object height \"12 cm\" is in centimetres, but the unit in force is millimetres (Units "
+     "menu). Type it in millimetres: \"120\"."},
+    {"0.12 m", "mm",
+     "The object height \"0.12 m\" is in metres, but the unit in force is millimetres (Units "
+     "menu). Type it in millimetres: \"120\", or choose Metres in the Units menu."},
+    {"4.7\"", "mm",
+     "The object height \"4.7\"\" is in inches, but the unit in force is millimetres (Units "
+     "menu). Type it in millimetres: \"119.38\", or choose Inches in the Units menu."},
+    {"200 mm", "inch",
+     "The object height \"200 mm\" is in millimetres, but the unit in force is inches (Units "
+     "menu). Type it in inches: \"7.874016\", or choose Millimetres in the Units menu."},
+    {"2 ft", "m",
+     "The object height \"2 ft\" is in feet, but the unit in force is metres (Units menu). Type "
+     "it in metres: \"0.6096\"."},
+    {"0 cm", "mm", "The object height must be a number greater than 0."},
+    {"-12 mm", "mm", "The object height must be a number greater than 0."},
+    {"tall", "m", "The object height must be a number greater than 0."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, TypedLengthRefusalTest, ::testing::ValuesIn(refusalCases));
+
+class ConvertTypedLengthTest : public ::testing::TestWithParam<ConversionCase> {};
+
+TEST_P(ConvertTypedLengthTest, ConvertsOnlyTheFormerUnitsNumbers) {
+    const ConversionCase &c = GetParam();
+    EXPECT_EQ(convertTypedLength(c.text, c.from, c.to), c.expected)
+        << '"' << c.text << "\" " << c.from << " -> " << c.to;
+}
+
+const ConversionCase typedConversionCases[] = {
+    {"0.2", "m", "mm", "200"},
+    {"120 mm", "mm", "m", "0.12 m"},
+    {"0,12 metres", "m", "mm", "120 mm"},
+    {"4.7\"", "inch", "mm", "119.38 mm"},
+    {"119.38 mm", "mm", "inch", "4.7 inch"},
+    {"120 mm", "mm", "mm", "120 mm"},
+    {"0.12 tall", "m", "mm", "120"}, // a word that is no unit is not kept
+    // A number of another unit than the former one is not the former unit's: it stays as typed.
+    {"0.12 m", "mm", "m", "0.12 m"},
+    {"0.12 m", "mm", "inch", "0.12 m"},
+    {"12 cm", "mm", "m", "12 cm"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, ConvertTypedLengthTest, ::testing::ValuesIn(typedConversionCases));
+
 struct ReadoutCase {
     const char *code;
     double scale;

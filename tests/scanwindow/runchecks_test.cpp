@@ -88,6 +88,26 @@ const Case cases[] = {
      "The object height must be a number greater than 0."},
     {"edge distance negative", [](RunInputs &in) { in.calDistanceText = "-0.1"; },
      "The edge location must be a number greater than 0."},
+    {"object height naming the unit in force",
+     [](RunInputs &in) {
+         in.unitCode = "mm";
+         in.heightText = "120 mm";
+         in.calDistanceText = "150 millimetres";
+     },
+     nullptr},
+    {"object height in metres while millimetres are in force",
+     [](RunInputs &in) {
+         in.unitCode = "mm";
+         in.heightText = "0.12 m";
+         in.calDistanceText = "150";
+     },
+     "The object height \"0.12 m\" is in metres, but the unit in force is millimetres (Units "
+     "menu). Type it in millimetres: \"120\", or choose Metres in the Units menu."},
+    {"edge location in centimetres", [](RunInputs &in) { in.calDistanceText = "15 cm"; },
+     "The edge location \"15 cm\" is in centimetres, but the unit in force is metres (Units "
+     "menu). Type it in metres: \"0.15\"."},
+    {"segments with a word after the count", [](RunInputs &in) { in.segmentsText = "36 photos"; },
+     nullptr},
     {"vertical above the picture height", [](RunInputs &in) { in.verticalText = "1001"; },
      "Vertical Segments cannot exceed the height of the centre image (1000 pixels)."},
     {"vertical equal to the picture height", [](RunInputs &in) { in.verticalText = "1000"; },
