@@ -1,17 +1,22 @@
 // Times the area-selection window's loading of the previews of a folder of photographs against
-// only decoding them in full, and reports the peak memory of the loading.
+// only decoding them in full, and against only decoding them at the reduced size a preview is
+// read at (what a viewer's draft decode costs: a JPEG at the smallest eighth that still covers
+// the preview), and reports the peak memory of the loading.
 //
 //   bench_previews [images=50] [width=4000] [height=3000] [png|jpeg=jpeg]
 //
 // It prints the time of one step of the image slider over the loaded previews (the mean and the
-// 95th percentile), then "peak_rss_mb=<peak resident MB while the previews load>", and last
-// "previews/decode=<loading time over decoding time>".
+// 95th percentile), then "peak_rss_mb=<peak resident MB while the previews load>",
+// "previews/decode=<loading time over decoding time>" and last
+// "previews/reduced=<loading time over the reduced decoding's time>".
 
 #include "benchsupport.h"
 
 #include "areaselect/wareaselect.h"
 #include "platform/folderlisting.h"
 #include "platform/imageloader.h"
+#include "platform/jpegdecode.h"
+#include "platform/picturesigns.h"
 #include "platform/numberfield.h"
 #include "scanwindow/wtolvex.h"
 #include "support/scangenerator.h"
@@ -118,6 +123,32 @@ double percentile95(std::vector<double> values) {
     return values[std::min(values.size() - 1, values.size() * 95 / 100)];
 }
 
+// Decoding every file's bytes, already in memory, at the size its preview is read at: a JPEG by
+// the decoder alone at the smallest eighth that covers the preview, any other picture in full.
+// Nothing else a preview takes (reading the file, the checks, the stretch) is counted.
+double reducedDecodeSeconds(const std::vector<std::string> &files, int repetitions) {
+    std::vector<QByteArray> contents;
+    for (const std::string &file : files) {
+        QFile in(QString::fromStdString(file));
+        if (!in.open(QIODevice::ReadOnly))
+            return 0.0;
+        contents.push_back(in.readAll());
+    }
+    bool decoded = true;
+    const double seconds = bestSeconds(repetitions, [&] {
+        for (const QByteArray &bytes : contents) {
+            const std::span<const unsigned char> data(
+                reinterpret_cast<const unsigned char *>(bytes.constData()),
+                static_cast<std::size_t>(bytes.size()));
+            const QImage picture =
+                isJpeg(data) ? decodeJpeg(data, {PreviewSize, PreviewSize}).picture
+                             : QImage::fromData(bytes);
+            decoded = !picture.isNull() && decoded;
+        }
+    });
+    return decoded ? seconds : 0.0;
+}
+
 int argument(int argc, char **argv, int index, int fallback) {
     return argc > index ? std::max(1, std::atoi(argv[index])) : fallback;
 }
@@ -142,6 +173,7 @@ int main(int argc, char **argv) {
     const std::vector<std::string> files = listSegmentFiles(folder.toStdString());
 
     const double decode = fullDecodeSeconds(files, repetitions);
+    const double reduced = reducedDecodeSeconds(files, repetitions);
 
     wTolvex *main = wTolvex::instance();
     main->ImageFolder = folder;
@@ -167,15 +199,16 @@ int main(int argc, char **argv) {
     int loaded = 0;
     for (int i = 1; i <= count; ++i)
         loaded += area->SmallPreviews.has(static_cast<std::size_t>(i)) ? 1 : 0;
-    if (loaded != count || decode == 0.0) {
+    if (loaded != count || decode == 0.0 || reduced == 0.0) {
         std::fprintf(stderr, "only %d of %d previews loaded\n", loaded, count);
         return 1;
     }
-    std::printf("images=%d size=%dx%d format=%s decode_s=%.3f previews_s=%.3f\n", count, scan.width,
-                scan.height, jpeg ? "jpeg" : "png", decode, previews);
+    std::printf("images=%d size=%dx%d format=%s decode_s=%.3f reduced_s=%.3f previews_s=%.3f\n",
+                count, scan.width, scan.height, jpeg ? "jpeg" : "png", decode, reduced, previews);
     std::printf("slider_step_ms=%.2f slider_step_p95_ms=%.2f\n", sliderSeconds * 1e3 / count,
                 percentile95(steps) * 1e3);
     std::printf("peak_rss_mb=%ld\n", peakMb);
     std::printf("previews/decode=%.2f\n", previews / decode);
+    std::printf("previews/reduced=%.2f\n", previews / reduced);
     return 0;
 }

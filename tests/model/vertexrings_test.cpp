@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -360,3 +362,68 @@ TEST(RingOutlineTest, NoPictureSpanMeansNoOutlineButTheVerticesStay) {
 }
 
 } // namespace
+
+// Which way the turntable must turn. The camera looks at the axis from the front, its picture's
+// x to the right; the laser lights the object on a plane through the axis, seen left of it. Seen
+// from above, with the camera to the south, the model is the object itself (turned, not
+// mirrored) when the table turns clockwise: north, east, south, west. The object's cross-section
+// here has no mirror symmetry, so a mirrored model cannot be turned to match it.
+namespace {
+
+// Radius of the object's cross-section at a compass bearing (degrees clockwise from north).
+double objectRadius(double bearing) {
+    const double b = bearing * pi / 180.0;
+    return 100.0 + 20.0 * std::cos(b) + 12.0 * std::sin(2.0 * b);
+}
+
+// The radii a model's ring gives, by the bearing each vertex lies at when the model's -z points
+// north and +x east, as a 3D program with y up shows it from above.
+std::vector<std::pair<double, double>> ringByBearing(const KeptModel &model) {
+    std::vector<std::pair<double, double>> ring;
+    for (const ParsedVertex &v : parseVertexLines(model.vertexLines))
+        ring.emplace_back(std::atan2(v.x, -v.z) * 180.0 / pi, std::hypot(v.x, v.z));
+    return ring;
+}
+
+// The largest error of the model against the object turned by some angle, tried in steps of
+// one degree: small only where the model is the object, not its mirror image.
+double bestTurnError(const std::vector<std::pair<double, double>> &ring, bool mirrored) {
+    double best = 1e9;
+    for (int turn = 0; turn < 360; ++turn) {
+        double worst = 0.0;
+        for (const auto &[bearing, radius] : ring) {
+            const double objectBearing = mirrored ? turn - bearing : bearing - turn;
+            worst = std::max(worst, std::fabs(radius - objectRadius(objectBearing)));
+        }
+        best = std::min(best, worst);
+    }
+    return best;
+}
+
+} // namespace
+
+TEST(TurningDirection, ATableTurningClockwiseSeenFromAboveGivesTheObjectNotItsMirror) {
+    constexpr int segments = 36;
+    constexpr double step = 10.0;
+    // The laser's plane meets the object south-west of the axis, between the camera (south) and
+    // the laser (west): in the picture its line lies left of the axis by radius x sin 45 degrees.
+    constexpr double laserBearing = 225.0;
+    const double pixelsPerUnit = std::sin(45.0 * pi / 180.0); // the edge image's calibration
+    for (const bool clockwise : {true, false}) {
+        Scene scene(segments, 1);
+        scene.p.unit = pixelsPerUnit;
+        scene.p.metresPerUnit = 1.0;
+        for (int s = 1; s <= segments; ++s) {
+            // After s - 1 steps the object's bearing that faces the laser has moved against the
+            // table's turn.
+            const double turned = (clockwise ? 1.0 : -1.0) * step * (s - 1);
+            const double lit = objectRadius(laserBearing - turned);
+            scene.cloud(s, 1) = scene.axis[1] - lit * pixelsPerUnit;
+        }
+        const std::vector<std::pair<double, double>> ring = ringByBearing(scene.build());
+        ASSERT_EQ(ring.size(), std::size_t(segments));
+        const bool mirrored = !clockwise;
+        EXPECT_LT(bestTurnError(ring, mirrored), 0.5) << (clockwise ? "clockwise" : "anticlockwise");
+        EXPECT_GT(bestTurnError(ring, !mirrored), 5.0) << (clockwise ? "clockwise" : "anticlockwise");
+    }
+}
