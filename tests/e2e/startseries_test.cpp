@@ -4,6 +4,7 @@
 // photograph of another series says which series it took.
 
 #include "e2e/roadfixture.h"
+#include "support/photographnames.h"
 
 #include <QTest>
 
@@ -74,6 +75,31 @@ TEST_F(StartSeries, ThePhotographsPastOneTurnMovedOut) {
         ASSERT_TRUE(QFile::rename(segments() + "/" + name, dir.filePath("later/" + name)));
     }
     startGivesTheModelOf({"full", false, false, "24", nullptr, 24, true});
+}
+
+// A phone's photographs, one every 1.1 seconds across midnight: step 4 takes the folder and the
+// run lays each at its own angle, in the order they were taken.
+TEST_F(StartSeries, PhotographsNamedByTheTimeTakenAcrossMidnight) {
+    scan.wobble = 0.004;
+    scan.writeTo(dir.path(), 24);
+    const Road full{"full", false, false, "24", nullptr, 24, true};
+    walkToStart(full);
+    const Names taken = timedNames(24, 23, 59, 50, 11, [](int date, int h, int m, int s) {
+        const std::string name = phoneName(date, h, m, s);
+        return name.substr(0, name.size() - 4) + ".png";
+    });
+    ASSERT_EQ(taken.back(), "IMG_20261217_000015.png");
+    for (int i = 0; i < 24; ++i)
+        ASSERT_TRUE(QFile::rename(QString("%1/seg%2.png").arg(segments()).arg(i, 4, 10, QChar('0')),
+                                  segments() + "/" + QString::fromStdString(taken[i])));
+    dialogs.messages.clear();
+    dialogs.folders.push_back(segments());
+    main->pbFolder->click();
+    ASSERT_EQ(dialogs.messages, QStringList{});
+    ASSERT_TRUE(wAreaSelect::instance()->isVisible());
+    QTest::mouseClick(wAreaSelect::instance()->pbClose, Qt::LeftButton);
+
+    startGivesTheModelOf(full);
 }
 
 // A second series after the scan's photographs is not taken, and the run says so once.
