@@ -61,6 +61,10 @@ ToldNames missingNumberedNames(const std::vector<std::string> &names, int unacco
                                const std::vector<std::string> &accounted) {
     std::vector<NumberedName> series;
     for (const std::string &name : names) {
+        // A time of day counts no photographs: a second skipped is no photograph missing.
+        const std::vector<bool> clock = clockRuns(nameRuns(name).digits);
+        if (!clock.empty() && clock.back())
+            return {};
         std::optional<NumberedName> n = numberedName(name);
         if (!n ||
             (!series.empty() && (n->before != series[0].before || n->after != series[0].after)))

@@ -48,44 +48,6 @@ bool isTime(const std::string &t) { // HHMMSS
     return t.size() == 6 && valueOf(t, 0, 2) < 24 && valueOf(t, 2, 2) < 60 && valueOf(t, 4, 2) < 60;
 }
 
-// The runs of a name that are a date and the time of day after it, as cameras, phones and
-// capture apps write them: 20261216_235930 (a phone's time may carry milliseconds),
-// 20261217_12_00_10, 2024-05-01 12.03.52, 20240501120310.
-std::vector<bool> clockRuns(const std::vector<std::string> &digits) {
-    std::vector<bool> clock(digits.size(), false);
-    const auto sizes = [&digits](std::size_t i, std::initializer_list<std::size_t> expected) {
-        for (std::size_t size : expected)
-            if (i >= digits.size() || digits[i++].size() != size)
-                return false;
-        return true;
-    };
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        const std::string &run = digits[i];
-        std::size_t next = i;
-        if (run.size() == 14 && isDate(run.substr(0, 8)) && isTime(run.substr(8))) {
-            clock[i] = true;
-            continue;
-        }
-        if (isDate(run))
-            next = i + 1;
-        else if (sizes(i, {4, 2, 2}) && isDate(run + digits[i + 1] + digits[i + 2]))
-            next = i + 3;
-        else
-            continue;
-        std::fill(clock.begin() + static_cast<std::ptrdiff_t>(i),
-                  clock.begin() + static_cast<std::ptrdiff_t>(next), true);
-        if (next < digits.size() && digits[next].size() >= 6 && digits[next].size() <= 9 &&
-            isTime(digits[next].substr(0, 6)))
-            clock[next++] = true;
-        else if (sizes(next, {2, 2, 2}) &&
-                 isTime(digits[next] + digits[next + 1] + digits[next + 2]))
-            for (std::size_t k = 0; k < 3; ++k)
-                clock[next++] = true;
-        i = next - 1;
-    }
-    return clock;
-}
-
 // The numbers skipped between the smallest and the largest of `numbers`, up to past `most`.
 unsigned long long skippedCount(const std::set<unsigned long long> &numbers,
                                 unsigned long long most) {
@@ -208,6 +170,41 @@ NameRuns nameRuns(const std::string &name) {
     if (runs.texts.size() == runs.digits.size())
         runs.texts.emplace_back();
     return runs;
+}
+
+std::vector<bool> clockRuns(const std::vector<std::string> &digits) {
+    std::vector<bool> clock(digits.size(), false);
+    const auto sizes = [&digits](std::size_t i, std::initializer_list<std::size_t> expected) {
+        for (std::size_t size : expected)
+            if (i >= digits.size() || digits[i++].size() != size)
+                return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const std::string &run = digits[i];
+        std::size_t next = i;
+        if (run.size() == 14 && isDate(run.substr(0, 8)) && isTime(run.substr(8))) {
+            clock[i] = true;
+            continue;
+        }
+        if (isDate(run))
+            next = i + 1;
+        else if (sizes(i, {4, 2, 2}) && isDate(run + digits[i + 1] + digits[i + 2]))
+            next = i + 3;
+        else
+            continue;
+        std::fill(clock.begin() + static_cast<std::ptrdiff_t>(i),
+                  clock.begin() + static_cast<std::ptrdiff_t>(next), true);
+        if (next < digits.size() && digits[next].size() >= 6 && digits[next].size() <= 9 &&
+            isTime(digits[next].substr(0, 6)))
+            clock[next++] = true;
+        else if (sizes(next, {2, 2, 2}) &&
+                 isTime(digits[next] + digits[next + 1] + digits[next + 2]))
+            for (std::size_t k = 0; k < 3; ++k)
+                clock[next++] = true;
+        i = next - 1;
+    }
+    return clock;
 }
 
 std::vector<std::string> seriesForm(const std::string &name) {

@@ -48,6 +48,11 @@ struct NameRuns {
 };
 NameRuns nameRuns(const std::string &name);
 
+// Which of a name's runs of digits are a date and the time of day after it, as cameras, phones
+// and capture apps write them: 20261216_235930 (a phone's time may carry milliseconds),
+// 20261217_12_00_10, 2024-05-01 12.03.52, 20240501120310.
+std::vector<bool> clockRuns(const std::vector<std::string> &digits);
+
 // What makes names one series: the text around their numbers, letter case and the file type's
 // ending ignored (IMG_0001.JPG and img_0002.jpg, IMG_20261216_235930.jpg and
 // IMG_20261217_000001.jpg are each one series).

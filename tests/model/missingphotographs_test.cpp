@@ -51,6 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
         SeriesCase{"OtherTextAround", {"left1.png", "left2.png", "right4.png"}, 1, {}},
         SeriesCase{"NoNumbers", {"a.png", "b.png"}, 1, {}},
         SeriesCase{"OneName", {"a1.png"}, 3, {}},
+        // A second skipped by the camera is no photograph missing.
+        SeriesCase{
+            "NamedByTheTime",
+            {"IMG_20261216_120300.jpg", "IMG_20261216_120301.jpg", "IMG_20261216_120303.jpg"},
+            1,
+            {}},
         // One number twice (seg_7, seg_007) is no gap.
         SeriesCase{
             "SameNumberTwice", {"seg_007.png", "seg_7.png", "seg_9.png"}, 1, {"seg_008.png"}}),
