@@ -20,6 +20,8 @@ const char *refusedFor24 =
 
 class StartSeries : public ScanRoad {
   protected:
+    void TearDown() override { leaveTheMainWindowAlone(); }
+
     QString model() const { return dir.filePath("scanned object.obj"); }
     QString segments() const { return dir.filePath("segments"); }
 
