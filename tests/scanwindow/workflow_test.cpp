@@ -364,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "photographs past one turn out of the folder. To take the first 24 as part of a "
                    "turn, tick Incomplete Scan and set Degrees/Segment to the turntable's step "
                    "between two photographs."},
-        FolderCase{"TwoOverIncomplete", "24", 36, Extras::PartOfATurn, nullptr},
+        FolderCase{"MoreThanOneTurnTakenAsPartOfATurn", "24", 36, Extras::PartOfATurn, nullptr},
         FolderCase{"ACentreImageFromInsideTheNumbering", "24", 26, Extras::CentreInside, nullptr},
         FolderCase{"Zero", "0", 3, Extras::None, "You must have at least 1 segment."},
         FolderCase{"Empty", "", 3, Extras::None, "You must have at least 1 segment."}),
