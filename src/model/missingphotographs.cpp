@@ -1,8 +1,10 @@
 #include "model/missingphotographs.h"
 
 #include "platform/numbertext.h"
+#include "platform/picturesigns.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -55,9 +57,14 @@ std::string skippedText(const ToldNames &skipped, int wanted) {
 
 } // namespace
 
-ToldNames missingNumberedNames(const std::vector<std::string> &names, int unaccounted) {
+ToldNames missingNumberedNames(const std::vector<std::string> &names, int unaccounted,
+                               const std::vector<std::string> &accounted) {
     std::vector<NumberedName> series;
     for (const std::string &name : names) {
+        // A time of day counts no photographs: a second skipped is no photograph missing.
+        const std::vector<bool> clock = clockRuns(nameRuns(name).digits);
+        if (!clock.empty() && clock.back())
+            return {};
         std::optional<NumberedName> n = numberedName(name);
         if (!n ||
             (!series.empty() && (n->before != series[0].before || n->after != series[0].after)))
@@ -73,15 +80,23 @@ ToldNames missingNumberedNames(const std::vector<std::string> &names, int unacco
     std::set<unsigned long long> numbers; // one number twice (seg_7, seg_007) leaves no gap
     for (const NumberedName &n : series)
         numbers.insert(n.number);
+    const unsigned long long lowest = *numbers.begin(), highest = *numbers.rbegin();
+    for (const std::string &name : accounted)
+        if (const std::optional<NumberedName> n = numberedName(name))
+            if (n->before == series[0].before && n->after == series[0].after &&
+                n->number > lowest && n->number < highest)
+                numbers.insert(n->number);
     NumberedName pattern = series[0];
     pattern.width = width;
     return skippedNames(pattern, numbers,
                         static_cast<unsigned long long>(std::max(unaccounted, 0)));
 }
 
-std::string missingPhotographsText(int found, int wanted, bool lathe, const ToldNames &missing) {
+std::string missingPhotographsText(int found, int wanted, bool lathe, const ToldNames &missing,
+                                   const std::string &series) {
     const std::string holds = "the folder of segment images holds " +
-                              (found == 0 ? std::string("no photograph") : photographs(found));
+                              (found == 0 ? std::string("no photograph") : photographs(found)) +
+                              (series.empty() ? "" : " numbered like " + series);
     if (lathe)
         return "A lathe scan takes 1 photograph, but " + holds +
                ". Put the photograph of the object's profile in the folder.";
@@ -95,15 +110,105 @@ std::string missingPhotographsText(int found, int wanted, bool lathe, const Told
 }
 
 std::optional<std::string> photographsRefusal(const std::vector<std::string> &taken, int wanted,
-                                              bool lathe) {
+                                              bool lathe,
+                                              const std::vector<std::string> &accounted) {
     const int found = static_cast<int>(std::min<std::size_t>(taken.size(), wanted));
     if (found < wanted)
         return missingPhotographsText(found, wanted, lathe,
-                                      missingNumberedNames(taken, wanted - found));
-    const SeriesFaults faults = seriesFaults(taken);
+                                      missingNumberedNames(taken, wanted - found, accounted));
+    const SeriesFaults faults = seriesFaults(taken, accounted);
     if (!faults.offSeries.empty() || !faults.numberedAs.empty())
         return offSeriesText(faults, wanted);
+    // The count reaches into the next series: the series holds fewer than it asks for.
+    if (!faults.after.empty())
+        return missingPhotographsText(found - static_cast<int>(faults.after.count), wanted, lathe,
+                                      faults.skipped, faults.example);
     if (!faults.skipped.empty())
         return skippedText(faults.skipped, wanted);
     return std::nullopt;
+}
+
+namespace {
+
+// The series the photographs taken belong to: the one most of them share, or a lathe scan's one.
+std::optional<std::vector<std::string>> takenSeries(const std::vector<std::string> &taken) {
+    if (taken.size() == 1)
+        return seriesForm(taken.front());
+    return sharedSeries(taken);
+}
+
+// A full turn takes one photograph per segment and may close with one more at 360 degrees; a
+// series longer than that was taken in smaller steps than Segments gives, and its first
+// photographs would be laid round a whole turn.
+std::optional<std::string> turnRefusal(const FolderPhotographs &folder, int wanted) {
+    const std::optional<std::vector<std::string>> form = takenSeries(folder.taken);
+    std::string example;
+    long long held = 0;
+    for (const std::vector<std::string> *names : {&folder.taken, &folder.past})
+        for (const std::string &name : *names)
+            if ((names == &folder.taken || namedLikePicture(name)) &&
+                (!form || seriesForm(name) == *form)) {
+                if (example.empty())
+                    example = name;
+                ++held;
+            }
+    if (held <= static_cast<long long>(wanted) + 1)
+        return std::nullopt;
+    return asked(wanted) + ", but the folder of segment images holds " + Str(held) +
+           " photographs" + (form ? " numbered like " + example : std::string()) +
+           ": more than one turn of " + Str(wanted) +
+           " (a full turn takes one more at most, at 360 degrees again).\nSet Segments to the "
+           "number of photographs of one turn, or move the photographs past one turn out of the "
+           "folder. To take the first " +
+           Str(wanted) +
+           " as part of a turn, tick Incomplete Scan and set Degrees/Segment to the turntable's "
+           "step between two photographs.";
+}
+
+} // namespace
+
+std::optional<std::string> folderRefusal(const FolderPhotographs &folder, int wanted,
+                                         bool incomplete, bool lathe) {
+    if (std::optional<std::string> refusal =
+            photographsRefusal(folder.taken, wanted, lathe, folder.calibration))
+        return refusal;
+    if (incomplete || lathe)
+        return std::nullopt;
+    return turnRefusal(folder, wanted);
+}
+
+ToldNames otherSeriesPast(const std::vector<std::string> &taken,
+                          const std::vector<std::string> &past) {
+    ToldNames others;
+    if (const std::optional<std::vector<std::string>> form = takenSeries(taken))
+        for (const std::string &name : past)
+            if (namedLikePicture(name) && seriesForm(name) != *form)
+                others.add(name);
+    return others;
+}
+
+std::string takenSeriesText(const std::string &stoppedOn, const std::vector<std::string> &names) {
+    const std::vector<std::string> taken = seriesForm(stoppedOn);
+    std::map<std::vector<std::string>, std::pair<std::string, int>> series; // first name, count
+    std::vector<std::vector<std::string>> order;
+    for (const std::string &name : names) {
+        if (!namedLikePicture(name))
+            continue;
+        const std::vector<std::string> form = seriesForm(name);
+        auto [at, added] = series.try_emplace(form, name, 0);
+        ++at->second.second;
+        if (added)
+            order.push_back(form);
+    }
+    const auto takenAt = series.find(taken);
+    for (const std::vector<std::string> &form : order) {
+        const auto &[first, count] = series[form];
+        if (form != taken && count >= 2 && takenAt != series.end())
+            return "\nThe folder holds more than one series of photographs: the run took those "
+                   "named like " +
+                   takenAt->second.first + ", not those named like " + first + " (" +
+                   photographs(count) +
+                   "). Move the photographs that are no part of the scan out of the folder.";
+    }
+    return {};
 }

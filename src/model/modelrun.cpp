@@ -1,6 +1,7 @@
 #include "model/modelrun.h"
 
 #include "model/cloudtomodel.h"
+#include "model/folderphotographs.h"
 #include "model/imagepass.h"
 #include "model/missingphotographs.h"
 #include "model/runprogress.h"
@@ -70,9 +71,10 @@ class ModelRun {
 
     // Traces the images in name order up to the segment count; returns the image span.
     double imagePass() {
-        const SegmentFiles listed = segmentFiles(
-            settings_.folder, {settings_.centreImage, settings_.edgeImage, settings_.output});
+        const ChosenFiles chosen{settings_.centreImage, settings_.edgeImage, settings_.output};
+        const SegmentFiles listed = segmentFiles(settings_.folder, chosen);
         const std::vector<QString> &files = listed.files;
+        files_ = &files;
         skipped_.calibrationPictures = listed.calibrationPictures;
         const QDir folder(settings_.folder);
         if (!folder.exists("Output"))
@@ -90,8 +92,10 @@ class ModelRun {
             // Past the segment count, or past the columns the run holds (a lathe model sized by
             // its degrees), no file is opened: what follows the scan's photographs is no part of
             // it, whatever it holds.
-            if (plan.endsPassAt(j + 1) || j + 1 > plan.capacity)
+            if (plan.endsPassAt(j + 1) || j + 1 > plan.capacity) {
+                skipped_.otherSeries = otherSeriesPast(traced, fileNames(files, index));
                 break;
+            }
 
             // Photographs of one size are decoded into the last one's pixels, and the marked
             // copy is kept for the next trace: no fresh full-size allocation per photograph.
@@ -99,8 +103,7 @@ class ModelRun {
             int orientation = 1;
             QImage picture = loadPicture(path, picture_, orientation);
             if (changedSinceChecked(path)) {
-                stopWith(
-                    qText(changedPhotographText(QDir::toNativeSeparators(path).toStdString())));
+                stopOn(changedPhotographText(QDir::toNativeSeparators(path).toStdString()), path);
                 break;
             }
             if (!takes(picture, orientation, path)) {
@@ -120,7 +123,8 @@ class ModelRun {
         // Photographs gone or copied since Start would leave later segments without their own.
         if (!stopAsked() && stopMessage_.isEmpty())
             if (const std::optional<std::string> refusal =
-                    photographsRefusal(traced, photographsWanted(), settings_.scan.lathe))
+                    photographsRefusal(traced, photographsWanted(), settings_.scan.lathe,
+                                       calibrationNamesIn(settings_.folder, chosen)))
                 stopWith(qText(*refusal));
         return span;
     }
@@ -170,9 +174,9 @@ class ModelRun {
         if (stopAsked())
             return false;
         if (mostRowsLitAcross(litRows_))
-            stopWith(qText(litAcrossText(TracedArea::Segments)));
+            stopOn(litAcrossText(TracedArea::Segments), path);
         else if (mostRowsLitAcross(photograph))
-            stopWith(qText(litAcrossPhotographText(QDir::toNativeSeparators(path).toStdString())));
+            stopOn(litAcrossPhotographText(QDir::toNativeSeparators(path).toStdString()), path);
         return !stopMessage_.isEmpty();
     }
 
@@ -192,7 +196,7 @@ class ModelRun {
         if (!unusable)
             ++skipped_.notPictures;
         else
-            stopWith(qText(unusablePhotographText(*unusable, centre)));
+            stopOn(unusablePhotographText(*unusable, centre), path);
         return false;
     }
 
@@ -223,6 +227,13 @@ class ModelRun {
                "\" can no longer be read: was it moved or deleted?";
     }
 
+    // A stop on the photograph at `path`: where the folder holds another series, the run may
+    // have taken the wrong one, and the message says which it took.
+    void stopOn(const std::string &why, const QString &path) {
+        stopWith(qText(
+            why + takenSeriesText(QFileInfo(path).fileName().toStdString(), fileNames(*files_))));
+    }
+
     void stopWith(const QString &why) {
         stopMessage_ = why + "\nThe run was stopped and no model was saved.";
     }
@@ -237,6 +248,7 @@ class ModelRun {
     SkippedImages skipped_;
     LitRows litRows_;     // of the segment images traced so far
     QString stopMessage_; // why the pass stopped short of a model, when it did
+    const std::vector<QString> *files_ = nullptr; // the folder's listing, during the pass
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -36,18 +37,49 @@ std::string seriesName(const NumberedName &pattern, unsigned long long number);
 // `pattern` names them; empty when there are more than `most` of them.
 ToldNames skippedNames(const NumberedName &pattern, const std::set<unsigned long long> &numbers,
                        unsigned long long most);
+// The same, each number named by `nameOf`.
+ToldNames skippedNames(const std::set<unsigned long long> &numbers, unsigned long long most,
+                       const std::function<std::string(unsigned long long)> &nameOf);
 
-// What the names of the photographs a run takes (in name order) tell against the numbered
-// series that more than half of them share: the same text around the number, letter case and
-// the file type's ending ignored. Nothing is told when no series is shared that widely (names
-// without numbers, two series of half each).
+// A name read as runs of digits and the text around them: texts[0] digits[0] texts[1] ...
+// texts.back(), the file type's ending left in the last text.
+struct NameRuns {
+    std::vector<std::string> texts, digits; // texts.size() == digits.size() + 1
+};
+NameRuns nameRuns(const std::string &name);
+
+// Which of a name's runs of digits are a date and the time of day after it, as cameras, phones
+// and capture apps write them: 20261216_235930 (a phone's time may carry milliseconds),
+// 20261217_12_00_10, 2024-05-01 12.03.52, 20240501120310.
+std::vector<bool> clockRuns(const std::vector<std::string> &digits);
+
+// What makes names one series: the text around their numbers, letter case and the file type's
+// ending ignored (IMG_0001.JPG and img_0002.jpg, IMG_20261216_235930.jpg and
+// IMG_20261217_000001.jpg are each one series).
+std::vector<std::string> seriesForm(const std::string &name);
+
+// The series more than half of `names` share (at least two of them); nothing when none is
+// shared that widely (names without numbers, two series of half each).
+std::optional<std::vector<std::string>> sharedSeries(const std::vector<std::string> &names);
+
+// What the names of the photographs a run takes (in name order) tell against the series that
+// more than half of them share. A series is judged only where its names count: exactly one run
+// of digits changes from name to name in steps of one (step_num1, IMG_0012, the 001 of
+// scan_20240501_001). Runs of a date and a time of day (IMG_20261216_235930,
+// WIN_20261217_12_00_10_Pro, 2024-05-01 12.03.52) are no count: they judge no gap and no copy,
+// and neither do numbers that skip more than a quarter as many as there are photographs (time
+// in seconds, degrees).
 struct SeriesFaults {
     std::string example;  // the series' first name; empty when the names form no series
-    ToldNames offSeries;  // named otherwise: another text around the number, or no number
+    ToldNames offSeries;  // named otherwise, among the series: another text, or no number
     ToldNames numberedAs; // carrying a number that another one carries too (seg_7, seg_007)
-    // Numbers skipped between the series' first and last, as the series names them. Only told
-    // when they are few against the photographs, so that names numbered by time or by degree
-    // (IMG_20240501_120301, angle_010) are no series with gaps.
+    // Numbers skipped between the series' first and last, as the series names them.
     ToldNames skipped;
+    // Names of other series after the series' last: the count reaches past the series' end
+    // into the next series of the folder (step_num_table1.jpg after step_num36.jpg).
+    ToldNames after;
 };
-SeriesFaults seriesFaults(const std::vector<std::string> &taken);
+// `accounted`: names that are no photographs of the scan yet hold their number in the series
+// (the centre or edge image chosen from inside the numbering).
+SeriesFaults seriesFaults(const std::vector<std::string> &taken,
+                          const std::vector<std::string> &accounted = {});

@@ -18,5 +18,17 @@ std::string skippedImagesText(const SkippedImages &skipped) {
         text += Str(skipped.calibrationPictures) +
                 " files were left out of the segment photographs: they are the centre and edge "
                 "images chosen in steps 1 and 3.";
+    if (!skipped.otherSeries.empty() && !text.empty())
+        text += "\n";
+    const std::string &first =
+        skipped.otherSeries.first.empty() ? std::string() : skipped.otherSeries.first[0];
+    if (skipped.otherSeries.count == 1)
+        text += "1 photograph past the segment count was not taken: " + first +
+                " is of another series than the photographs of the model.";
+    else if (skipped.otherSeries.count > 1)
+        text += Str(skipped.otherSeries.count) +
+                " photographs past the segment count were not taken: they are of another series "
+                "than the photographs of the model, the first " +
+                first + ".";
     return text;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/numberedseries.h"
+
 #include <string>
 
 // Files of the image folder that a run left out of the model (they take no angle), and how the
@@ -7,8 +9,11 @@
 struct SkippedImages {
     int notPictures = 0; // files that neither open as pictures nor are named or made like one
     int calibrationPictures = 0; // the centre and edge images chosen in steps 1 and 3
+    ToldNames otherSeries;       // photographs past the count of another series than the one taken
 
-    int total() const { return notPictures + calibrationPictures; }
+    unsigned long long total() const {
+        return notPictures + calibrationPictures + otherSeries.count;
+    }
 };
 
 // The message shown at the end of a run that left files out; empty when none was left out.

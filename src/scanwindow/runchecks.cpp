@@ -89,10 +89,11 @@ std::optional<std::string> refuseRun(const RunInputs &in) {
                " Choose another place to save it (step 5) before you start.";
     if (in.unusablePhotograph)
         return unusablePhotographText(*in.unusablePhotograph, in.centre);
-    // Fewer photographs than segments, or a copy or a gap among them, would lay a photograph at
-    // another's angle.
+    // Fewer photographs than segments, a copy or a gap among them, or more than one turn of them
+    // would lay a photograph at another's angle.
     if (in.photographNames)
-        return photographsRefusal(*in.photographNames, photographsTaken(in), in.lathe);
+        return folderRefusal({*in.photographNames, in.namesPast, in.calibrationNames},
+                             photographsTaken(in), in.incomplete, in.lathe);
     return std::nullopt;
 }
 

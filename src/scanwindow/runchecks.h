@@ -33,6 +33,8 @@ struct RunInputs {
     // The file names of the usable photographs found, in name order, up to the number the run
     // takes; nothing when the folder was not looked at.
     std::optional<std::vector<std::string>> photographNames;
+    // The names of the files after them, and of the calibration pictures that lie in the folder.
+    std::vector<std::string> namesPast, calibrationNames;
 };
 
 // How many photographs a run with these settings takes from the folder: 1 for a lathe scan, else

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/units.h"
 #include "areaselect/wareaselect.h"
+#include "model/folderphotographs.h"
 #include "model/segmentphotographs.h"
 #include "platform/dialogs.h"
 #include "platform/filenames.h"
@@ -48,6 +49,9 @@ PhotographStamps checkFiles(RunInputs &inputs, const QString &folder, const Chos
     PhotographsCheck check =
         checkPhotographs(folder, chosen, photographsTaken(inputs), centre, fileReached);
     inputs.unusablePhotograph = std::move(check.unusable);
+    inputs.namesPast =
+        namesPast(segmentFiles(folder, chosen).files, check.names, photographsTaken(inputs));
+    inputs.calibrationNames = calibrationNamesIn(folder, chosen);
     inputs.photographNames = std::move(check.names);
     return std::move(check.seen);
 }

@@ -1,7 +1,7 @@
 #include "scanwindow/wtolvex.h"
 
 #include "areaselect/wareaselect.h"
-#include "model/missingphotographs.h"
+#include "model/folderphotographs.h"
 #include "model/runplan.h"
 #include "model/segmentphotographs.h"
 #include "platform/dialogs.h"
@@ -97,7 +97,8 @@ void wTolvex::takeCalibrationPicture(int kind) {
 
 // Step 4. The folder must hold at least as many photographs as the segment count asks for,
 // counted as the run will take them (files that are no pictures and the calibration pictures are
-// none), and numbered ones without a copy or a gap among them; a folder that fails is not kept.
+// none), numbered ones without a copy or a gap among them, and for a full turn no more than one
+// turn; a folder that fails is not kept.
 void wTolvex::pbFolder_Action() {
     if (LongOperation::running())
         return;
@@ -117,11 +118,9 @@ void wTolvex::pbFolder_Action() {
             return;
         }
         const int count = toInteger(std::ceil(wanted));
-        std::vector<std::string> names;
-        for (const QString &path : photographFiles(
-                 segmentFiles(*folder, {CentreImage, EdgeImage, OutputLocation}).files, count))
-            names.push_back(QFileInfo(path).fileName().toStdString());
-        if (const std::optional<std::string> refusal = photographsRefusal(names, count, false)) {
+        if (const std::optional<std::string> refusal = folderRefusal(
+                folderPhotographs(*folder, {CentreImage, EdgeImage, OutputLocation}, count), count,
+                cbIncomplete->isChecked(), cbLathe->isChecked())) {
             MsgBox(QString::fromStdString(*refusal));
             return;
         }

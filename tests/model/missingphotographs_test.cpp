@@ -1,4 +1,5 @@
 #include "model/missingphotographs.h"
+#include "model/skippedimages.h"
 #include "support/photographnames.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
         SeriesCase{"OtherTextAround", {"left1.png", "left2.png", "right4.png"}, 1, {}},
         SeriesCase{"NoNumbers", {"a.png", "b.png"}, 1, {}},
         SeriesCase{"OneName", {"a1.png"}, 3, {}},
+        // A second skipped by the camera is no photograph missing.
+        SeriesCase{
+            "NamedByTheTime",
+            {"IMG_20261216_120300.jpg", "IMG_20261216_120301.jpg", "IMG_20261216_120303.jpg"},
+            1,
+            {}},
         // One number twice (seg_7, seg_007) is no gap.
         SeriesCase{
             "SameNumberTwice", {"seg_007.png", "seg_7.png", "seg_9.png"}, 1, {"seg_008.png"}}),
@@ -168,5 +175,144 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             "NamesWithoutNumbers", {"front.png", "left.png", "back.png", "right.png"}, 4, nullptr}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The whole folder against the scan: the first photographs in name order are taken, up to the
+// count; what lies past them only counts where it makes a full turn longer than Segments.
+struct FolderCase {
+    const char *name;
+    Names files; // the folder's pictures in name order, the calibration pictures left out
+    int wanted;
+    bool incomplete;
+    const char *says; // nullptr: the folder is taken
+    Names calibration = {};
+};
+
+class FolderRefusal : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(FolderRefusal, TakesTheFirstPhotographsAndNamesWhatIsReallyWrong) {
+    const FolderCase &c = GetParam();
+    FolderPhotographs folder;
+    folder.calibration = c.calibration;
+    for (std::size_t i = 0; i < c.files.size(); ++i)
+        (std::ssize(folder.taken) < c.wanted ? folder.taken : folder.past).push_back(c.files[i]);
+    folder.past.push_back("Thumbs.db"); // no picture: it counts for nothing
+    const std::optional<std::string> refusal = folderRefusal(folder, c.wanted, c.incomplete, false);
+    if (!c.says)
+        EXPECT_EQ(refusal, std::nullopt);
+    else
+        EXPECT_EQ(refusal, std::optional<std::string>(c.says));
+}
+
+// A lathe scan sweeps its one photograph: the photographs past it are no turn.
+TEST(FolderRefusal, ALatheScanTakesItsOnePhotographWhateverFollows) {
+    EXPECT_EQ(folderRefusal({{"step_num1.png"}, captureNames(2, 36), {}}, 1, false, true),
+              std::nullopt);
+}
+
+Names concat(Names a, const Names &b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const Names tableBeside = numberedNames("step_num_table", 1, 36, ".jpg");
+
+#define TURN_ADVICE(n)                                                                             \
+    " (a full turn takes one more at most, at 360 degrees again).\nSet Segments to the number of " \
+    "photographs of one turn, or move the photographs past one turn out of the folder. To take "   \
+    "the first " n " as part of a turn, tick Incomplete Scan and set Degrees/Segment to the "      \
+    "turntable's step between two photographs."
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, FolderRefusal,
+    ::testing::Values(
+        FolderCase{"OneTurn", captureNames(1, 36), 36, false, nullptr},
+        FolderCase{"OneMoreClosesTheTurn", captureNames(1, 25), 24, false, nullptr},
+        FolderCase{"TwoMoreAreMoreThanATurn", captureNames(1, 26), 24, false,
+                   "Segments asks for 24 photographs, one for each step of the turntable, but the "
+                   "folder of segment images holds 26 photographs numbered like step_num1.png: "
+                   "more than one turn of 24" TURN_ADVICE("24")},
+        FolderCase{"ThirtySixOfTenDegreesForSegments24", captureNames(1, 36), 24, false,
+                   "Segments asks for 24 photographs, one for each step of the turntable, but the "
+                   "folder of segment images holds 36 photographs numbered like step_num1.png: "
+                   "more than one turn of 24" TURN_ADVICE("24")},
+        FolderCase{"WebcamFrames", numberedNames("frame", 1, 320, ".jpg", 4), 24, false,
+                   "Segments asks for 24 photographs, one for each step of the turntable, but the "
+                   "folder of segment images holds 320 photographs numbered like frame0001.jpg: "
+                   "more than one turn of 24" TURN_ADVICE("24")},
+        FolderCase{"PhotographsWithoutNumbers",
+                   {"a.png", "b.png", "c.png", "d.png", "e.png", "f.png"},
+                   4,
+                   false,
+                   "Segments asks for 4 photographs, one for each step of the turntable, but the "
+                   "folder of segment images holds 6 photographs: more than one turn of "
+                   "4" TURN_ADVICE("4")},
+        FolderCase{"PartOfATurnTakesTheFirst", captureNames(1, 36), 24, true, nullptr},
+        // Another series past the count is no part of the turn.
+        FolderCase{"TwoSeriesSideBySide",
+                   concat(numberedNames("step_num", 1, 36, ".jpg"), tableBeside), 36, false,
+                   nullptr},
+        FolderCase{"TwoSeriesSideBySideTheSeventeenthDeleted",
+                   concat(without(numberedNames("step_num", 1, 36, ".jpg"), {"step_num17.jpg"}),
+                          tableBeside),
+                   36, false,
+                   "Segments asks for 36 photographs, one for each step of the turntable, but the "
+                   "folder of segment images holds 35 photographs numbered like step_num1.jpg. "
+                   "Missing: step_num17.jpg.\nEvery photograph stands for its own angle, so none "
+                   "can be left out: put the missing photographs in the folder, or set Segments "
+                   "to the number of photographs taken."},
+        FolderCase{"TimeNamedAcrossMidnight", timedNames(36, 23, 59, 45, 10, phoneName), 36, false,
+                   nullptr},
+        FolderCase{"TimeNamedEvery1Point1Seconds", timedNames(36, 12, 0, 0, 11, phoneName), 36,
+                   false, nullptr},
+        FolderCase{"TimeNamedAcrossMinutes", timedNames(36, 12, 0, 10, 30, laptopName), 36, false,
+                   nullptr},
+        FolderCase{"ACentreImageFromInsideTheNumbering",
+                   without(numberedNames("seg", 0, 36, ".png", 4), {"seg0017.png"}),
+                   36,
+                   false,
+                   nullptr,
+                   {"seg0017.png", "edge.png"}},
+        FolderCase{"ACentreImageFromInsideAShortNumbering",
+                   without(numberedNames("seg", 0, 35, ".png", 4), {"seg0017.png", "seg0020.png"}),
+                   36,
+                   false,
+                   "Segments asks for 36 photographs, one for each step of the turntable, but the "
+                   "folder of segment images holds 34 photographs. Missing: seg0020.png.\nEvery "
+                   "photograph stands for its own angle, so none can be left out: put the missing "
+                   "photographs in the folder, or set Segments to the number of photographs taken.",
+                   {"seg0017.png"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The end of a run tells photographs of another series past the count once; the series taken,
+// whatever its length, is not told.
+TEST(OtherSeriesPast, AreCountedAndTheFirstNamed) {
+    const Names taken = numberedNames("step_num", 1, 36, ".jpg");
+    const ToldNames others =
+        otherSeriesPast(taken, concat({"step_num37.jpg", "notes.txt"},
+                                      numberedNames("step_num_table", 1, 5, ".jpg")));
+    EXPECT_EQ(others.first,
+              (Names{"step_num_table1.jpg", "step_num_table2.jpg", "step_num_table3.jpg"}));
+    EXPECT_EQ(others.count, 5u);
+    SkippedImages skipped;
+    skipped.otherSeries = others;
+    EXPECT_EQ(skippedImagesText(skipped),
+              "5 photographs past the segment count were not taken: they are of another series "
+              "than the photographs of the model, the first step_num_table1.jpg.");
+    // A lathe scan's one photograph is its series.
+    EXPECT_EQ(otherSeriesPast({"profile_01.jpg"}, {"profile_02.jpg", "bg_1.png"}).first,
+              Names{"bg_1.png"});
+}
+
+// A run that stops on a photograph of a folder of two series says which one it took.
+TEST(TakenSeriesText, NamesTheSeriesTakenAndTheOther) {
+    const Names folder = concat(
+        concat(numberedNames("bg_", 1, 36, ".png", 3), numberedNames("seg_", 1, 36, ".png", 3)),
+        {"notes.txt", "desktop.ini"});
+    EXPECT_EQ(takenSeriesText("bg_001.png", folder),
+              "\nThe folder holds more than one series of photographs: the run took those named "
+              "like bg_001.png, not those named like seg_001.png (36 photographs). Move the "
+              "photographs that are no part of the scan out of the folder.");
+    EXPECT_EQ(takenSeriesText("seg_003.png", numberedNames("seg_", 1, 36, ".png", 3)), "");
+}
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "model/numberedseries.h"
+#include "platform/folderlisting.h"
 #include "support/photographnames.h"
+
+#include <algorithm>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -11,13 +15,15 @@ struct FaultsCase {
     const char *example;
     Names offSeries, numberedAs, skipped; // at most the three a message shows
     unsigned long long skippedCount;
+    Names after = {};     // of another series, after the series' last
+    Names accounted = {}; // calibration pictures from the folder
 };
 
 class SeriesFaultsTable : public ::testing::TestWithParam<FaultsCase> {};
 
 TEST_P(SeriesFaultsTable, TellWhatLeavesTheSeries) {
     const FaultsCase &c = GetParam();
-    const SeriesFaults faults = seriesFaults(c.taken);
+    const SeriesFaults faults = seriesFaults(c.taken, c.accounted);
     EXPECT_EQ(faults.example, c.example);
     EXPECT_EQ(faults.offSeries.first, c.offSeries);
     EXPECT_EQ(faults.offSeries.count, c.offSeries.size());
@@ -25,9 +31,17 @@ TEST_P(SeriesFaultsTable, TellWhatLeavesTheSeries) {
     EXPECT_EQ(faults.numberedAs.count, c.numberedAs.size());
     EXPECT_EQ(faults.skipped.first, c.skipped);
     EXPECT_EQ(faults.skipped.count, c.skippedCount);
+    EXPECT_EQ(faults.after.first, c.after);
+    EXPECT_EQ(faults.after.count, c.after.size());
 }
 
 const Names capture = numberedNames("step_num", 1, 37, ".png"); // the 37th at 360 degrees again
+
+// A capture tool's two series side by side, the first with its 17th deleted: the first 36 reach
+// into the second.
+const Names besideTable =
+    with(without(numberedNames("step_num", 1, 36, ".jpg"), {"step_num17.jpg"}), 35,
+         "step_num_table1.jpg");
 
 INSTANTIATE_TEST_SUITE_P(
     Names, SeriesFaultsTable,
@@ -158,7 +172,83 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {},
                    0},
-        FaultsCase{"OnePhotograph", {"a1.png"}, "", {}, {}, {}, 0}),
+        FaultsCase{"OnePhotograph", {"a1.png"}, "", {}, {}, {}, 0},
+        // Named by the time they were taken: a date and a time of day count no photographs,
+        // across midnight and minutes, and whatever seconds a capture skips.
+        FaultsCase{"APhoneEverySecondAcrossMidnight",
+                   timedNames(36, 23, 59, 45, 10, phoneName),
+                   "IMG_20261216_235945.jpg",
+                   {},
+                   {},
+                   {},
+                   0},
+        FaultsCase{"APhoneEveryTwoSecondsAcrossMidnight",
+                   timedNames(36, 23, 59, 30, 20, phoneName),
+                   "IMG_20261216_235930.jpg",
+                   {},
+                   {},
+                   {},
+                   0},
+        FaultsCase{"APhoneEvery1Point1SecondsWithinAMinute",
+                   timedNames(36, 12, 0, 0, 11, phoneName),
+                   "IMG_20261216_120000.jpg",
+                   {},
+                   {},
+                   {},
+                   0},
+        FaultsCase{"ALaptopEveryThreeSecondsAcrossMinutes",
+                   timedNames(36, 12, 0, 10, 30, laptopName),
+                   "WIN_20261216_12_00_10_Pro.jpg",
+                   {},
+                   {},
+                   {},
+                   0},
+        FaultsCase{"DottedTimesEveryTwoSecondsAcrossMinutes",
+                   timedNames(36, 12, 3, 52, 20, dottedName),
+                   "2026-12-16 12.03.52.png",
+                   {},
+                   {},
+                   {},
+                   0},
+        // A date that stays the same is no obstacle to the count beside it.
+        FaultsCase{
+            "ADatedCounterWithAGap",
+            without(numberedNames("scan_20240501_", 1, 37, ".png", 3), {"scan_20240501_017.png"}),
+            "scan_20240501_001.png",
+            {},
+            {},
+            {"scan_20240501_017.png"},
+            1},
+        // The gap is told, and the next series' first is no copy.
+        FaultsCase{"TwoSeriesSideBySideTheSeventeenthDeleted",
+                   besideTable,
+                   "step_num1.jpg",
+                   {},
+                   {},
+                   {"step_num17.jpg"},
+                   1,
+                   {"step_num_table1.jpg"}},
+        FaultsCase{"ACentreImageFromInsideTheNumbering",
+                   without(numberedNames("seg", 0, 36, ".png", 4), {"seg0017.png"}),
+                   "seg0000.png",
+                   {},
+                   {},
+                   {},
+                   0,
+                   {},
+                   {"seg0017.png"}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Names of the time they were taken come in that order, across midnight and minutes.
+TEST(TimedNames, SortInTheOrderTaken) {
+    for (const Names &taken :
+         {timedNames(36, 23, 59, 45, 10, phoneName), timedNames(36, 12, 0, 10, 30, laptopName),
+          timedNames(36, 23, 59, 30, 20, dottedName)}) {
+        Names listed = taken;
+        std::shuffle(listed.begin(), listed.end(), std::mt19937(5));
+        std::sort(listed.begin(), listed.end(), namesInOrder);
+        EXPECT_EQ(listed, taken);
+    }
+}
 
 } // namespace

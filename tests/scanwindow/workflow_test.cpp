@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -244,6 +245,8 @@ enum class Extras {
     CopyBesideOne,     // "img005 copy.png" beside img005.png
     GapMadeUp,         // img005.png deleted, the series one longer
     FarApart,          // only img1.png and img<segments>.png
+    PartOfATurn,       // Incomplete Scan ticked
+    CentreInside,      // the centre image chosen from inside the numbering: img012.png
 };
 
 struct FolderCase {
@@ -283,9 +286,12 @@ TEST_P(SegmentFolder, TheFolderMustHoldAsManyImagesAsTheSegmentCount) {
             QFile::copy(picture("f.png"), path + QString("/img%1.png").arg(c.segmentsText)));
     }
     const bool inFolder = c.extras == Extras::CalibrationImages;
-    centre(inFolder ? path + "/img000.png" : picture("c.png"));
+    centre(inFolder                           ? path + "/img000.png"
+           : c.extras == Extras::CentreInside ? path + "/img012.png"
+                                              : picture("c.png"));
     setHeight();
     edge(inFolder ? path + "/img001.png" : picture("e.png"));
+    main->cbIncomplete->setChecked(c.extras == Extras::PartOfATurn);
     main->efSegments->setText(c.segmentsText);
     dialogs.messages.clear();
     folder(path);
@@ -349,6 +355,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "A model can have at most 3600 segments."},
         FolderCase{"AThousandMillion", "1000000000", 0, Extras::FarApart,
                    "A model can have at most 3600 segments."},
+        // A full turn takes one photograph more at most, at 360 degrees again.
+        FolderCase{"MoreThanOneTurn", "24", 36, Extras::None,
+                   "Segments asks for 24 photographs, one for each step of the turntable, but the "
+                   "folder of segment images holds 36 photographs numbered like img000.png: more "
+                   "than one turn of 24 (a full turn takes one more at most, at 360 degrees "
+                   "again).\nSet Segments to the number of photographs of one turn, or move the "
+                   "photographs past one turn out of the folder. To take the first 24 as part of a "
+                   "turn, tick Incomplete Scan and set Degrees/Segment to the turntable's step "
+                   "between two photographs."},
+        FolderCase{"MoreThanOneTurnTakenAsPartOfATurn", "24", 36, Extras::PartOfATurn, nullptr},
+        FolderCase{"ACentreImageFromInsideTheNumbering", "24", 26, Extras::CentreInside, nullptr},
         FolderCase{"Zero", "0", 3, Extras::None, "You must have at least 1 segment."},
         FolderCase{"Empty", "", 3, Extras::None, "You must have at least 1 segment."}),
     [](const auto &info) { return std::string(info.param.name); });
