@@ -18,9 +18,10 @@
 // Under each table: the first range at which most rows count as lit across (the run refuses),
 // the largest share of one photograph's rows lit across among the ranges that trace the line,
 // and the margin of the lit-wide test: the largest share of rows lit wide in one photograph whose
-// trace finds the line (mean error under 2 px), and the smallest in one whose trace misses it
-// (most of its rows more than 5 px off the line) without being lit across (the run refuses a
-// photograph from a half).
+// trace finds the line (19 of 20 of its rows within 2 px of it, a few specks aside), and the
+// smallest in one whose trace misses it (most rows more than 5 px off) without being lit across
+// (the run refuses a photograph from a half). A range a step short of lighting the area across
+// falls between the two: it is neither.
 //
 //   measure_litacross [width=1600] [height=1200] [quality=90]
 
@@ -202,8 +203,9 @@ struct Tally {
     std::vector<double> spans;
     double error = 0.0;
     long errorRows = 0;
-    // The lit-wide test: the largest share of rows lit wide in one photograph traced right, and
-    // the smallest in one traced wrong (most rows 5 px off) but not lit across; -1 for none.
+    // The lit-wide test: the largest share of rows lit wide in one photograph traced right (19 of
+    // 20 rows within 2 px), the smallest in one traced wrong (most rows 5 px off) but not lit
+    // across; -1 for none.
     double mostWideRight = -1.0;
     double leastWideWrong = -1.0;
 };
@@ -214,9 +216,9 @@ void measure(const Photograph &shot, const LitTest &lit, const SelectionRect &ar
     const IndexRange columns = insideIndices(area.startX, area.finishX, view.width);
     const int width = columns.last - columns.first + 1;
     LitRows photograph;
-    double tracedError = 0.0; // over the object's rows where something is lit
-    long tracedRows = 0;
-    long offRows = 0; // of them, rows traced more than 5 px off the line
+    long tracedRows = 0; // the object's rows where something is lit
+    long nearRows = 0;   // of them, rows traced within 2 px of the line
+    long offRows = 0;    // and rows traced more than 5 px off it
     for (int y = rows.first; y <= rows.last; ++y) {
         const std::uint32_t *row = view.row(y);
         const LitStretch stretch = litStretch(row, columns, lit);
@@ -232,8 +234,8 @@ void measure(const Photograph &shot, const LitTest &lit, const SelectionRect &ar
             const double off = std::abs(stretchPosition(stretch) - truth);
             tally.error += off;
             ++tally.errorRows;
-            tracedError += off;
             ++tracedRows;
+            nearRows += off <= 2.0 ? 1 : 0;
             offRows += off > 5.0 ? 1 : 0;
         }
     }
@@ -242,7 +244,7 @@ void measure(const Photograph &shot, const LitTest &lit, const SelectionRect &ar
         return;
     tally.mostOfOne = std::max(tally.mostOfOne, double(photograph.across) / photograph.lit);
     const double wide = double(photograph.wide) / photograph.lit;
-    if (tracedError / tracedRows < 2.0)
+    if (20 * nearRows >= 19 * tracedRows)
         tally.mostWideRight = std::max(tally.mostWideRight, wide);
     else if (2 * offRows > tracedRows && !mostRowsLitAcross(photograph))
         tally.leastWideWrong =
@@ -348,7 +350,9 @@ int main(int argc, char **argv) {
                         "%.1f%% of one photograph's rows lit across\n",
                         channel.name, refused.c_str(), 100.0 * mostWhenRight);
             const auto share = [](double part) {
-                return part < 0.0 ? std::string("none") : std::to_string(100.0 * part) + "%";
+                char text[16];
+                std::snprintf(text, sizeof text, "%.1f%%", 100.0 * part);
+                return part < 0.0 ? std::string("none") : std::string(text);
             };
             std::printf("  %s lit wide, of one photograph's rows: at most %s where it is traced "
                         "right, at least %s where it is traced wrong and not lit across\n",
