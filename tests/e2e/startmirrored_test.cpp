@@ -6,7 +6,7 @@
 #include "support/filebytes.h"
 #include "support/pictureedits.h"
 
-#include <initializer_list>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -40,6 +40,8 @@ struct MirrorCase {
     QString message;      // what Start or the run says
     Kinds mirroredAsTold; // what the branch of the message that fits the case says to mirror
 };
+
+void PrintTo(const MirrorCase &c, std::ostream *out) { *out << c.name; }
 
 // A scan whose axis lies near the picture's middle, so that one mirrored picture puts its line
 // on the other side of the axis (on a scan whose axis is far right, a mirrored picture's line
