@@ -13,6 +13,17 @@ std::string settingsAdvice(const std::string &pictures, char step) {
            "Red again) or lower the Color Range";
 }
 
+// One segment photograph lit more than the others, named: how much of its area counts as lit,
+// what lit it, how to take it again, and the settings to check when nothing but the laser did.
+std::string photographText(const std::string &area, const std::string &path,
+                           const std::string &litBy, const std::string &retake,
+                           const std::string &otherwise) {
+    return area + " counts as lit in most rows of the segment image \"" + path + "\"" + litBy +
+           ", so the laser line cannot be found in it. " + retake +
+           " at its angle in the dark, as the others were taken; " + otherwise + ", in " +
+           settingsAdvice("segment images'", '4') + ".";
+}
+
 } // namespace
 
 std::string litAcrossText(TracedArea area) {
@@ -37,21 +48,6 @@ std::string litAcrossText(TracedArea area) {
     }
     return {};
 }
-
-namespace {
-
-// One segment photograph lit more than the others, named: how much of its area counts as lit,
-// what lit it, how to take it again, and the settings to check when nothing but the laser did.
-std::string photographText(const std::string &area, const std::string &path,
-                           const std::string &litBy, const std::string &retake,
-                           const std::string &otherwise) {
-    return area + " counts as lit in most rows of the segment image \"" + path + "\"" + litBy +
-           ", so the laser line cannot be found in it. " + retake +
-           " at its angle in the dark, as the others were taken; " + otherwise + ", in " +
-           settingsAdvice("segment images'", '4') + ".";
-}
-
-} // namespace
 
 std::string litAcrossPhotographText(const std::string &path) {
     return photographText("The whole segment area", path, "",

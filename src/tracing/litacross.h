@@ -18,7 +18,7 @@
 // row's lit pixels reach over a quarter of the width. A laser line, wide or saturated, stays far
 // narrower, and a bright band lit across (a turntable's edge) holds few rows. Measured
 // (bench/measure_litacross): where a sound scan traces the line, at most 8 rows in 100 of a
-// photograph are that wide; where a lamp or daylight over half the width moves the trace, 64 in
+// photograph are that wide; where a lamp or daylight over half the width moves the trace, 63 in
 // 100 or more.
 struct LitRows {
     long long lit = 0;    // rows of the area that hold a lit pixel
