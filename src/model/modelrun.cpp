@@ -169,14 +169,19 @@ class ModelRun {
 
     // An area lit across gives its middle as the line in every row, which builds a smooth solid
     // that is no model of the object: the pass stops as soon as most rows traced so far are, or
-    // most rows of one photograph (a lamp left on for it alone never tips the whole series).
+    // most rows of one photograph (a lamp left on for it alone never tips the whole series). A
+    // lamp lighting part of the area puts the line between it and the laser: the photograph
+    // stops the pass too.
     bool stopsLitAcross(const LitRows &photograph, const QString &path) {
         if (stopAsked())
             return false;
+        const std::string name = QDir::toNativeSeparators(path).toStdString();
         if (mostRowsLitAcross(litRows_))
             stopOn(litAcrossText(TracedArea::Segments), path);
         else if (mostRowsLitAcross(photograph))
-            stopOn(litAcrossPhotographText(QDir::toNativeSeparators(path).toStdString()), path);
+            stopOn(litAcrossPhotographText(name), path);
+        else if (mostRowsLitWide(photograph))
+            stopOn(litPartPhotographText(name), path);
         return !stopMessage_.isEmpty();
     }
 

@@ -11,13 +11,17 @@ ModelVerdict judgeModel(long long tracedPoints, long long rightOfAxis, bool hasF
 std::string modelVerdictText(ModelVerdict verdict) {
     switch (verdict) {
     case ModelVerdict::LineRightOfAxis:
+        // From the pictures alone the run cannot tell which was mirrored, so each case is told
+        // with what undoes it; mirroring every photograph would leave the edge image right of
+        // the centre line in the first.
         return "The laser line on the object lies right of the axis in most of the segment "
                "images, where it makes no surface, so no model was saved (an earlier model file "
                "stays as it was). The centre and edge images show the line left of the axis, so "
-               "the photographs are not all the same way round. Mirroring the segment "
-               "photographs alone lays them about the picture's middle, not the axis, and gives "
-               "a wrong model: mirror every photograph left to right as the camera took it (the "
-               "centre, edge and segment photographs alike), as the README shows, then choose "
+               "the photographs are not all the same way round. If the segment photographs were "
+               "mirrored and the centre and edge photographs were not, mirror the segment "
+               "photographs back left to right. If the camera saw the laser right of the axis "
+               "and only the edge photograph was mirrored, mirror the centre and segment "
+               "photographs left to right too, so that every photograph is mirrored. Then choose "
                "them all again (steps 1 to 4) and start again.";
     case ModelVerdict::NoSurface:
         return "No surface was found, so no model was saved (an earlier model file stays as it "

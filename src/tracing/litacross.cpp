@@ -2,6 +2,8 @@
 
 bool mostRowsLitAcross(const LitRows &rows) { return rows.lit > 0 && 2 * rows.across > rows.lit; }
 
+bool mostRowsLitWide(const LitRows &rows) { return rows.lit > 0 && 2 * rows.wide > rows.lit; }
+
 namespace {
 
 // What makes an area count as lit, and where to set it.
@@ -9,6 +11,17 @@ std::string settingsAdvice(const std::string &pictures, char step) {
     return "the " + pictures + " area selection (step " + step +
            "), choose the colour channel of your laser (every opening of that window selects "
            "Red again) or lower the Color Range";
+}
+
+// One segment photograph lit more than the others, named: how much of its area counts as lit,
+// what lit it, how to take it again, and the settings to check when nothing but the laser did.
+std::string photographText(const std::string &area, const std::string &path,
+                           const std::string &litBy, const std::string &retake,
+                           const std::string &otherwise) {
+    return area + " counts as lit in most rows of the segment image \"" + path + "\"" + litBy +
+           ", so the laser line cannot be found in it. " + retake +
+           " at its angle in the dark, as the others were taken; " + otherwise + ", in " +
+           settingsAdvice("segment images'", '4') + ".";
 }
 
 } // namespace
@@ -37,11 +50,16 @@ std::string litAcrossText(TracedArea area) {
 }
 
 std::string litAcrossPhotographText(const std::string &path) {
-    return "The whole segment area counts as lit in most rows of the segment image \"" + path +
-           "\", so the laser line cannot be found in it. If a lamp or daylight lit the object "
-           "for this photograph, take it again at its angle in the dark, as the others were "
-           "taken; otherwise, in " +
-           settingsAdvice("segment images'", '4') + ".";
+    return photographText("The whole segment area", path, "",
+                          "If a lamp or daylight lit the object for this photograph, take it again",
+                          "otherwise");
+}
+
+std::string litPartPhotographText(const std::string &path) {
+    return photographText("Part of the segment area", path, ", as a lamp or daylight lights it",
+                          "Turn off or cover the lamp, or shade the window, and take this "
+                          "photograph again",
+                          "if the laser alone lit it");
 }
 
 std::string litAcrossNote() {

@@ -41,7 +41,10 @@ QString scaleFailureMessage(ScaleFailure failure) {
         return "The edge line lies on or right of the centre line, so no scale can be taken and "
                "no model was built. The laser line must appear left of the centre line in the "
                "photographs, on the laser's side: check the edge image and its area (step 3). "
-               "Photographs taken the other way round can be mirrored first.";
+               "If the camera saw the laser right of the axis, mirror every photograph left to "
+               "right (the centre, edge and segment photographs alike); if a photograph was "
+               "mirrored by mistake, mirror it back. Then choose them all again (steps 1 to 4) "
+               "and start again.";
     case ScaleFailure::AreaLitAcross:
         return QString::fromStdString(litAcrossText(TracedArea::Edge));
     case ScaleFailure::None:

@@ -91,13 +91,17 @@ class ScanRoad : public ::testing::Test {
     // by default a channel counts as lit above 140.
     virtual int colourRangeFor(int /*kind*/, int brightestRed) const { return brightestRed - 140; }
 
+    // The kinds of picture whose files were mirrored left to right since the scan wrote them.
+    bool mirrored[ProcessSegments + 1] = {};
+
     // Where the laser line of a kind of picture crosses image row `row`.
     double laserX(int kind, int row) const {
-        if (kind == ProcessCentre)
-            return scan.axisX(row);
-        if (kind == ProcessEdge)
-            return scan.axisX(row) - scan.edgeDistance * scan.pixelsPerMetre;
-        return scan.axisX(row) - scan.segmentRadiusAtRow(row, 0) * scan.pixelsPerMetre;
+        const double x =
+            kind == ProcessCentre ? scan.axisX(row)
+            : kind == ProcessEdge
+                ? scan.axisX(row) - scan.edgeDistance * scan.pixelsPerMetre
+                : scan.axisX(row) - scan.segmentRadiusAtRow(row, 0) * scan.pixelsPerMetre;
+        return mirrored[kind] ? scan.width - 1 - x : x;
     }
 
     // Types over a field's whole text, as a user does.
@@ -219,7 +223,7 @@ class ScanRoad : public ::testing::Test {
         for (std::size_t i = 1; i < main->Line.size(); ++i)
             if (main->Line[i] != 0.0) {
                 ++found;
-                EXPECT_NEAR(main->Line[i], scan.axisX(int(i) * main->Gap), 1.5) << i;
+                EXPECT_NEAR(main->Line[i], laserX(ProcessCentre, int(i) * main->Gap), 1.5) << i;
             }
         EXPECT_GT(found, (scan.objectBottom - scan.objectTop) / main->Gap - 2);
     }

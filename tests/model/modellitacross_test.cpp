@@ -48,6 +48,15 @@ QString litPhotographMessage(const QString &path) {
            "Range.\nThe run was stopped and no model was saved.";
 }
 
+// The files a run stopped at file `last` reached: each up to it, then the end.
+std::vector<int> filesUpTo(int last) {
+    std::vector<int> files;
+    for (int k = 1; k <= last; ++k)
+        files.push_back(k);
+    files.push_back(0);
+    return files;
+}
+
 class DimSegments : public ModelRunTest, public ::testing::WithParamInterface<DimCase> {};
 
 TEST_P(DimSegments, StopTheRunOnceMostRowsTracedAreLitAcross) {
@@ -81,11 +90,7 @@ TEST_P(DimSegments, StopTheRunOnceMostRowsTracedAreLitAcross) {
                                         QString("%1/seg%2.png").arg(folder).arg(c.stopsAtFile))
                                   : series});
         EXPECT_EQ(fileBytes(output), earlier);
-        std::vector<int> files;
-        for (int k = 1; k <= c.stopsAtFile; ++k)
-            files.push_back(k);
-        files.push_back(0);
-        EXPECT_EQ(progress.values, files) << "no photograph traced past the stop";
+        EXPECT_EQ(progress.values, filesUpTo(c.stopsAtFile)) << "no photograph traced past it";
         return;
     }
     EXPECT_EQ(outcome, Outcome::Written);
@@ -149,5 +154,96 @@ TEST_F(ModelRunTest, OnePhotographLitByALampStopsTheRunNamingIt) {
     EXPECT_EQ(fileBytes(output), earlier);
     EXPECT_EQ(progress.values, (std::vector<int>{1, 2, 3, 4, 0})) << "nothing traced past it";
 }
+
+// Light besides the laser over part of the area. A lamp or daylight over half the width in one
+// photograph stops the run there, naming it; the laser's own wide glow and a bright rim in every
+// photograph give the model.
+enum class Light { WideGlow, RimInEvery, LampLeft, LampRight, Gradient };
+
+// Segment picture `s` (from 1) with its line at x = 38 + s, and the light of the case.
+QImage litPicture(Light light, int s, bool lit) {
+    const int line = 38 + s;
+    QImage picture = segmentPicture(line);
+    for (int y = 0; y < scanHeight && lit; ++y) {
+        for (int x = 0; x < scanWidth; ++x) {
+            const bool onLine = std::abs(x - line) <= 1;
+            const int lamp = light == Light::LampLeft    ? (x < scanWidth / 2 ? 210 : 0)
+                             : light == Light::LampRight ? (x >= scanWidth / 2 ? 210 : 0)
+                             : light == Light::Gradient
+                                 ? 230 * (scanWidth - 1 - x) / (scanWidth - 1)
+                                 : 0;
+            if (lamp > 0 && !onLine)
+                picture.setPixel(x, y, qRgb(std::min(255, 20 + lamp), 12 + lamp * 8 / 10, 16));
+        }
+        if (light == Light::WideGlow && y >= 3 && y <= scanHeight - 4) // 11 of 80 columns
+            for (int x = line - 5; x <= line + 5; ++x)
+                picture.setPixel(x, y,
+                                 std::abs(x - line) <= 1 ? qRgb(255, 255, 250) : qRgb(220, 70, 50));
+        if (light == Light::RimInEvery && y >= scanHeight - 3) // below the object
+            for (int x = 0; x < scanWidth; ++x)
+                picture.setPixel(x, y, qRgb(235, 228, 220));
+    }
+    return picture;
+}
+
+struct LightCase {
+    const char *name;
+    Light light;
+    int litPhotograph; // the one photograph lit, or 0 for every one
+    bool stops;        // at the lit photograph, naming it
+};
+
+void PrintTo(const LightCase &c, std::ostream *out) { *out << c.name; }
+
+class PartLit : public ModelRunTest, public ::testing::WithParamInterface<LightCase> {};
+
+TEST_P(PartLit, StopsTheRunOnAPhotographLitOverPartOfTheAreaNamingIt) {
+    const LightCase &c = GetParam();
+    main->efSegments->setText("6");
+    for (int s = 1; s <= 6; ++s)
+        ASSERT_TRUE(litPicture(c.light, s, c.litPhotograph == 0 || c.litPhotograph == s)
+                        .save(folder + QString("/seg%1.png").arg(s)));
+    const QByteArray earlier = "# an earlier model\nv 1 2 3\n";
+    writeFile(output, earlier);
+    ProgressRecorder progress(main->ProgTotal);
+
+    const Outcome outcome = main->CreateModel();
+
+    if (c.stops) {
+        EXPECT_EQ(outcome, Outcome::Failed);
+        const QString path = QString("%1/seg%2.png").arg(folder).arg(c.litPhotograph);
+        EXPECT_EQ(recorder.messages,
+                  QStringList{
+                      "Part of the segment area counts as lit in most rows of the segment image "
+                      "\"" +
+                      path +
+                      "\", as a lamp or daylight lights it, so the laser line cannot be found in "
+                      "it. Turn off or cover the lamp, or shade the window, and take this "
+                      "photograph again at its angle in the dark, as the others were taken; if the "
+                      "laser alone lit it, in the segment images' area selection (step 4), choose "
+                      "the colour channel of your laser (every opening of that window selects Red "
+                      "again) or lower the Color Range.\nThe run was stopped and no model was "
+                      "saved."});
+        EXPECT_EQ(fileBytes(output), earlier);
+        EXPECT_EQ(progress.values, filesUpTo(c.litPhotograph)) << "nothing traced past it";
+        return;
+    }
+    ASSERT_EQ(outcome, Outcome::Written);
+    EXPECT_EQ(recorder.messages, QStringList{});
+    const ModelFile model = readModelFile(output);
+    ASSERT_GE(model.vertices.size(), 6u);
+    for (int s = 1; s <= 6; ++s)
+        expectTopRingVertex(model.vertices[std::size_t(s - 1)], s, (axisX - (38 + s)) * 0.001, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PartLit,
+    ::testing::Values(LightCase{"ALampLightingTheLeftHalf", Light::LampLeft, 4, true},
+                      LightCase{"ALampLightingTheRightHalf", Light::LampRight, 2, true},
+                      LightCase{"DaylightAsAGradient", Light::Gradient, 5, true},
+                      LightCase{"ALampForTheFirstPhotograph", Light::LampLeft, 1, true},
+                      LightCase{"ASaturatedLineWithAWideGlowInEvery", Light::WideGlow, 0, false},
+                      LightCase{"ABrightRimBelowTheObjectInEvery", Light::RimInEvery, 0, false}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

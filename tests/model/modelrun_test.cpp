@@ -677,10 +677,8 @@ TEST_F(ModelRunTest, ALineRightOfTheAxisInMostImagesWritesNoModel) {
     ASSERT_EQ(recorder.messages.size(), 1);
     EXPECT_TRUE(recorder.messages[0].startsWith("The laser line on the object lies right of the "
                                                 "axis in most of the segment images"));
-    EXPECT_TRUE(recorder.messages[0].endsWith(
-        "mirror every photograph left to right as the camera took it (the centre, edge and "
-        "segment photographs alike), as the README shows, then choose them all again (steps 1 to "
-        "4) and start again."))
+    EXPECT_TRUE(recorder.messages[0].endsWith("Then choose them all again (steps 1 to 4) and "
+                                              "start again."))
         << recorder.messages[0].toStdString();
     EXPECT_EQ(fileBytes(output), earlier);
 }

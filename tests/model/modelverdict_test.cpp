@@ -28,17 +28,18 @@ TEST(JudgeModel, ALineMostlyRightOfTheAxisOrNoSurfaceIsNotSaved) {
 
 TEST(JudgeModel, EveryRefusalSaysWhyAndWhatToDo) {
     EXPECT_EQ(modelVerdictText(ModelVerdict::Save), "");
-    // Mirroring the segment photographs alone mirrors them about the picture's middle, which
-    // is not the axis: the advice is every photograph, and the calibrations taken again.
+    // The pictures cannot tell segment photographs mirrored by mistake from a laser-right set-up
+    // whose edge photograph alone was mirrored: each case is told with what undoes it.
     EXPECT_EQ(modelVerdictText(ModelVerdict::LineRightOfAxis),
               "The laser line on the object lies right of the axis in most of the segment images, "
               "where it makes no surface, so no model was saved (an earlier model file stays as "
               "it was). The centre and edge images show the line left of the axis, so the "
-              "photographs are not all the same way round. Mirroring the segment photographs "
-              "alone lays them about the picture's middle, not the axis, and gives a wrong model: "
-              "mirror every photograph left to right as the camera took it (the centre, edge and "
-              "segment photographs alike), as the README shows, then choose them all again "
-              "(steps 1 to 4) and start again.");
+              "photographs are not all the same way round. If the segment photographs were "
+              "mirrored and the centre and edge photographs were not, mirror the segment "
+              "photographs back left to right. If the camera saw the laser right of the axis and "
+              "only the edge photograph was mirrored, mirror the centre and segment photographs "
+              "left to right too, so that every photograph is mirrored. Then choose them all "
+              "again (steps 1 to 4) and start again.");
     const std::string empty = modelVerdictText(ModelVerdict::NoSurface);
     EXPECT_NE(empty.find("No surface was found, so no model was saved"), std::string::npos);
 }

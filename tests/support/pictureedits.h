@@ -1,10 +1,12 @@
 #pragma once
 
 // Picture files as they reach the program after a camera, a card or a tool had them: bytes
-// inserted into a JPEG's data, an EXIF orientation tag added. Each edits the
-// bytes of a picture written by Qt.
+// inserted into a JPEG's data, an EXIF orientation tag added, a picture mirrored. Each edits
+// a picture written by Qt.
 
 #include <QByteArray>
+#include <QImage>
+#include <QString>
 #include <QtGlobal>
 
 // Where a JPEG's compressed data starts: just past its start-of-scan header.
@@ -60,4 +62,11 @@ inline QByteArray withExifOrientation(QByteArray jpeg, int orientation) {
     segment += char((exif.size() + 2) >> 8);
     segment += char((exif.size() + 2) & 0xFF);
     return jpeg.insert(2, segment + exif);
+}
+
+// The picture file mirrored left to right in place, as `mogrify -flop` leaves it; a PNG keeps
+// every pixel, so mirroring twice gives the file's pixels back.
+inline bool mirrorPictureFile(const QString &path) {
+    const QImage picture(path);
+    return !picture.isNull() && picture.mirrored(true, false).save(path);
 }

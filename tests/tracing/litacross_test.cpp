@@ -10,7 +10,7 @@
 #include <string>
 
 void PrintTo(const LitRows &rows, std::ostream *out) {
-    *out << "{lit " << rows.lit << ", across " << rows.across << "}";
+    *out << "{lit " << rows.lit << ", across " << rows.across << ", wide " << rows.wide << "}";
 }
 
 namespace {
@@ -23,16 +23,19 @@ struct RowCase {
     LitRows counted;
 };
 
-TEST(LitRowsAdd, CountsARowLitFromNineTenthsOfTheWidthAsAcross) {
+TEST(LitRowsAdd, CountsARowLitFromAQuarterOfTheWidthAsWideAndFromNineTenthsAsAcross) {
     const RowCase cases[] = {
-        {"nothing lit", -1, -1, 100, {0, 0}},
-        {"a line 3 pixels wide", 60, 62, 100, {1, 0}},
-        {"lit over most of the area", 1, 80, 100, {1, 0}},
-        {"one pixel short of nine tenths (89 of 100)", 5, 93, 100, {1, 0}},
-        {"nine tenths (90 of 100)", 5, 94, 100, {1, 1}},
-        {"from side to side", 1, 100, 100, {1, 1}},
-        {"an area one pixel wide", 7, 7, 1, {1, 1}},
-        {"a camera-size row", 100, 3700, 4000, {1, 1}},
+        {"nothing lit", -1, -1, 100, {0, 0, 0}},
+        {"a line 3 pixels wide", 60, 62, 100, {1, 0, 0}},
+        {"one pixel short of a quarter (24 of 100)", 10, 33, 100, {1, 0, 0}},
+        {"a quarter (25 of 100)", 10, 34, 100, {1, 0, 1}},
+        {"lit over most of the area", 1, 80, 100, {1, 0, 1}},
+        {"one pixel short of nine tenths (89 of 100)", 5, 93, 100, {1, 0, 1}},
+        {"nine tenths (90 of 100)", 5, 94, 100, {1, 1, 1}},
+        {"from side to side", 1, 100, 100, {1, 1, 1}},
+        {"an area one pixel wide", 7, 7, 1, {1, 1, 1}},
+        {"a camera-size row", 100, 3700, 4000, {1, 1, 1}},
+        {"a camera-size line, 999 of 4000", 2000, 2998, 4000, {1, 0, 0}},
     };
     for (const RowCase &c : cases) {
         LitRows rows;
@@ -63,13 +66,27 @@ TEST(MostRowsLitAcross, WhenMoreThanHalfOfTheLitRowsAreLitAcross) {
         EXPECT_EQ(mostRowsLitAcross(c.rows), c.litAcross) << c.name;
 }
 
+TEST(MostRowsLitWide, WhenMoreThanHalfOfTheLitRowsAreLitWide) {
+    const VerdictCase cases[] = {
+        {"nothing lit", {0, 0, 0}, false},
+        {"a line in every row", {3000, 0, 0}, false},
+        {"a bright band across a few rows", {3000, 150, 150}, false},
+        {"exactly half", {3000, 0, 1500}, false},
+        {"one more than half", {3000, 0, 1501}, true},
+        {"every row", {3000, 0, 3000}, true},
+    };
+    for (const VerdictCase &c : cases)
+        EXPECT_EQ(mostRowsLitWide(c.rows), c.litAcross) << c.name;
+}
+
 TEST(LitRowsSum, AddsThePhotographsUp) {
     LitRows total;
-    total += {100, 0};
-    total += {100, 100};
-    EXPECT_EQ(total, (LitRows{200, 100}));
+    total += {100, 0, 10};
+    total += {100, 100, 100};
+    EXPECT_EQ(total, (LitRows{200, 100, 110}));
     EXPECT_FALSE(mostRowsLitAcross(total));
-    total += {10, 10};
+    EXPECT_TRUE(mostRowsLitWide(total));
+    total += {10, 10, 10};
     EXPECT_TRUE(mostRowsLitAcross(total));
 }
 
@@ -107,12 +124,12 @@ struct PictureCase {
 // inside).
 TEST(DetectionLitRows, CountsTheRowsOfTheAreaLitNearlyAcross) {
     const PictureCase cases[] = {
-        {"a narrow line", 0, 0, {19, 0}, false},
-        {"every row lit across", 20, 100, {19, 19}, true},
-        {"every row lit in nine tenths of the area (90 of 99)", 20, 91, {19, 19}, true},
-        {"every row lit in most of it", 20, 80, {19, 0}, false},
-        {"most rows lit across", 12, 100, {19, 11}, true},
-        {"half the rows lit across", 10, 100, {19, 9}, false},
+        {"a narrow line", 0, 0, {19, 0, 0}, false},
+        {"every row lit across", 20, 100, {19, 19, 19}, true},
+        {"every row lit in nine tenths of the area (90 of 99)", 20, 91, {19, 19, 19}, true},
+        {"every row lit in most of it", 20, 80, {19, 0, 19}, false},
+        {"most rows lit across", 12, 100, {19, 11, 11}, true},
+        {"half the rows lit across", 10, 100, {19, 9, 9}, false},
     };
     for (const PictureCase &c : cases) {
         const LitRows rows =
@@ -165,9 +182,67 @@ TEST(DetectionLitRows, ADimLaserWithTheDefaultRangeIsLitAcross) {
     }
 }
 
+// Scenes of 400 x 120 on a grainy dark backdrop (red 0 to 30), a laser line of red 240 at
+// columns 249-251, red above 128 lit. A lamp or daylight over half the width lights most rows
+// wide; the laser's own light, however wide, and a bright rim across a few rows do not.
+enum class Extra { None, WideGlow, SmallObjectAndRim, Rim, LampLeft, LampRight, Gradient };
+
+struct SceneCase {
+    const char *name;
+    Extra extra;
+    bool litWide;
+};
+
+TestPicture scene(Extra extra) {
+    TestPicture picture(400, 120);
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> grain(0, 30);
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            int red = grain(random);
+            if (extra == Extra::LampLeft && x < 200)
+                red += 160;
+            else if (extra == Extra::LampRight && x >= 200)
+                red += 160;
+            else if (extra == Extra::Gradient)
+                red += 230 * (399 - x) / 399;
+            picture.set(x, y, rgb(std::min(red, 255), 10, 8));
+        }
+        const bool rim = y >= 110 && y <= 114;
+        if ((extra == Extra::Rim || extra == Extra::SmallObjectAndRim) && rim)
+            picture.fill(y, 0, 399, rgb(235, 228, 220));
+        const bool onObject =
+            extra == Extra::SmallObjectAndRim ? y >= 50 && y <= 62 : y >= 5 && y <= 104;
+        if (!onObject)
+            continue;
+        if (extra == Extra::WideGlow) // 41 of 399 columns, a tenth
+            picture.fill(y, 230, 270, rgb(200, 60, 40));
+        picture.fill(y, 249, 251, rgb(255, 255, 250));
+    }
+    return picture;
+}
+
+TEST(DetectionLitRows, ALampOverPartOfTheAreaLightsMostRowsWide) {
+    const SceneCase cases[] = {
+        {"a narrow line", Extra::None, false},
+        {"a saturated line with a wide glow", Extra::WideGlow, false},
+        {"a small object over a bright turntable rim", Extra::SmallObjectAndRim, false},
+        {"a bright turntable rim below the object", Extra::Rim, false},
+        {"a lamp lighting the left half", Extra::LampLeft, true},
+        {"a lamp lighting the right half", Extra::LampRight, true},
+        {"daylight as a gradient from the left", Extra::Gradient, true},
+    };
+    for (const SceneCase &c : cases) {
+        const LitRows rows = detectedRows(scene(c.extra).view(), {}, redAbove128);
+        EXPECT_EQ(mostRowsLitWide(rows), c.litWide)
+            << c.name << " " << testing::PrintToString(rows);
+        EXPECT_FALSE(mostRowsLitAcross(rows)) << c.name;
+    }
+}
+
 TEST(DetectionLitRows, NothingLitIsNotLitAcross) {
     const TestPicture black(100, 20, dark);
-    EXPECT_EQ(detectedRows(black.view(), {}, redAbove128), (LitRows{0, 0}));
+    EXPECT_EQ(detectedRows(black.view(), {}, redAbove128), (LitRows{0, 0, 0}));
 }
 
 // --- what the user is told ---
