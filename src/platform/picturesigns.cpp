@@ -58,7 +58,9 @@ bool namedLikePicture(std::string_view fileName) {
     });
 }
 
-bool isJpeg(std::span<const unsigned char> file) { return startsWith(file, "\xFF\xD8\xFF"); }
+// The start-of-image marker alone: libjpeg reads a file from it and skips what stands before the
+// next marker, so a file that starts with it is read as a JPEG whatever follows.
+bool isJpeg(std::span<const unsigned char> file) { return startsWith(file, "\xFF\xD8"); }
 
 bool isPng(std::span<const unsigned char> file) { return startsWith(file, pngSignature); }
 

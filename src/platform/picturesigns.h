@@ -14,7 +14,7 @@ bool namedLikePicture(std::string_view fileName);
 // the file has them.
 bool startsLikePicture(std::span<const unsigned char> firstBytes);
 
-// The file starts as a JPEG does.
+// The file starts as a JPEG does (its start-of-image marker).
 bool isJpeg(std::span<const unsigned char> file);
 
 // The last two bytes of a complete JPEG file (its end-of-image marker). Those bytes cannot occur

@@ -200,6 +200,14 @@ INSTANTIATE_TEST_SUITE_P(
                     test.replaceSegment(5, ".jpg", whole.left(whole.size() * 47 / 100));
                 },
                 "seg0005.jpg\" is damaged: its picture data ends early"},
+        // Bytes between the start marker and the first segment make it no other kind of file.
+        Refusal{"AJpegWithBytesAfterItsStartCutShort",
+                [](StartChecks &t) {
+                    auto &test = static_cast<StartRefuses &>(t);
+                    const QByteArray whole = withBytesAfterStart(test.segmentJpeg(5), 2);
+                    test.replaceSegment(5, ".jpg", cutShort(whole, 60));
+                },
+                "seg0005.jpg\" is damaged: its picture data ends early"},
         Refusal{"ATiffUnderAJpegName",
                 [](StartChecks &t) {
                     static_cast<StartRefuses &>(t).replaceSegment(

@@ -176,6 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"JpegOfAnUnknownJfifVersionWithBytesBeforeItsEnd", "a.jpg",
                    [] { return withBytesBeforeEnd(withJfifVersion2(noiseJpeg()), 17); }, false,
                    false, [] { return noiseJpeg(); }},
+        // Bytes between the start marker and the first segment: the file is a JPEG all the same,
+        // read by the one decoder that hears its damage.
+        DamageCase{"JpegWithBytesAfterItsStart", "a.jpg",
+                   [] { return withBytesAfterStart(noiseJpeg(), 2); }, false, false,
+                   [] { return noiseJpeg(); }},
+        DamageCase{"JpegWithBytesAfterItsStartCutShort", "a.jpg",
+                   [] { return cutShort(withBytesAfterStart(noiseJpeg(), 2), 60); }, true, true},
         DamageCase{"WebcamJpeg", "a.jpg", [] { return webcamJpeg(); }, false, false},
         DamageCase{"WebcamJpegWithBytesBeforeEachRestart", "a.jpg",
                    [] { return withBytesBeforeRestarts(webcamJpeg()); }, false, false,

@@ -154,6 +154,7 @@ TEST(StartsLikePicture, TheFirstBytesOfCommonFormats) {
     const std::string bmpHeader = "BM"s + std::string(12, '\0') + "\x28\0\0\0"s;
     const StartCase cases[] = {
         {"jpeg", "\xFF\xD8\xFF\xE0"s, true},
+        {"jpeg with bytes before its first segment", "\xFF\xD8\0\0\xFF\xE0"s, true},
         {"png", "\x89PNG\r\n\x1A\n"s, true},
         {"gif", "GIF89a"s, true},
         {"tiff, Intel order", "II*\0\x08\0\0\0"s, true},
