@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -130,6 +131,19 @@ TEST_F(StartChecks, ADamagedFilePastTheSegmentCountIsNoPartOfTheScan) {
     main->pbStart->click();
 
     ASSERT_EQ(dialogs.messages, QStringList{});
+    EXPECT_EQ(wStatus::instance()->stStatus->text(), "Complete");
+    expectTheScannedModel(fullTurn);
+}
+
+// A named pipe among the photographs holds no picture: step 4, the previews, Start and the run
+// leave it out without opening it (opening it would wait for a writer for good).
+TEST_F(StartChecks, APipeAmongThePhotographsIsLeftOut) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("segments/seg0005b.png")).constData(), 0600),
+              0);
+
+    walk(fullTurn);
+
+    EXPECT_EQ(dialogs.messages, QStringList{});
     EXPECT_EQ(wStatus::instance()->stStatus->text(), "Complete");
     expectTheScannedModel(fullTurn);
 }
