@@ -236,6 +236,19 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "seg0005.gif\" is 640 x 4000 pixels, not the size of the centre image (640 x 360 "
                 "pixels)"},
+        Refusal{"AGifCutShort",
+                [](StartChecks &t) {
+                    static_cast<StartRefuses &>(t).replaceSegment(
+                        5, ".gif", cutShort(gifBytes(640, 360, 0, 0, 640, 360, 600), 60));
+                },
+                "seg0005.gif\" is damaged: its picture data ends early"},
+        // Read as the run reads it, an icon is a picture of its own size.
+        Refusal{"AnIcon",
+                [](StartChecks &t) {
+                    static_cast<StartRefuses &>(t).replaceSegment(
+                        5, ".ico", pictureBytes(QImage(48, 32, QImage::Format_RGB32), "ICO"));
+                },
+                "seg0005.ico\" is 48 x 32 pixels, not the size of the centre image"},
         Refusal{"AGifNameOnBytesWithoutItsSignature",
                 [](StartChecks &t) {
                     static_cast<StartRefuses &>(t).replaceSegment(5, ".gif", bogusGifBytes());
