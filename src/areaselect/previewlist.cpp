@@ -58,11 +58,11 @@ void PreviewList::keepPreview(std::size_t index, const QImage &preview) {
     forgetUnpacked(index);
 }
 
-void PreviewList::keepFromFile(std::size_t index, const QString &path) {
+void PreviewList::keepFromFile(std::size_t index, const QString &path, const PictureShape &centre) {
     if (index >= slots_.size())
         return;
-    const PreviewCost cost = previewCostOf(path);
-    if (cost == PreviewCost::NotAPicture)
+    const PreviewCost cost = previewCostOf(path, centre);
+    if (cost == PreviewCost::NoPreview)
         return;
     if (cost == PreviewCost::Slow) {
         if (const QImage preview = previewOfFile(path); !preview.isNull())

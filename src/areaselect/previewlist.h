@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/picturefault.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -41,9 +43,10 @@ class PreviewList {
     // they are is spent; a picture put in front of it stays in front.
     void keepPreview(std::size_t index, const QImage &preview);
     // Keeps the preview of the picture file `path`: by its name where it is quick to make again,
-    // otherwise made now and kept as keepPreview keeps it. A file that is no picture leaves the
-    // element as it was. A picture put in front stays in front.
-    void keepFromFile(std::size_t index, const QString &path);
+    // otherwise made now and kept as keepPreview keeps it. A file that is no picture, or not one
+    // that can stand beside a centre image of `centre` (see previewCostOf), leaves the element
+    // as it was. A picture put in front stays in front.
+    void keepFromFile(std::size_t index, const QString &path, const PictureShape &centre = {});
 
   private:
     struct Slot {

@@ -32,11 +32,15 @@ QImage previewOfFile(const QString &path) {
     return picture.isNull() ? QImage() : previewOf(picture);
 }
 
-PreviewCost previewCostOf(const QString &path) {
+PreviewCost previewCostOf(const QString &path, const PictureShape &centre) {
     PictureReader picture(path);
     const QSize stored = picture.storedSize();
     if (stored.isEmpty())
-        return PreviewCost::NotAPicture;
+        return PreviewCost::NoPreview;
+    const int orientation = picture.orientation();
+    const QSize shown = orientation >= 5 ? stored.transposed() : stored;
+    if (shapeFault({shown.width(), shown.height(), orientation}, centre))
+        return PreviewCost::NoPreview;
     const qint64 quickPixels = picture.isJpeg() ? QuickJpegPixels : QuickOtherPixels;
     return qint64(stored.width()) * stored.height() <= quickPixels ? PreviewCost::Quick
                                                                    : PreviewCost::Slow;

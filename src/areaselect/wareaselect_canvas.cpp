@@ -28,8 +28,13 @@ QImage wAreaSelect::previewAt(int position) const {
 
 namespace {
 
-// Why the file gives no picture, to follow its name: "is damaged: ...".
+// Why the file gives no picture, to follow its name: "is damaged: ...". A picture that cannot
+// stand beside the centre image is not read for a preview.
 QString whyNoPicture(const QString &path) {
+    const PictureShape centre = wTolvex::instance()->centreShape();
+    const PictureShape read = pictureShape(path);
+    if (const std::optional<PictureFault> fault = shapeFault(read, centre))
+        return QString::fromStdString(pictureFaultReason(*fault, read, centre));
     const PictureProblem problem = pictureProblem(path);
     const PictureShape shape{problem.size.width(), problem.size.height()};
     return QString::fromStdString(pictureFaultReason(problem.kind, shape, {}));

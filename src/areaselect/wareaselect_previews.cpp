@@ -77,6 +77,7 @@ void wAreaSelect::LoadPreviews() {
         ProgFile->setVisible(true);
         bars.startFile(positions);
         const int toLoad = std::min(count, positions);
+        const PictureShape centre = main->centreShape();
         previewsTried_ = 0;
         for (int j = 1; j <= toLoad; ++j) {
             if (UserCancelled())
@@ -87,7 +88,7 @@ void wAreaSelect::LoadPreviews() {
                 TempCounter->setText(loadingText(path));
                 // Read at preview size only, and not into the shared picture: that one holds
                 // the full-size photograph a zoom made while the loading goes on.
-                SmallPreviews.keepFromFile(static_cast<std::size_t>(j), path);
+                SmallPreviews.keepFromFile(static_cast<std::size_t>(j), path, centre);
             }
             previewsTried_ = j;
             yieldToEvents();

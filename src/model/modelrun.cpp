@@ -97,9 +97,22 @@ class ModelRun {
                 break;
             }
 
+            const QString &path = files[index];
+            // Only the photographs Start checked are taken. A picture it did not check, before
+            // the last of them, was added since: it is not decoded and stops the pass.
+            if (!checkedByStart(path)) {
+                if (isNoPicture(path)) {
+                    ++skipped_.notPictures;
+                    progress_.report(RunStep::of(RunStep::Kind::Between));
+                    continue;
+                }
+                if (j < std::ssize(*settings_.checkedPhotographs))
+                    stopWith(
+                        qText(addedPhotographText(QDir::toNativeSeparators(path).toStdString())));
+                break;
+            }
             // Photographs of one size are decoded into the last one's pixels, and the marked
             // copy is kept for the next trace: no fresh full-size allocation per photograph.
-            const QString &path = files[index];
             int orientation = 1;
             QImage picture = loadPicture(path, picture_, orientation);
             if (changedSinceChecked(path)) {
@@ -147,9 +160,13 @@ class ModelRun {
         return trace.litRows;
     }
 
+    // True for a photograph Start checked, and for every file of a run that Start did not check.
+    bool checkedByStart(const QString &path) const {
+        return !settings_.checkedPhotographs || settings_.checkedPhotographs->contains(path);
+    }
+
     // Asked once the photograph is decoded, so a change before or during its reading shows. A
-    // photograph gone is told as one that cannot be opened; one Start did not read (past the one
-    // photograph of a lathe scan) is not compared.
+    // photograph gone is told as one that cannot be opened.
     bool changedSinceChecked(const QString &path) const {
         if (!settings_.checkedPhotographs)
             return false;

@@ -13,3 +13,10 @@ std::string changedPhotographText(const std::string &path) {
            "\" was replaced or written over after Start checked it.\nLeave the folder of segment "
            "images alone while a run is under way, then press Start again.";
 }
+
+std::string addedPhotographText(const std::string &path) {
+    return "The segment image \"" + path +
+           "\" was added to the folder after Start checked the photographs: taken, it would put "
+           "every later photograph at the angle of the one before it.\nLeave the folder of segment "
+           "images alone while a run is under way, then press Start again.";
+}

@@ -22,3 +22,7 @@ std::string unusablePhotographText(const UnusablePhotograph &photograph,
 // A photograph replaced or written over after Start checked it, naming the file: the run cannot
 // tell which angle it now shows.
 std::string changedPhotographText(const std::string &path);
+
+// A picture that Start did not check, among the photographs it checked (added to the folder since,
+// or a file that was no picture then), naming the file: it would take an angle of its own.
+std::string addedPhotographText(const std::string &path);

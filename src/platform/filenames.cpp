@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -56,18 +57,25 @@ QByteArray nativeFileName(const QString &name) {
 }
 
 bool openForReading(QFile &file, const QString &path) {
-    const QByteArray native = nativeFileName(path);
-    if (native == QFile::encodeName(path)) {
-        file.setFileName(path);
-        return file.open(QIODevice::ReadOnly);
-    }
-    const int descriptor = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting, so a pipe (which would wait for a writer for good) or a device is
+    // refused before anything is read; the regular file then reads as usual.
+    const int descriptor =
+        ::open(nativeFileName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0)
         return false;
-    if (file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    struct stat status {};
+    const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    if (regular && ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) == 0 &&
+        file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         return true;
     ::close(descriptor);
     return false;
+}
+
+bool isSpecialFile(const QString &path) {
+    struct stat status {};
+    return ::stat(nativeFileName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode) &&
+           !S_ISDIR(status.st_mode);
 }
 
 std::vector<QString> listSegmentFiles(const QString &folder) {

@@ -12,8 +12,13 @@
 QString fileNameFromNative(const std::string &bytes);
 QByteArray nativeFileName(const QString &name);
 
-// Opens a file for reading by the bytes of its name.
+// Opens a regular file for reading by the bytes of its name (through links). A pipe, a socket or
+// a device is not opened, and opening never waits.
 bool openForReading(QFile &file, const QString &path);
+
+// True for a pipe, a socket or a device (through links): a file that holds no picture, whatever
+// its name.
+bool isSpecialFile(const QString &path);
 
 // The segment images of a folder (the folder listing's rule), each named as above.
 std::vector<QString> listSegmentFiles(const QString &folder);

@@ -70,8 +70,10 @@ std::vector<std::string> listSegmentFiles(const std::string &folder) {
         std::string name = entry.path().filename().string();
         if (name.empty() || name[0] == '.')
             continue;
+        // Through links. A pipe, a socket or a device is no photograph, and opening a pipe
+        // would wait for a writer for good; a link whose file is gone has no type.
         std::error_code typeError;
-        if (entry.is_directory(typeError) || typeError)
+        if (!entry.is_regular_file(typeError) || typeError)
             continue;
         entries.push_back({std::move(name), entry.path().string()});
     }

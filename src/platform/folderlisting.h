@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-// The segment images of a folder: entries that are files (not folders) whose names do not
-// begin with ".", in name order (namesInOrder). Returns full paths; an unreadable or missing
+// The segment images of a folder: entries that are regular files, or links to one (not
+// folders, pipes, sockets or devices), whose names do not begin with ".", in name order
+// (namesInOrder). Returns full paths; an unreadable or missing
 // folder gives an empty list.
 std::vector<std::string> listSegmentFiles(const std::string &folder);
 

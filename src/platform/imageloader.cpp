@@ -9,10 +9,13 @@
 #include <QImageReader>
 #include <QTransform>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // Enough of a GIF's start to find its first frame behind the colour table and a few extensions,
-// where its logical screen gives no size.
+// where its logical screen gives no size; and of an X bitmap's, for its defines.
 constexpr qint64 gifHeadBytes = 64 * 1024;
 
 std::span<const unsigned char> bytesOf(const QByteArray &bytes) {
@@ -52,6 +55,26 @@ bool decodesInto(QImageReader &reader, const QImage &reuse) {
            reader.transformation() == QImageIOHandler::TransformationNone;
 }
 
+// Qt's readers allocate no more than this file can hold (see fileCanHoldPicture), in pixels of
+// up to 64 bits, while the guard lives: also a reader that decodes another format inside (an
+// icon's PNG) stays within it.
+class AllocationLimit {
+  public:
+    explicit AllocationLimit(qint64 fileBytes) : before_(QImageReader::allocationLimit()) {
+        const std::uint64_t bytes =
+            mostPixelsOfFile(std::uint64_t(std::max<qint64>(fileBytes, 0))) * 8;
+        const std::uint64_t megabytes = (bytes + (1 << 20) - 1) >> 20;
+        QImageReader::setAllocationLimit(
+            int(std::min<std::uint64_t>(megabytes, pictureAllocationLimitMb)));
+    }
+    ~AllocationLimit() { QImageReader::setAllocationLimit(before_); }
+    AllocationLimit(const AllocationLimit &) = delete;
+    AllocationLimit &operator=(const AllocationLimit &) = delete;
+
+  private:
+    int before_;
+};
+
 } // namespace
 
 PictureReader::PictureReader(const QString &path) {
@@ -63,15 +86,18 @@ PictureReader::PictureReader(const QString &path) {
     reader_.setAutoTransform(true);
     if (!openForReading(file_, path))
         return;
-    const QByteArray start = file_.peek(6);
+    const QByteArray start = file_.peek(7);
     jpeg_ = ::isJpeg(bytesOf(start));
     gif_ = isGif(bytesOf(start));
+    xbm_ = isXbm(bytesOf(start));
     reader_.setDevice(&file_);
 }
 
 int PictureReader::orientation() {
     if (jpeg_)
         return jpegHeader().orientation;
+    if (gif_ || xbm_)
+        return 1; // no tag, and their readers decode to answer
     // Qt's turns, in the order of their flags, as EXIF numbers them.
     static constexpr int exifOrientation[8] = {1, 2, 4, 3, 6, 7, 5, 8};
     return exifOrientation[reader_.transformation() & 7];
@@ -83,21 +109,37 @@ const JpegHeader &PictureReader::jpegHeader() {
     return *jpegHeader_;
 }
 
+bool PictureReader::fitsFile(QSize size) const {
+    return fileCanHoldPicture(std::uint64_t(std::max<qint64>(file_.size(), 0)), size.width(),
+                              size.height());
+}
+
 QSize PictureReader::storedSize() {
-    // Qt's GIF reader tells the first frame's size but decodes the logical screen.
-    if (gif_) {
+    // Qt's GIF reader tells the first frame's size but decodes the logical screen; its X bitmap
+    // reader allocates the picture to tell its size.
+    if (gif_ || xbm_) {
         const qint64 at = file_.pos();
         const QByteArray head = file_.seek(0) ? file_.read(gifHeadBytes) : QByteArray();
         file_.seek(at);
-        const PixelSize size = gifPictureSize(bytesOf(head));
-        return {size.width, size.height};
+        const PixelSize size = gif_ ? gifPictureSize(bytesOf(head)) : xbmPictureSize(bytesOf(head));
+        return size.width > 0 ? QSize(size.width, size.height) : QSize();
     }
     if (jpeg_) {
         const JpegHeader &header = jpegHeader();
         return header.width > 0 ? QSize(header.width, header.height) : QSize();
     }
     const QSize size = reader_.size();
-    return size.isValid() && reader_.canRead() ? size : QSize();
+    if (size.isValid() && reader_.canRead())
+        return size;
+    // An icon's reader tells its size and then will not say it can read it: it is read, from its
+    // start (icons are small), and the picture kept for read(). A file no reader knows reads
+    // nothing.
+    if (!decoded_ && file_.seek(0)) {
+        reader_.setDevice(&file_);
+        const AllocationLimit limit(file_.size());
+        decoded_ = readByQt(nullptr);
+    }
+    return decoded_ && !decoded_->isNull() ? decoded_->size() : QSize();
 }
 
 std::span<const unsigned char> PictureReader::wholeFile() {
@@ -113,6 +155,16 @@ QImage PictureReader::read(QImage *reuse, QSize atLeast) {
         jpegHeader_ = decoding.header;
         return turned(std::move(decoding.picture), decoding.header.orientation);
     }
+    if (decoded_)
+        return std::exchange(decoded_, std::nullopt).value();
+    // A header that claims more than the file can hold is not decoded (see fileCanHoldPicture).
+    if (!fitsFile(gif_ || xbm_ ? storedSize() : reader_.size()))
+        return {};
+    const AllocationLimit limit(file_.size());
+    return readByQt(reuse);
+}
+
+QImage PictureReader::readByQt(QImage *reuse) {
     if (reuse != nullptr && decodesInto(reader_, *reuse))
         return reader_.read(reuse) && !dataEndsEarly() ? asRgb32(*reuse) : QImage();
     const QImage image = reader_.read();
@@ -121,7 +173,9 @@ QImage PictureReader::read(QImage *reuse, QSize atLeast) {
     return asRgb32(image);
 }
 
-bool PictureReader::dataEndsEarly() {
+bool PictureReader::dataEndsEarly() { return endsEarly().value_or(false); }
+
+std::optional<bool> PictureReader::endsEarly() {
     // Asked of the file itself: the reader forgets its format once it has read. A complete
     // JPEG nearly always ends with its end marker, and a complete PNG with its end chunk, so a
     // few bytes are read, no more; only a file with bytes after its picture (a camera's trailer,
@@ -133,13 +187,19 @@ bool PictureReader::dataEndsEarly() {
     const QByteArray start = file_.peek(bmpHeaderBytes);
     if (isBmp(bytesOf(start)))
         return !bmpDataComplete(bytesOf(start), static_cast<std::uint64_t>(size));
+    // GIFs and X bitmaps are small: walked whole.
+    if (isGif(bytesOf(start)))
+        return !gifDataComplete(bytesOf(file_.readAll()));
+    if (isXbm(bytesOf(start)))
+        return !xbmDataComplete(bytesOf(file_.readAll()));
     if (isPng(bytesOf(start))) {
         if (size >= 12 && file_.seek(size - 12) && endsWithPngEnd(bytesOf(file_.read(12))))
             return false;
         return !file_.seek(0) || !pngDataComplete(bytesOf(file_.readAll()));
     }
-    if (!::isJpeg(bytesOf(start)) || !file_.seek(size - 2) ||
-        endsWithJpegEnd(bytesOf(file_.read(2))) || !file_.seek(0))
+    if (!::isJpeg(bytesOf(start)))
+        return std::nullopt;
+    if (!file_.seek(size - 2) || endsWithJpegEnd(bytesOf(file_.read(2))) || !file_.seek(0))
         return false;
     return !jpegDataComplete(bytesOf(file_.readAll()));
 }
@@ -159,7 +219,16 @@ QImage loadPicture(const QString &path, QImage &reuse, int &orientation) {
 
 bool pictureDataEndsEarly(const QString &path) {
     PictureReader picture(path);
-    return picture.dataEndsEarly();
+    const QSize stored = picture.storedSize();
+    if (!stored.isValid())
+        return false;
+    if (!picture.fitsFile(stored))
+        return true;
+    // Formats whose end tells nothing (X pixmaps, PNM, icons) are read whole, as the run reads
+    // them: their readers refuse a file cut short.
+    if (const std::optional<bool> early = picture.endsEarly())
+        return *early;
+    return PictureReader(path).read().isNull();
 }
 
 PictureShape pictureShape(const QString &path) {

@@ -32,9 +32,16 @@ class PictureReader {
     QSize storedSize();
 
     // True for a file whose picture data stops before its end: a JPEG cut short, a BMP shorter
-    // than its header says. Qt's readers decode such a file without an error, the missing rows
-    // filled with grey or left blank, so it is asked here, after the read.
+    // than its header says, a GIF without its trailer, an X bitmap short of its bytes. Qt's
+    // readers decode such a file without an error, the missing rows filled with grey or left
+    // blank, so it is asked here, after the read.
     bool dataEndsEarly();
+
+    // The same, and nothing for a format whose end tells nothing without decoding it.
+    std::optional<bool> endsEarly();
+
+    // True when the file can hold a picture of `size` (see fileCanHoldPicture).
+    bool fitsFile(QSize size) const;
 
     // The picture as 32-bit RGB, turned by its EXIF orientation; null when it does not decode
     // or its data is damaged (cut short, or picture data lost in the decoder). A JPEG is
@@ -44,14 +51,17 @@ class PictureReader {
 
   private:
     std::span<const unsigned char> wholeFile();
+    QImage readByQt(QImage *reuse);
     const JpegHeader &jpegHeader(); // read once
 
     QFile file_; // outlives the reader that reads it
     QImageReader reader_;
     bool jpeg_ = false;
     bool gif_ = false;
+    bool xbm_ = false;
     QByteArray bytes_; // a JPEG's bytes, read once
     std::optional<JpegHeader> jpegHeader_;
+    std::optional<QImage> decoded_; // read to learn its size, for read() to hand over
 };
 
 // Opens a picture file as a 32-bit RGB image with its EXIF orientation applied.

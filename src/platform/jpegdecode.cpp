@@ -110,7 +110,8 @@ bool decodeSteps(Decoder &d, std::span<const unsigned char> file, QSize atLeast,
     chooseScale(d.info, atLeast);
     jpeg_calc_output_dimensions(&d.info);
     const qint64 bytes = qint64(d.info.output_width) * d.info.output_height * 4;
-    if (bytes > qint64(pictureAllocationLimitMb) * 1024 * 1024)
+    if (bytes > qint64(pictureAllocationLimitMb) * 1024 * 1024 ||
+        !fileCanHoldPicture(file.size(), int(d.info.image_width), int(d.info.image_height)))
         return false;
     // Written through bits() while nothing else holds it, so no copy is made.
     QImage *const target = fitsInto(reuse, d.info, d.orientation) ? reuse : &d.picture;

@@ -43,9 +43,9 @@ bool standsAlone(unsigned char marker) {
 } // namespace
 
 bool namedLikePicture(std::string_view fileName) {
-    static constexpr std::array<std::string_view, 17> suffixes = {
-        "jpg",  "jpeg", "jpe",  "jfif", "png",  "bmp", "dib", "gif", "tif",
-        "tiff", "webp", "heic", "heif", "avif", "ppm", "pgm", "pbm"};
+    static constexpr std::array<std::string_view, 22> suffixes = {
+        "jpg",  "jpeg", "jpe",  "jfif", "png", "bmp", "dib", "gif", "tif", "tiff", "webp",
+        "heic", "heif", "avif", "ppm",  "pgm", "pbm", "pnm", "xbm", "xpm", "ico",  "cur"};
     const std::size_t dot = fileName.rfind('.');
     if (dot == std::string_view::npos)
         return false;
@@ -58,7 +58,9 @@ bool namedLikePicture(std::string_view fileName) {
     });
 }
 
-bool isJpeg(std::span<const unsigned char> file) { return startsWith(file, "\xFF\xD8\xFF"); }
+// The start-of-image marker alone: libjpeg reads a file from it and skips what stands before the
+// next marker, so a file that starts with it is read as a JPEG whatever follows.
+bool isJpeg(std::span<const unsigned char> file) { return startsWith(file, "\xFF\xD8"); }
 
 bool isPng(std::span<const unsigned char> file) { return startsWith(file, pngSignature); }
 
@@ -87,6 +89,107 @@ bool isGif(std::span<const unsigned char> file) {
     return startsWith(file, "GIF87a") || startsWith(file, "GIF89a");
 }
 
+namespace {
+
+// Moves `at` past a GIF's sub-blocks and their empty end; false when the file ends first.
+bool passSubBlocks(std::span<const unsigned char> b, std::size_t &at) {
+    while (at < b.size() && b[at] != 0)
+        at += std::size_t(b[at]) + 1;
+    if (at >= b.size())
+        return false;
+    ++at;
+    return true;
+}
+
+// The bytes of a colour table that `flags` (a screen's or a frame's) announce.
+std::size_t colourTableBytes(unsigned char flags) {
+    return flags & 0x80 ? std::size_t(3) << ((flags & 7) + 1) : 0;
+}
+
+} // namespace
+
+bool gifDataComplete(std::span<const unsigned char> b) {
+    constexpr std::size_t firstBlock = 13;
+    if (!isGif(b) || b.size() < firstBlock)
+        return false;
+    std::size_t at = firstBlock + colourTableBytes(b[10]);
+    while (at < b.size()) {
+        const unsigned char block = b[at];
+        if (block == 0x3B) // the trailer
+            return true;
+        if (block == 0x21) { // an extension: its label, then sub-blocks
+            at += 2;
+        } else if (block == 0x2C) { // a frame: its descriptor, a colour table, its code size
+            if (at + 10 > b.size())
+                return false;
+            at += 10 + colourTableBytes(b[at + 9]) + 1;
+        } else {
+            return false;
+        }
+        if (!passSubBlocks(b, at))
+            return false;
+    }
+    return false;
+}
+
+bool isXbm(std::span<const unsigned char> file) { return startsWith(file, "#define"); }
+
+namespace {
+
+// The number an X bitmap defines for the name ending in `suffix` ("_width"), 0 when none.
+std::uint64_t xbmDefined(std::string_view text, std::string_view suffix) {
+    const std::size_t at = text.find(suffix);
+    if (at == std::string_view::npos)
+        return 0;
+    std::uint64_t value = 0;
+    for (std::size_t i = text.find_first_not_of(" \t", at + suffix.size());
+         i < text.size() && text[i] >= '0' && text[i] <= '9' && value < (1u << 30); ++i)
+        value = value * 10 + std::uint64_t(text[i] - '0');
+    return value;
+}
+
+std::string_view textOf(std::span<const unsigned char> b) {
+    return {reinterpret_cast<const char *>(b.data()), b.size()};
+}
+
+} // namespace
+
+PixelSize xbmPictureSize(std::span<const unsigned char> head) {
+    const std::string_view text = textOf(head);
+    const std::uint64_t width = xbmDefined(text, "_width"), height = xbmDefined(text, "_height");
+    if (!isXbm(head) || width == 0 || height == 0 || width >= 32768 || height >= 32768)
+        return {};
+    return {int(width), int(height)};
+}
+
+bool xbmDataComplete(std::span<const unsigned char> b) {
+    const std::string_view text = textOf(b);
+    const PixelSize size = xbmPictureSize(b);
+    const std::size_t open = text.find('{');
+    if (size.width == 0 || open == std::string_view::npos)
+        return false;
+    const std::size_t close = text.find('}', open);
+    if (close == std::string_view::npos)
+        return false;
+    std::uint64_t values = 0;
+    for (std::size_t at = text.find("0x", open); at < close; at = text.find("0x", at + 2))
+        ++values;
+    return values >= std::uint64_t(size.width + 7) / 8 * std::uint64_t(size.height);
+}
+
+std::uint64_t mostPixelsOfFile(std::uint64_t fileBytes) {
+    // A PNG's compressor packs at most 1032 bytes into one, of eight one-bit pixels each.
+    constexpr std::uint64_t densest = 8 * 1032;
+    constexpr std::uint64_t alwaysCheap = 4 * 1024 * 1024;
+    return std::max(alwaysCheap, std::min(fileBytes, std::uint64_t(1) << 40) * densest);
+}
+
+bool fileCanHoldPicture(std::uint64_t fileBytes, int width, int height) {
+    if (width <= 0 || height <= 0)
+        return true; // no size claimed: nothing to compare
+    return std::uint64_t(width) * std::uint64_t(height) <= mostPixelsOfFile(fileBytes);
+}
+
 PixelSize gifPictureSize(std::span<const unsigned char> b) {
     constexpr std::size_t screenAt = 6, firstBlock = 13;
     if (!isGif(b) || b.size() < firstBlock)
@@ -95,9 +198,7 @@ PixelSize gifPictureSize(std::span<const unsigned char> b) {
     const int screenHeight = int(readLE16(b, screenAt + 2));
     if (screenWidth > 0 && screenHeight > 0)
         return {screenWidth, screenHeight};
-    std::size_t at = firstBlock;
-    if (b[10] & 0x80) // a global colour table of 2^(n+1) entries of 3 bytes
-        at += std::size_t(3) << ((b[10] & 7) + 1);
+    std::size_t at = firstBlock + colourTableBytes(b[10]);
     // Extensions (each a label and sub-blocks up to an empty one) may come before the frame.
     while (at < b.size() && b[at] == 0x21) {
         at += 2;

@@ -54,6 +54,10 @@ class wTolvex : public ActivatedWindow<QMainWindow> {
     int CentreOrientation = 1; // the centre picture's EXIF orientation, read when it was chosen
     QString EdgeImage;
     int EdgeOrientation = 1; // the edge picture's, read when it was chosen
+    // How every segment photograph must read; an empty shape without a centre picture.
+    PictureShape centreShape() const {
+        return {CentrePic.width(), CentrePic.height(), CentreOrientation};
+    }
 
     // Run state. Cancelled is UserCancelled() under the window's name (platform/longoperation.h).
     StopFlag Cancelled;

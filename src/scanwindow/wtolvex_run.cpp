@@ -106,7 +106,7 @@ void wTolvex::pbStart_Action() {
         inputs.hasEdgePicture = !EdgePic.isNull();
         inputs.hasImageFolder = !ImageFolder.isEmpty();
         inputs.hasOutputFile = !OutputLocation.isEmpty();
-        inputs.centre = {CentrePic.width(), CentrePic.height(), CentreOrientation};
+        inputs.centre = centreShape();
         inputs.edge = {EdgePic.width(), EdgePic.height(), EdgeOrientation};
         inputs.edgePath = QDir::toNativeSeparators(EdgeImage).toStdString();
         // Read once, before the check's first yield: what is typed or chosen during the run is

@@ -11,16 +11,25 @@
 #include "support/scangenerator.h"
 #include "tracing/wpreview.h"
 
+#include "support/gifbytes.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSlider>
+
 #include <QTemporaryDir>
 #include <functional>
+#include <sys/resource.h>
 
 namespace {
+
+long peakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 // Runs `action` when `watched` receives an event of `type`.
 class OnEvent : public QObject {
@@ -56,6 +65,8 @@ class PreviewLoading : public AreaSelectTest {
     }
     void TearDown() override {
         LongOperation::clearStopRequest();
+        main->CentrePic = QImage();
+        main->CentreOrientation = 1;
         AreaSelectTest::TearDown();
     }
 
@@ -199,6 +210,31 @@ TEST_F(PreviewLoading, APhotographWithoutAPreviewIsNamedWithTheReason) {
     EXPECT_EQ(area->CanvasPic.pixel(200, 200), qRgb(255, 255, 255)) << "no grey-filled picture";
     area->Slider1->setValue(3);
     EXPECT_EQ(area->TempCounter->text(), "") << "a preview again";
+}
+
+// A picture that cannot stand beside the centre image is no photograph of the scan: it is not
+// decoded for a preview (a 35-byte GIF claiming 16383 x 16383 pixels cost a gigabyte), and the
+// text below the canvas says why.
+TEST_F(PreviewLoading, APictureNotOfTheCentreImagesSizeIsNotDecoded) {
+    main->CentrePic = solidPicture(40, 30, qRgb(0, 0, 0));
+    picture("a.png", qRgb(200, 0, 0));
+    picture("b.png", qRgb(0, 200, 0), QSize(41, 30));
+    writeFile(dir.filePath("c.gif"), gifBytes(16383, 16383, 0, 0, 40, 30, 200));
+    picture("d.png", qRgb(0, 0, 200));
+    const long before = peakKilobytes();
+
+    loadSegments("4");
+
+    EXPECT_LT(peakKilobytes() - before, 100 * 1024) << "a picture was allocated";
+    EXPECT_EQ(previewColours(), (std::vector<Color>{0xC80000, 0, 0, 0x0000C8}));
+    area->Slider1->setValue(2);
+    EXPECT_EQ(area->TempCounter->text(),
+              "b.png is 41 x 30 pixels, not the size of the centre image (40 x 30 pixels), so its "
+              "rows would not match the calibration. Take every photograph with the same camera "
+              "settings.");
+    area->Slider1->setValue(3);
+    EXPECT_TRUE(area->TempCounter->text().startsWith("c.gif is 16383 x 16383 pixels, not the size"))
+        << area->TempCounter->text().toStdString();
 }
 
 // Damage that only the decoder reports, and a BMP shorter than its header, are damage too: no

@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -134,6 +135,19 @@ TEST_F(StartChecks, ADamagedFilePastTheSegmentCountIsNoPartOfTheScan) {
     expectTheScannedModel(fullTurn);
 }
 
+// A named pipe among the photographs holds no picture: step 4, the previews, Start and the run
+// leave it out without opening it (opening it would wait for a writer for good).
+TEST_F(StartChecks, APipeAmongThePhotographsIsLeftOut) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("segments/seg0005b.png")).constData(), 0600),
+              0);
+
+    walk(fullTurn);
+
+    EXPECT_EQ(dialogs.messages, QStringList{});
+    EXPECT_EQ(wStatus::instance()->stStatus->text(), "Complete");
+    expectTheScannedModel(fullTurn);
+}
+
 // Settings and files that could only give a wrong, empty or unsaved model are refused when Start
 // is pressed: one message that says why, nothing traced (the run would make the "Output" folder),
 // the earlier model as it was.
@@ -200,6 +214,14 @@ INSTANTIATE_TEST_SUITE_P(
                     test.replaceSegment(5, ".jpg", whole.left(whole.size() * 47 / 100));
                 },
                 "seg0005.jpg\" is damaged: its picture data ends early"},
+        // Bytes between the start marker and the first segment make it no other kind of file.
+        Refusal{"AJpegWithBytesAfterItsStartCutShort",
+                [](StartChecks &t) {
+                    auto &test = static_cast<StartRefuses &>(t);
+                    const QByteArray whole = withBytesAfterStart(test.segmentJpeg(5), 2);
+                    test.replaceSegment(5, ".jpg", cutShort(whole, 60));
+                },
+                "seg0005.jpg\" is damaged: its picture data ends early"},
         Refusal{"ATiffUnderAJpegName",
                 [](StartChecks &t) {
                     static_cast<StartRefuses &>(t).replaceSegment(
@@ -214,6 +236,19 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "seg0005.gif\" is 640 x 4000 pixels, not the size of the centre image (640 x 360 "
                 "pixels)"},
+        Refusal{"AGifCutShort",
+                [](StartChecks &t) {
+                    static_cast<StartRefuses &>(t).replaceSegment(
+                        5, ".gif", cutShort(gifBytes(640, 360, 0, 0, 640, 360, 600), 60));
+                },
+                "seg0005.gif\" is damaged: its picture data ends early"},
+        // Read as the run reads it, an icon is a picture of its own size.
+        Refusal{"AnIcon",
+                [](StartChecks &t) {
+                    static_cast<StartRefuses &>(t).replaceSegment(
+                        5, ".ico", pictureBytes(QImage(48, 32, QImage::Format_RGB32), "ICO"));
+                },
+                "seg0005.ico\" is 48 x 32 pixels, not the size of the centre image"},
         Refusal{"AGifNameOnBytesWithoutItsSignature",
                 [](StartChecks &t) {
                     static_cast<StartRefuses &>(t).replaceSegment(5, ".gif", bogusGifBytes());

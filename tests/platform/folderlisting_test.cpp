@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -124,6 +125,22 @@ TEST_F(FolderListingTest, TiesAreBrokenByExactName) {
         makeFile(name);
     EXPECT_EQ(listSegmentFiles(folder.string()),
               paths({"SHOT.jpg", "Shot.jpg", "sHot.jpg", "shot.jpg"}));
+}
+
+// Only regular files are photographs: a pipe would make whoever opens it wait for a writer for
+// good. A link counts as the file it leads to.
+TEST_F(FolderListingTest, ListsRegularFilesAndLinksToThemOnly) {
+    makeFile("seg1.png");
+    makeFile("seg3.png");
+    ASSERT_EQ(::mkfifo((folder / "seg2.png").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    fs::create_symlink(folder / "seg3.png", folder / "seg4.png");
+    fs::create_symlink(folder / "pipe", folder / "seg5.png");
+    fs::create_symlink(folder / "gone.png", folder / "seg6.png");
+    fs::create_directory(folder / "sub");
+    fs::create_symlink(folder / "sub", folder / "seg7.png");
+
+    EXPECT_EQ(listSegmentFiles(folder.string()), paths({"seg1.png", "seg3.png", "seg4.png"}));
 }
 
 TEST_F(FolderListingTest, FolderWithOnlyFoldersAndDotFilesIsEmpty) {

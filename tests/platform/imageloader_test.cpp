@@ -7,6 +7,7 @@
 #include "platform/previewloader.h"
 #include "support/filebytes.h"
 #include "support/gifbytes.h"
+#include "support/hugepng.h"
 #include "support/pictureedits.h"
 #include "support/webcamjpeg.h"
 
@@ -176,6 +177,13 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"JpegOfAnUnknownJfifVersionWithBytesBeforeItsEnd", "a.jpg",
                    [] { return withBytesBeforeEnd(withJfifVersion2(noiseJpeg()), 17); }, false,
                    false, [] { return noiseJpeg(); }},
+        // Bytes between the start marker and the first segment: the file is a JPEG all the same,
+        // read by the one decoder that hears its damage.
+        DamageCase{"JpegWithBytesAfterItsStart", "a.jpg",
+                   [] { return withBytesAfterStart(noiseJpeg(), 2); }, false, false,
+                   [] { return noiseJpeg(); }},
+        DamageCase{"JpegWithBytesAfterItsStartCutShort", "a.jpg",
+                   [] { return cutShort(withBytesAfterStart(noiseJpeg(), 2), 60); }, true, true},
         DamageCase{"WebcamJpeg", "a.jpg", [] { return webcamJpeg(); }, false, false},
         DamageCase{"WebcamJpegWithBytesBeforeEachRestart", "a.jpg",
                    [] { return withBytesBeforeRestarts(webcamJpeg()); }, false, false,
@@ -343,5 +351,125 @@ TEST(GifHeader, WithABogusSignatureIsNotReadableAndDecodesNothing) {
 
     EXPECT_LT(peakKilobytes() - before, 100 * 1024) << "a picture was allocated";
 }
+
+// A small picture as Qt writes it in `format`.
+QByteArray smallPictureBytes(const char *format) {
+    QImage picture(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+    return pictureBytes(picture, format);
+}
+
+// The same picture as a plain-text PPM, one pixel a line.
+QByteArray asciiPpmBytes() {
+    QByteArray bytes = "P3\n64 48\n255\n";
+    for (int i = 0; i < 64 * 48; ++i)
+        bytes += QByteArray::number(i % 256) + " 20 30\n";
+    return bytes;
+}
+
+struct FormatCase {
+    const char *name;
+    const char *file;
+    QByteArray (*bytes)();
+    QSize size;
+};
+
+class FormatEnds : public ::testing::TestWithParam<FormatCase> {
+  protected:
+    QTemporaryDir dir;
+};
+
+// Every format the loader reads tells its size before it is decoded, the size it decodes to, and
+// a copy cut short is found damaged without tracing it, as the run finds it: Start's check and
+// the run agree on every file.
+TEST_P(FormatEnds, TellTheDecodedSizeAndACopyCutShort) {
+    const FormatCase &c = GetParam();
+    const QByteArray whole = c.bytes();
+    ASSERT_FALSE(whole.isEmpty());
+    const QString path = dir.filePath(c.file);
+    writeFile(path, whole);
+    EXPECT_EQ(pictureShape(path), (PictureShape{c.size.width(), c.size.height(), 1}));
+    EXPECT_EQ(loadPicture(path).size(), c.size);
+    EXPECT_FALSE(pictureDataEndsEarly(path));
+
+    const QString cut = dir.filePath(QString("cut ") + c.file);
+    writeFile(cut, cutShort(whole, 60));
+    EXPECT_TRUE(loadPicture(cut).isNull());
+    EXPECT_TRUE(loadPictureForPreview(cut, {100, 100}).isNull());
+    const PictureShape shape = pictureShape(cut);
+    if (shape.known()) {
+        EXPECT_TRUE(pictureDataEndsEarly(cut)) << "Start would take it";
+        EXPECT_EQ(pictureProblem(cut).kind, PictureFault::Damaged);
+    } else {
+        EXPECT_NE(pictureProblem(cut).kind, PictureFault::NotAPicture) << "it would be left out";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, FormatEnds,
+    ::testing::Values(
+        FormatCase{
+            "Gif", "a.gif", [] { return gifBytes(320, 240, 0, 0, 320, 240, 300); }, {320, 240}},
+        FormatCase{"Icon", "a.ico", [] { return smallPictureBytes("ICO"); }, {64, 48}},
+        FormatCase{"Cursor", "a.cur", [] { return smallPictureBytes("CUR"); }, {64, 48}},
+        FormatCase{"XBitmap", "a.xbm", [] { return smallPictureBytes("XBM"); }, {64, 48}},
+        FormatCase{"XPixmap", "a.xpm", [] { return smallPictureBytes("XPM"); }, {64, 48}},
+        FormatCase{"Ppm", "a.ppm", [] { return smallPictureBytes("PPM"); }, {64, 48}},
+        FormatCase{"Pgm", "a.pgm", [] { return smallPictureBytes("PGM"); }, {64, 48}},
+        FormatCase{"Pbm", "a.pbm", [] { return smallPictureBytes("PBM"); }, {64, 48}},
+        FormatCase{"PlainTextPpm", "a.ppm", asciiPpmBytes, {64, 48}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct ClaimCase {
+    const char *name;
+    const char *file;
+    QByteArray (*bytes)();
+    QSize claimed;
+};
+
+class HugeHeader : public ::testing::TestWithParam<ClaimCase> {};
+
+// A file of a few bytes whose header claims a huge picture: decoding it cost seconds and a
+// gigabyte. Its size is told (Start refuses it as not the centre image's), and no step decodes
+// it: it is damaged.
+TEST_P(HugeHeader, OfASmallFileIsToldAndNeverDecoded) {
+    const ClaimCase &c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(c.file);
+    writeFile(path, c.bytes());
+    ASSERT_LT(fileBytes(path).size(), 1024);
+    const long before = peakKilobytes();
+
+    EXPECT_EQ(pictureSize(path), c.claimed);
+    EXPECT_TRUE(pictureDataEndsEarly(path));
+    EXPECT_TRUE(loadPicture(path).isNull());
+    QImage reuse(64, 48, QImage::Format_RGB32);
+    int orientation = 0;
+    EXPECT_TRUE(loadPicture(path, reuse, orientation).isNull());
+    EXPECT_TRUE(loadPictureForPreview(path, {400, 400}).isNull());
+    EXPECT_EQ(pictureProblem(path).kind, PictureFault::Damaged);
+
+    EXPECT_LT(peakKilobytes() - before, 100 * 1024) << "a picture was allocated";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HugeHeader,
+    ::testing::Values(
+        ClaimCase{"Gif",
+                  "a.gif",
+                  [] { return gifBytes(16383, 16383, 0, 0, 1, 1).left(35); },
+                  {16383, 16383}},
+        ClaimCase{"XBitmap",
+                  "a.xbm",
+                  [] {
+                      return QByteArray("#define a_width 16383\n#define a_height 16383\n"
+                                        "static char a_bits[] = {0x00,")
+                          .leftJustified(76, ' ');
+                  },
+                  {16383, 16383}},
+        ClaimCase{"Png", "a.png", [] { return hugePngHeader(16000, 16000); }, {16000, 16000}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -154,6 +154,7 @@ TEST(StartsLikePicture, TheFirstBytesOfCommonFormats) {
     const std::string bmpHeader = "BM"s + std::string(12, '\0') + "\x28\0\0\0"s;
     const StartCase cases[] = {
         {"jpeg", "\xFF\xD8\xFF\xE0"s, true},
+        {"jpeg with bytes before its first segment", "\xFF\xD8\0\0\xFF\xE0"s, true},
         {"png", "\x89PNG\r\n\x1A\n"s, true},
         {"gif", "GIF89a"s, true},
         {"tiff, Intel order", "II*\0\x08\0\0\0"s, true},
@@ -267,6 +268,56 @@ std::vector<unsigned char> exifSegment(bool littleEndian, unsigned tag, unsigned
     for (const auto &part : {two(value), two(0)})
         bytes.insert(bytes.end(), part.begin(), part.end());
     return bytes;
+}
+
+// A GIF's layout: screen with a colour table, an extension, a frame with a local table and two
+// data blocks, the trailer.
+std::vector<unsigned char> wholeGif() {
+    std::vector<unsigned char> gif = {'G', 'I', 'F', '8', '9', 'a', 4, 0, 3, 0, 0x80, 0, 0};
+    gif.insert(gif.end(), 6, 0x3B);                    // two colours, each byte the trailer's
+    append(gif, {0x21, 0xF9, 4, 0, 0, 0, 0, 0});       // graphic control
+    append(gif, {0x2C, 0, 0, 0, 0, 4, 0, 3, 0, 0x80}); // a frame, a local table
+    gif.insert(gif.end(), 6, 0x3B);
+    append(gif, {2, 3, 0x3B, 0x3B, 0x3B, 1, 0x3B, 0, 0x3B}); // code size, two blocks, the end
+    return gif;
+}
+
+TEST(GifDataComplete, AWholeFileIsCompleteAndEveryCutOfItIsNot) {
+    const std::vector<unsigned char> whole = wholeGif();
+    EXPECT_TRUE(gifDataComplete(whole));
+    std::vector<unsigned char> trailing = whole;
+    append(trailing, {0, 0, 0});
+    EXPECT_TRUE(gifDataComplete(trailing)) << "bytes after the trailer";
+    for (std::size_t size = 0; size < whole.size(); ++size)
+        EXPECT_FALSE(gifDataComplete(std::span(whole.data(), size))) << size;
+}
+
+TEST(XbmDataComplete, HoldsEveryByteItsSizeAsksFor) {
+    const std::string whole = "#define a_width 9\n#define a_height 2\nstatic char a_bits[] = {\n"
+                              "0x01, 0x02, 0x03, 0x04 };\n";
+    const auto bytes = [](std::string_view text) {
+        return std::span(reinterpret_cast<const unsigned char *>(text.data()), text.size());
+    };
+    EXPECT_TRUE(isXbm(bytes(whole)));
+    EXPECT_EQ(xbmPictureSize(bytes(whole)).width, 9);
+    EXPECT_EQ(xbmPictureSize(bytes(whole)).height, 2);
+    EXPECT_TRUE(xbmDataComplete(bytes(whole)));
+    for (std::size_t size = 0; size < whole.size() - 3; ++size)
+        EXPECT_FALSE(xbmDataComplete(bytes(std::string_view(whole).substr(0, size)))) << size;
+    std::string shortOfAByte = whole;
+    shortOfAByte.replace(shortOfAByte.find(", 0x04"), 6, "");
+    EXPECT_FALSE(xbmDataComplete(bytes(shortOfAByte)));
+}
+
+// A file holds at most about 8000 pixels a byte, and a few million pixels always pass.
+TEST(FileCanHoldPicture, AtMostTheDensestFormatsPixelsAByte) {
+    EXPECT_TRUE(fileCanHoldPicture(35, 2048, 2048));
+    EXPECT_FALSE(fileCanHoldPicture(35, 2048, 2049));
+    EXPECT_FALSE(fileCanHoldPicture(35, 16383, 16383));
+    EXPECT_TRUE(fileCanHoldPicture(1000, 8256, 1000));
+    EXPECT_FALSE(fileCanHoldPicture(1000, 8257, 1000));
+    EXPECT_TRUE(fileCanHoldPicture(5'000'000, 6000, 4000));
+    EXPECT_TRUE(fileCanHoldPicture(0, 0, 0)) << "no size claimed";
 }
 
 } // namespace

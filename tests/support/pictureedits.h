@@ -42,6 +42,12 @@ inline QByteArray withJfifVersion2(QByteArray jpeg) {
     return jpeg;
 }
 
+// `count` zero bytes right after the JPEG's start marker, before its first segment, as some
+// cameras and converters leave them: "FF D8 00 00 FF E0 ...".
+inline QByteArray withBytesAfterStart(QByteArray jpeg, int count) {
+    return jpeg.insert(2, QByteArray(count, '\0'));
+}
+
 // `count` stray bytes between two of the JPEG's header segments, right before its
 // start-of-scan marker.
 inline QByteArray withBytesBeforeScan(QByteArray jpeg, int count) {
