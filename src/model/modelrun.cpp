@@ -107,8 +107,7 @@ class ModelRun {
                     continue;
                 }
                 if (j < std::ssize(*settings_.checkedPhotographs))
-                    stopWith(
-                        qText(addedPhotographText(QDir::toNativeSeparators(path).toStdString())));
+                    stopOn(addedPhotographText(QDir::toNativeSeparators(path).toStdString()), path);
                 break;
             }
             // Photographs of one size are decoded into the last one's pixels, and the marked
