@@ -45,6 +45,7 @@ class PictureReader {
   private:
     std::span<const unsigned char> wholeFile();
     const JpegHeader &jpegHeader(); // read once
+    JpegHeader headerFromStart();
 
     QFile file_; // outlives the reader that reads it
     QImageReader reader_;

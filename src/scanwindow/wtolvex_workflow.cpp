@@ -14,6 +14,8 @@
 #include "platform/numbertext.h"
 #include "platform/pictureproblem.h"
 #include "platform/programwrite.h"
+#include "platform/progressbars.h"
+#include "platform/yield.h"
 #include "scanwindow/runchecks.h"
 #include "scanwindow/wstatus.h"
 #include "tracing/linefinder.h"
@@ -117,13 +119,28 @@ void wTolvex::pbFolder_Action() {
             return;
         }
         const int count = toInteger(std::ceil(wanted));
-        std::vector<std::string> names;
-        for (const QString &path : photographFiles(
-                 segmentFiles(*folder, {CentreImage, EdgeImage, OutputLocation}).files, count))
-            names.push_back(QFileInfo(path).fileName().toStdString());
-        if (const std::optional<std::string> refusal = photographsRefusal(names, count, false)) {
-            MsgBox(QString::fromStdString(*refusal));
-            return;
+        {
+            // Every photograph's header is read, seconds for thousands of them: the work is long,
+            // counted on the total bar, and Escape, Quit or a close of this window stop it.
+            LongOperation work;
+            if (!work.acquired())
+                return;
+            std::vector<std::string> names;
+            ProgressBars bars = progressBars();
+            for (const QString &path : photographFiles(
+                     segmentFiles(*folder, {CentreImage, EdgeImage, OutputLocation}).files, count,
+                     countFilesOnTotalBar(bars)))
+                names.push_back(QFileInfo(path).fileName().toStdString());
+            // What was pressed while the last header was read is taken while the work holds it.
+            yieldNow();
+            bars.reset();
+            if (!work.finished())
+                return;
+            if (const std::optional<std::string> refusal =
+                    photographsRefusal(names, count, false)) {
+                MsgBox(QString::fromStdString(*refusal));
+                return;
+            }
         }
         ImageFolder = *folder;
         stepAdvance(5);
