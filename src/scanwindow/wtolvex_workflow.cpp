@@ -54,6 +54,28 @@ QString tooSmallForAHeightText(int rows) {
         " pixels tall. Open a taller centre image (step 1), then set the height.");
 }
 
+// The names of the first `count` photographs in `folder`, as the run will take them; nothing when
+// Escape, Quit or a close of the main window stopped the reading. Every photograph's header is
+// read, seconds for thousands of them: the work is long, and counted on the total bar.
+std::optional<std::vector<std::string>> photographNames(wTolvex &main, const QString &folder,
+                                                        int count) {
+    LongOperation work;
+    if (!work.acquired())
+        return std::nullopt;
+    std::vector<std::string> names;
+    ProgressBars bars = main.progressBars();
+    const ChosenFiles chosen{main.CentreImage, main.EdgeImage, main.OutputLocation};
+    for (const QString &path :
+         photographFiles(segmentFiles(folder, chosen).files, count, countFilesOnTotalBar(bars)))
+        names.push_back(QFileInfo(path).fileName().toStdString());
+    // What was pressed while the last header was read is taken while the work holds it.
+    yieldNow();
+    bars.reset();
+    if (!work.finished())
+        return std::nullopt;
+    return names;
+}
+
 } // namespace
 
 void wTolvex::stepAdvance(int next) {
@@ -119,28 +141,13 @@ void wTolvex::pbFolder_Action() {
             return;
         }
         const int count = toInteger(std::ceil(wanted));
-        {
-            // Every photograph's header is read, seconds for thousands of them: the work is long,
-            // counted on the total bar, and Escape, Quit or a close of this window stop it.
-            LongOperation work;
-            if (!work.acquired())
-                return;
-            std::vector<std::string> names;
-            ProgressBars bars = progressBars();
-            for (const QString &path : photographFiles(
-                     segmentFiles(*folder, {CentreImage, EdgeImage, OutputLocation}).files, count,
-                     countFilesOnTotalBar(bars)))
-                names.push_back(QFileInfo(path).fileName().toStdString());
-            // What was pressed while the last header was read is taken while the work holds it.
-            yieldNow();
-            bars.reset();
-            if (!work.finished())
-                return;
-            if (const std::optional<std::string> refusal =
-                    photographsRefusal(names, count, false)) {
-                MsgBox(QString::fromStdString(*refusal));
-                return;
-            }
+        const std::optional<std::vector<std::string>> names =
+            photographNames(*this, *folder, count);
+        if (!names)
+            return;
+        if (const std::optional<std::string> refusal = photographsRefusal(*names, count, false)) {
+            MsgBox(QString::fromStdString(*refusal));
+            return;
         }
         ImageFolder = *folder;
         stepAdvance(5);
