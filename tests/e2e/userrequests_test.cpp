@@ -1,9 +1,11 @@
 // What the user asks for around long work, besides the stops of the lifetime table: Ctrl+Q from
-// every window of the program at rest; a Quit or a close of the main window while Start checks
-// the photographs, when the check ends in a refusal; the check counted on the total bar, events
-// taken meanwhile; a Quit or a close while the model is saved, when a note would follow; a Start
-// pressed before a waiting Quit is carried out; a unit chosen during Set Height; Select Area or
-// Select Color pressed during a test scan.
+// every window of the program at rest, and from a message or dialog in front; a Quit or a close
+// of the main window while Start checks the photographs, when the check ends in a refusal; the
+// check counted on the total bar, events taken meanwhile, and step 4's reading of the headers
+// alike, stopped by Escape, Quit or a close; a Quit, a close or Escape while the model is saved,
+// when a note would follow or the save fails; a Start pressed before a waiting Quit is carried
+// out; a unit chosen during Set Height, and during a run then stopped; help and the trace colour
+// pressed during work; Select Area or Select Color pressed during a test scan.
 
 #include "e2e/roadfixture.h"
 
@@ -37,6 +39,8 @@ class UserRequests : public ScanRoad {
         App::instance()->MenuBar->item("UnitsMetres")->trigger();
     }
     void TearDown() override {
+        // A call still queued by a test that failed early would outlive what it refers to.
+        QCoreApplication::removePostedEvents(&calls);
         leaveTheMainWindowAlone();
         App::instance()->MenuBar->item("UnitsMetres")->trigger();
     }
@@ -143,6 +147,50 @@ class UserRequests : public ScanRoad {
         dialogs.folders.push_back(dir.filePath("segments"));
     }
 
+    // The model goes into a folder of its own, which is removed while the model is built, so its
+    // save fails. Returns the failure's message.
+    QString modelFolderRemovedWhileBuilt(const QString &folder) {
+        QDir().mkpath(folder);
+        main->OutputLocation = folder + "/scanned object.obj";
+        QObject::connect(wStatus::instance(), &wStatus::stageWritten, &calls,
+                         [folder](const QString &stage) {
+                             if (stage == "Building 3D model")
+                                 QDir(folder).removeRecursively();
+                         });
+        return "The model could not be saved as \"" +
+               QDir::toNativeSeparators(main->OutputLocation) +
+               "\":\nThe folder it goes in does not exist.";
+    }
+
+    // Ctrl+Q pressed in the first modal message or dialog that shows, as the user presses it.
+    struct QuitInAModal {
+        QString dialogClass;
+        QString text; // a message's
+        // The key left it open: it is closed here and the program ends with -2, so that the test
+        // fails instead of waiting.
+        bool stayedOpen = false;
+    };
+    void quitKeyInTheFirstModal(QuitInAModal &seen) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) {
+            QMetaObject::invokeMethod(
+                &calls, [this, &seen] { quitKeyInTheFirstModal(seen); }, Qt::QueuedConnection);
+            return;
+        }
+        seen.dialogClass = modal->metaObject()->className();
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            seen.text = box->text();
+        QTest::keyClick(modal->focusWidget() != nullptr ? modal->focusWidget() : modal, Qt::Key_Q,
+                        Qt::ControlModifier);
+        if (QApplication::activeModalWidget() == modal) {
+            seen.stayedOpen = true;
+            modal->close();
+            QCoreApplication::exit(-2);
+        }
+    }
+
+    QObject calls; // the test's queued calls and connections go with it
+
     // The program has ended as Quit ends it: exit status 0, every window closed.
     void expectQuit() {
         EXPECT_EQ(runUntilQuit(), 0);
@@ -232,35 +280,42 @@ class QuitKeyInADialog : public UserRequests,
 
 TEST_P(QuitKeyInADialog, ClosesItAndEndsTheProgram) {
     Dialogs::replace(nullptr);
-    QString shown;
-    bool stayedOpen = false;
-    std::function<void()> pressWhenShown = [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) {
-            QMetaObject::invokeMethod(qApp, pressWhenShown, Qt::QueuedConnection);
-            return;
-        }
-        shown = modal->metaObject()->className();
-        QTest::keyClick(modal->focusWidget() != nullptr ? modal->focusWidget() : modal, Qt::Key_Q,
-                        Qt::ControlModifier);
-        if (QApplication::activeModalWidget() == modal) {
-            stayedOpen = true; // not to hang the test: closed, and the program ended as failed
-            modal->close();
-            QCoreApplication::exit(-2);
-        }
-    };
+    const QString centreBefore = main->CentreImage;
+    QuitInAModal seen;
     QMetaObject::invokeMethod(
-        qApp, [this] { GetParam().open(main); }, Qt::QueuedConnection);
-    QMetaObject::invokeMethod(qApp, pressWhenShown, Qt::QueuedConnection);
+        &calls, [this] { GetParam().open(main); }, Qt::QueuedConnection);
+    quitKeyInTheFirstModal(seen);
 
     EXPECT_EQ(runUntilQuit(), 0);
     backToTheEventLoop();
     Dialogs::replace(&dialogs);
-    EXPECT_EQ(shown, GetParam().dialogClass);
-    EXPECT_FALSE(stayedOpen) << "the key closed the dialog";
+    EXPECT_EQ(seen.dialogClass, GetParam().dialogClass);
+    EXPECT_FALSE(seen.stayedOpen) << "the key closed the dialog";
     for (QWidget *window : QApplication::topLevelWidgets())
         EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
-    EXPECT_EQ(main->CentreImage, "") << "a file dialog closed by Quit chose nothing";
+    EXPECT_EQ(main->CentreImage, centreBefore) << "a file dialog closed by Quit chose nothing";
+}
+
+// The real message of a run whose save failed, shown while the run still holds the work: Ctrl+Q
+// in it closes it, and the program ends once the run has returned.
+TEST_F(UserRequests, QuitKeyInTheMessageOfAFailedSaveEndsTheProgram) {
+    walkToStart(fullTurn);
+    const QString failure = modelFolderRemovedWhileBuilt(dir.filePath("models"));
+    Dialogs::replace(nullptr);
+    QuitInAModal seen;
+    QMetaObject::invokeMethod(
+        &calls, [this] { main->pbStart->click(); }, Qt::QueuedConnection);
+    quitKeyInTheFirstModal(seen);
+
+    EXPECT_EQ(runUntilQuit(), 0);
+    backToTheEventLoop();
+    Dialogs::replace(&dialogs);
+    EXPECT_EQ(seen.dialogClass, "QMessageBox");
+    EXPECT_EQ(seen.text, failure);
+    EXPECT_FALSE(seen.stayedOpen) << "the key closed the message";
+    EXPECT_FALSE(LongOperation::running());
+    for (QWidget *window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -430,24 +485,16 @@ class DuringASaveThatFails : public UserRequests,
 TEST_P(DuringASaveThatFails, TellsTheFailureFirst) {
     walkToStart(fullTurn);
     const QString outputFolder = dir.filePath("models");
-    ASSERT_TRUE(QDir().mkpath(outputFolder));
-    main->OutputLocation = outputFolder + "/scanned object.obj";
+    const QString failure = modelFolderRemovedWhileBuilt(outputFolder);
     ModalMessages messages;
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    bool removed = false;
-    const QMetaObject::Connection stages = QObject::connect(
-        wStatus::instance(), &wStatus::stageWritten, main, [&](const QString &stage) {
-            if (stage == "Building 3D model" && !removed)
-                removed = QDir(outputFolder).removeRecursively();
-        });
     const DuringTheCheck request = GetParam();
     QPointer<wTolvex> mainWindow(main);
     bool pressed = false;
-    QObject calls; // what it still has queued goes with it
     // The bars are emptied right after the save, before the next pump.
     std::function<void()> pressOnceSaved = [&] {
-        if (!removed || main->ProgTotal->value() != 0) {
+        if (QFileInfo::exists(outputFolder) || main->ProgTotal->value() != 0) {
             QMetaObject::invokeMethod(&calls, pressOnceSaved, Qt::QueuedConnection);
             return;
         }
@@ -457,12 +504,9 @@ TEST_P(DuringASaveThatFails, TellsTheFailureFirst) {
     QMetaObject::invokeMethod(&calls, pressOnceSaved, Qt::QueuedConnection);
 
     main->pbStart->click();
-    QObject::disconnect(stages);
 
     ASSERT_TRUE(pressed);
-    EXPECT_EQ(messages.messages, QStringList{"The model could not be saved as \"" +
-                                             QDir::toNativeSeparators(main->OutputLocation) +
-                                             "\":\nThe folder it goes in does not exist."});
+    EXPECT_EQ(messages.messages, QStringList{failure});
     EXPECT_FALSE(QFileInfo::exists(outputFolder));
     if (endsTheProgram(request)) {
         expectQuit();
