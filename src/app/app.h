@@ -42,8 +42,11 @@ class App : public QObject {
     void FieldChanger(const QString &formerUnit, const QString &newUnit);
 
     // The scale readout in its "?" form for the unit in force, whatever Unit holds (after a
-    // cancelled run the scale shown is no longer the one in use).
+    // cancelled run the scale shown is no longer the one in use); it keeps that form through unit
+    // changes until a scale is taken again.
     void showUncalibratedReadout();
+    // A scale just calibrated, in pixels per unit in force, shown on the readout.
+    void takeScale(double pixelsPerUnit);
 
   private:
     App();
@@ -53,6 +56,7 @@ class App : public QObject {
     void reportSaveFailure(const QString &path);
 
     bool activationBegun_ = false;
+    bool scaleInUse_ = true; // false once a cancelled run has left Unit without meaning
 
     // Saves asked for while saves are held, or while one is being written, are done once after.
     friend class SaveHold;

@@ -68,6 +68,15 @@ void App::FieldChanger(const QString &formerUnit, const QString &newUnit) {
         writeText(wPreview::instance()->efHeight, height);
 }
 
-void App::UpdateUnitDisplay() { showReadout(UnitText, Unit); }
+void App::UpdateUnitDisplay() { showReadout(UnitText, scaleInUse_ ? Unit : 0.0); }
 
-void App::showUncalibratedReadout() { showReadout(UnitText, 0.0); }
+void App::showUncalibratedReadout() {
+    scaleInUse_ = false;
+    UpdateUnitDisplay();
+}
+
+void App::takeScale(double pixelsPerUnit) {
+    Unit = pixelsPerUnit;
+    scaleInUse_ = true;
+    UpdateUnitDisplay();
+}

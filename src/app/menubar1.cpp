@@ -6,9 +6,42 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+
+namespace {
+
+// Quit's key in a message or a dialog. The menu's shortcut lives in the program's windows, and a
+// modal message or dialog in front blocks them: the key is taken here, the messages and dialogs
+// are closed as if cancelled, and Quit goes on as from the menu.
+class QuitKeyInDialogs : public QObject {
+  public:
+    QuitKeyInDialogs(QAction *quit, QObject *parent) : QObject(parent), quit_(quit) {}
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::KeyPress || QApplication::activeModalWidget() == nullptr ||
+            quit_.isNull() ||
+            static_cast<QKeyEvent *>(event)->keyCombination() != quit_->shortcut()[0])
+            return QObject::eventFilter(watched, event);
+        // Each close leaves the next modal one in front; one that stays ends it.
+        for (QWidget *modal = QApplication::activeModalWidget(), *closed = nullptr;
+             modal != nullptr && modal != closed; modal = QApplication::activeModalWidget()) {
+            closed = modal;
+            modal->close();
+        }
+        quit_->trigger();
+        return true;
+    }
+
+  private:
+    QPointer<QAction> quit_;
+};
+
+} // namespace
 
 MenuBar1 *MenuBar1::instance() {
     static MenuBar1 *bar = new MenuBar1();
@@ -20,6 +53,8 @@ MenuBar1::MenuBar1() {
     QAction *quit = addItem(file, "FileQuit", "Quit", "Ctrl+Q");
     quit->setMenuRole(QAction::QuitRole);
     connect(quit, &QAction::triggered, qApp, [] { quitProgram(); });
+    if (qApp != nullptr)
+        qApp->installEventFilter(new QuitKeyInDialogs(quit, this));
 
     QMenu *edit = addMenu("EditMenu", "&Edit");
     addItem(edit, "EditUndo", "&Undo", "Ctrl+Z");

@@ -109,6 +109,10 @@ void wAreaSelect::rbGreen_Action() { channelChosen(); }
 void wAreaSelect::rbBlue_Action() { channelChosen(); }
 
 bool wAreaSelect::RectTrace_MouseDown(int, int) {
+    // The colour dialog holds its own event loop until it is closed, and would hold the work
+    // below it: the trace colour is chosen only while no long operation runs.
+    if (LongOperation::running())
+        return false;
     wTolvex *main = wTolvex::instance();
     const std::optional<QColor> chosen =
         Dialogs::current().chooseColour(this, QColor::fromRgb(main->TraceColour | 0xff000000u),

@@ -33,10 +33,11 @@ std::vector<std::string> calibrationNamesIn(const QString &folder, const ChosenF
     return names;
 }
 
-FolderPhotographs folderPhotographs(const QString &folder, const ChosenFiles &chosen, int count) {
+FolderPhotographs folderPhotographs(const QString &folder, const ChosenFiles &chosen, int count,
+                                    const CheckProgress &fileReached) {
     const std::vector<QString> files = segmentFiles(folder, chosen).files;
     FolderPhotographs photographs;
-    photographs.taken = fileNames(photographFiles(files, count));
+    photographs.taken = fileNames(photographFiles(files, count, fileReached));
     photographs.past = namesPast(files, photographs.taken, count);
     photographs.calibration = calibrationNamesIn(folder, chosen);
     return photographs;

@@ -22,5 +22,7 @@ std::vector<std::string> namesPast(const std::vector<QString> &files,
 std::vector<std::string> calibrationNamesIn(const QString &folder, const ChosenFiles &chosen);
 
 // The photographs a run of `count` would take from `folder` (files that are no pictures left
-// out), the names past them and the calibration pictures among them.
-FolderPhotographs folderPhotographs(const QString &folder, const ChosenFiles &chosen, int count);
+// out), the names past them and the calibration pictures among them. `fileReached` is told
+// before each header is read, as Start's check tells it, and may stop the reading.
+FolderPhotographs folderPhotographs(const QString &folder, const ChosenFiles &chosen, int count,
+                                    const CheckProgress &fileReached = {});

@@ -18,6 +18,12 @@ QString canonical(const QString &path) {
     return path.isEmpty() ? QString() : QFileInfo(path).canonicalFilePath();
 }
 
+// How many files a check for `photographs` pictures expects to read: more are read when some are
+// no pictures.
+int filesToRead(const std::vector<QString> &files, int photographs) {
+    return static_cast<int>(std::min<std::size_t>(files.size(), std::max(photographs, 0)));
+}
+
 } // namespace
 
 SegmentFiles segmentFiles(const QString &folder, const ChosenFiles &chosen) {
@@ -52,11 +58,16 @@ bool isNoPicture(const QString &path) {
     return !pictureSize(path).isValid() && pictureProblem(path).kind == PictureFault::NotAPicture;
 }
 
-std::vector<QString> photographFiles(const std::vector<QString> &files, int upTo) {
+std::vector<QString> photographFiles(const std::vector<QString> &files, int upTo,
+                                     const CheckProgress &fileReached) {
     std::vector<QString> photographs;
-    for (std::size_t i = 0; i < files.size() && std::ssize(photographs) < upTo; ++i)
+    const int expected = filesToRead(files, upTo);
+    for (std::size_t i = 0; i < files.size() && std::ssize(photographs) < upTo; ++i) {
+        if (fileReached && fileReached(static_cast<int>(i) + 1, expected))
+            break;
         if (!isNoPicture(files[i]))
             photographs.push_back(files[i]);
+    }
     return photographs;
 }
 
@@ -64,8 +75,7 @@ PhotographsCheck checkPhotographs(const QString &folder, const ChosenFiles &chos
                                   PictureShape centre, const CheckProgress &fileReached) {
     PhotographsCheck check;
     const std::vector<QString> files = segmentFiles(folder, chosen).files;
-    const int expected =
-        static_cast<int>(std::min<std::size_t>(files.size(), std::max(photographs, 0)));
+    const int expected = filesToRead(files, photographs);
     for (std::size_t index = 0; index < files.size(); ++index) {
         const QString &path = files[index];
         if (std::ssize(check.names) >= photographs)

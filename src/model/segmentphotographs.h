@@ -40,8 +40,14 @@ std::optional<UnusablePhotograph> unusablePhotograph(const QString &path, Pictur
 // counted as an image.
 bool isNoPicture(const QString &path);
 
+// Told before each file is read: its number (from 1) and how many files the check expects to
+// read (more are read when some are no pictures). True stops the check where it is.
+using CheckProgress = std::function<bool(int file, int files)>;
+
 // The first `upTo` of `files` that are pictures or meant as pictures: the images of the folder.
-std::vector<QString> photographFiles(const std::vector<QString> &files, int upTo);
+// Each file's header is read; a stop leaves out the files not yet read.
+std::vector<QString> photographFiles(const std::vector<QString> &files, int upTo,
+                                     const CheckProgress &fileReached = {});
 
 // The usable photographs as Start's check saw them, by path: a run stops at one that has changed
 // since.
@@ -56,8 +62,5 @@ struct PhotographsCheck {
     std::vector<std::string> names;
     PhotographStamps seen; // each usable photograph, stamped before it was read
 };
-// Told before each file is read: its number (from 1) and how many files the check expects to
-// read (more are read when some are no pictures). True stops the check where it is.
-using CheckProgress = std::function<bool(int file, int files)>;
 PhotographsCheck checkPhotographs(const QString &folder, const ChosenFiles &chosen, int photographs,
                                   PictureShape centre, const CheckProgress &fileReached = {});

@@ -18,6 +18,9 @@ namespace {
 // where its logical screen gives no size; and of an X bitmap's, for its defines.
 constexpr qint64 gifHeadBytes = 64 * 1024;
 
+// The first read of a JPEG's header: its EXIF segment holds at most 64 KiB.
+constexpr qint64 jpegHeadBytes = 80 * 1024;
+
 std::span<const unsigned char> bytesOf(const QByteArray &bytes) {
     return std::span(reinterpret_cast<const unsigned char *>(bytes.constData()),
                      static_cast<std::size_t>(bytes.size()));
@@ -105,13 +108,24 @@ int PictureReader::orientation() {
 
 const JpegHeader &PictureReader::jpegHeader() {
     if (!jpegHeader_)
-        jpegHeader_ = readJpegHeader(wholeFile());
+        jpegHeader_ = bytes_.isEmpty() ? headerFromStart() : readJpegHeader(wholeFile());
     return *jpegHeader_;
 }
 
 bool PictureReader::fitsFile(QSize size) const {
     return fileCanHoldPicture(std::uint64_t(std::max<qint64>(file_.size(), 0)), size.width(),
                               size.height());
+}
+
+JpegHeader PictureReader::headerFromStart() {
+    // The segments before the picture data (the EXIF data with its thumbnail, colour profiles)
+    // take a few kilobytes to some hundreds: the start is read, more of it only when the header
+    // runs past it, and never the picture data of a camera's megabytes.
+    const qint64 size = file_.size();
+    for (qint64 length = jpegHeadBytes; length < size && file_.seek(0); length *= 4)
+        if (const JpegHeader header = readJpegHeader(bytesOf(file_.read(length))); header.width > 0)
+            return header;
+    return readJpegHeader(wholeFile());
 }
 
 QSize PictureReader::storedSize() {

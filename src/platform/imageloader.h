@@ -53,6 +53,7 @@ class PictureReader {
     std::span<const unsigned char> wholeFile();
     QImage readByQt(QImage *reuse);
     const JpegHeader &jpegHeader(); // read once
+    JpegHeader headerFromStart();
 
     QFile file_; // outlives the reader that reads it
     QImageReader reader_;

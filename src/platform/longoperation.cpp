@@ -151,6 +151,8 @@ void quitProgram() {
         Qt::QueuedConnection);
 }
 
+bool quitOrCloseWaiting() { return stopWaiting(); }
+
 bool quitting() { return quittingNow; }
 
 void afterWork(std::function<void()> command) {

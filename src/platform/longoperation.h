@@ -67,6 +67,9 @@ bool closeWaiting(const QWidget *window);
 // long operation it stops the work, and quits once the work has returned.
 void quitProgram();
 
+// True while a Quit, or a close that waits for the running work, is still to be carried out.
+bool quitOrCloseWaiting();
+
 // True while Quit is closing the windows, until the program's quit takes effect.
 bool quitting();
 

@@ -1,6 +1,8 @@
 #include "platform/progressbars.h"
 
 #include "platform/framepaint.h"
+#include "platform/longoperation.h"
+#include "platform/yield.h"
 
 #include <QProgressBar>
 
@@ -57,4 +59,14 @@ void ProgressBars::emptyFile() {
 
 void ProgressBars::reset() {
     forEach({total_, file_, fileWhenShown_}, [](QProgressBar *bar) { bar->setValue(0); });
+}
+
+std::function<bool(int file, int files)> countFilesOnTotalBar(ProgressBars bars) {
+    return [bars](int file, int files) mutable {
+        if (file == 1)
+            bars.startTotal(files);
+        bars.setTotal(file);
+        yieldToEvents();
+        return UserCancelled();
+    };
 }

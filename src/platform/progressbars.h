@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class QProgressBar;
 
 // Every value the progress bars of long work take goes through here: the total bar (the files
@@ -39,3 +41,8 @@ class ProgressBars {
     QPointer<QProgressBar> file_;
     QPointer<QProgressBar> fileWhenShown_;
 };
+
+// A check of many files (Start's, the folder step's) counted on the total bar of `bars`: told each
+// file's number (from 1) and how many are expected, it moves the bar, lets the window take its
+// events, and answers with the running operation's stop.
+std::function<bool(int file, int files)> countFilesOnTotalBar(ProgressBars bars);

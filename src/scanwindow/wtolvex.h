@@ -196,6 +196,7 @@ class wTolvex : public ActivatedWindow<QMainWindow> {
     void BevelButton1_Action();
     void BevelButton2_Action();
     void BevelButton3_Action();
+    void showHelp(const QString &text);
     void ChangeFigures();
 
     // The progress bars of long work: this window's total and file bars and the area-selection

@@ -166,13 +166,13 @@ wTolvex::RunOutcome wTolvex::CreateModel(const RunSettings &run) {
         wStatus::instance()->setTimeRemaining("");
     }
     // The model text and its save let no event through: a Quit or close pressed meanwhile is
-    // taken now, while the run still holds it, and carried out without a message in its way.
+    // taken now, while the run still holds it. The save has ended either way, so its outcome is
+    // told: a failure always, before the program ends; the note of files left out only when the
+    // program goes on (a Quit waiting leaves a whole model without a closing message).
     yieldNow();
-    if (UserCancelled())
-        return written ? RunOutcome::Written : RunOutcome::Failed;
     if (!result.message.isEmpty())
         MsgBox(result.message);
-    else if (written && result.skipped.total() > 0)
+    else if (written && result.skipped.total() > 0 && !quitOrCloseWaiting())
         MsgBox(qText(skippedImagesText(result.skipped)));
     return written ? RunOutcome::Written : RunOutcome::Failed;
 }

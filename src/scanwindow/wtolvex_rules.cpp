@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "platform/dialogs.h"
+#include "platform/longoperation.h"
 #include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "platform/programwrite.h"
@@ -93,21 +94,30 @@ void wTolvex::cbLathe_Action() {
         writeText(efSegments, "1");
 }
 
+// A message holds its own event loop until it is closed, and work waiting below it would stand
+// still meanwhile: help is offered only while no long operation runs.
+void wTolvex::showHelp(const QString &text) {
+    if (LongOperation::running())
+        return;
+    MsgBox(text);
+}
+
 void wTolvex::BevelButton1_Action() {
-    MsgBox("The Segments setting should reflect the total number of images taken of the object "
-           "being scanned.");
+    showHelp("The Segments setting should reflect the total number of images taken of the object "
+             "being scanned.");
 }
 
 void wTolvex::BevelButton3_Action() {
-    MsgBox("The Vertical Segments setting specifies the number of vertical polygons the scanned "
-           "object will be constructed with.\n\nThe setting relates to the number of divisions "
-           "for the full height of the image, not just the model.");
+    showHelp("The Vertical Segments setting specifies the number of vertical polygons the scanned "
+             "object will be constructed with.\n\nThe setting relates to the number of divisions "
+             "for the full height of the image, not just the model.");
 }
 
 void wTolvex::BevelButton2_Action() {
-    MsgBox("Click the Calibration button to view the Preview window. This will allow you to adjust "
-           "your settings to maximise the line recognition for your model.\n\nYou should "
-           "calibrate using one of the images from your image sequence.");
+    showHelp(
+        "Click the Calibration button to view the Preview window. This will allow you to adjust "
+        "your settings to maximise the line recognition for your model.\n\nYou should "
+        "calibrate using one of the images from your image sequence.");
 }
 
 void wTolvex::ChangeFigures() {

@@ -39,15 +39,8 @@ PhotographStamps checkFiles(RunInputs &inputs, const QString &folder, const Chos
             inputs.outputProblem = problem->text.toStdString();
     if (folder.isEmpty())
         return {};
-    const auto fileReached = [&bars](int file, int files) {
-        if (file == 1)
-            bars.startTotal(files);
-        bars.setTotal(file);
-        yieldToEvents();
-        return UserCancelled();
-    };
-    PhotographsCheck check =
-        checkPhotographs(folder, chosen, photographsTaken(inputs), centre, fileReached);
+    PhotographsCheck check = checkPhotographs(folder, chosen, photographsTaken(inputs), centre,
+                                              countFilesOnTotalBar(bars));
     inputs.unusablePhotograph = std::move(check.unusable);
     inputs.namesPast =
         namesPast(segmentFiles(folder, chosen).files, check.names, photographsTaken(inputs));

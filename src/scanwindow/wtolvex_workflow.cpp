@@ -14,6 +14,8 @@
 #include "platform/numbertext.h"
 #include "platform/pictureproblem.h"
 #include "platform/programwrite.h"
+#include "platform/progressbars.h"
+#include "platform/yield.h"
 #include "scanwindow/runchecks.h"
 #include "scanwindow/wstatus.h"
 #include "tracing/linefinder.h"
@@ -50,6 +52,27 @@ QString tooSmallForAHeightText(int rows) {
         "The centre image is too small to mark a top and a bottom: it is " + tall +
         " tall, and a height needs a centre image at least " + Str(fewestRowsForAHeight) +
         " pixels tall. Open a taller centre image (step 1), then set the height.");
+}
+
+// The first `count` photographs in `folder`, as the run will take them, and the files past
+// them; nothing when Escape, Quit or a close of the main window stopped the reading. Every
+// photograph's header is read, seconds for thousands of them: the work is long, and counted on
+// the total bar.
+std::optional<FolderPhotographs> photographsOfFolder(wTolvex &main, const QString &folder,
+                                                     int count) {
+    LongOperation work;
+    if (!work.acquired())
+        return std::nullopt;
+    ProgressBars bars = main.progressBars();
+    const ChosenFiles chosen{main.CentreImage, main.EdgeImage, main.OutputLocation};
+    FolderPhotographs photographs =
+        folderPhotographs(folder, chosen, count, countFilesOnTotalBar(bars));
+    // What was pressed while the last header was read is taken while the work holds it.
+    yieldNow();
+    bars.reset();
+    if (!work.finished())
+        return std::nullopt;
+    return photographs;
 }
 
 } // namespace
@@ -118,9 +141,12 @@ void wTolvex::pbFolder_Action() {
             return;
         }
         const int count = toInteger(std::ceil(wanted));
+        const std::optional<FolderPhotographs> photographs =
+            photographsOfFolder(*this, *folder, count);
+        if (!photographs)
+            return;
         if (const std::optional<std::string> refusal = folderRefusal(
-                folderPhotographs(*folder, {CentreImage, EdgeImage, OutputLocation}, count), count,
-                cbIncomplete->isChecked(), cbLathe->isChecked())) {
+                *photographs, count, cbIncomplete->isChecked(), cbLathe->isChecked())) {
             MsgBox(QString::fromStdString(*refusal));
             return;
         }

@@ -163,8 +163,7 @@ bool wTolvex::EdgeCalibrate(const RunSettings &run) {
                     : calibrateScale(Line, HeightGrid, rows, run.axis,
                                      static_cast<int>(app->CentreCal.size()) - 1, run.calDistance);
             if (scale.ok()) {
-                app->Unit = scale.unit;
-                app->UpdateUnitDisplay();
+                app->takeScale(scale.unit);
             } else {
                 MsgBox(scaleFailureMessage(scale.failure));
                 scaled = false;

@@ -127,8 +127,7 @@ TEST_F(UnitCommands, ALengthTypedWithItsUnitIsNeitherLostNorMisread) {
 
 TEST_F(UnitCommands, TheReadoutShowsTheScaleInTheUnitInForce) {
     choose("UnitsMillimetres");
-    app->Unit = 12.5;
-    app->UpdateUnitDisplay();
+    app->takeScale(12.5);
     EXPECT_EQ(main->stUnit->text(), "1 Millimetre = 12.50 Pixels");
 
     // A change of unit keeps the readout true: 12.5 pixels a millimetre are 12500 a metre.
@@ -154,8 +153,7 @@ TEST_F(UnitCommands, AfterACancelledRunTheReadoutShowsTheUnitInForceUncalibrated
     main->efSegments->setText("4");
     for (int i = 1; i <= 4; ++i) // Start looks for one photograph per segment
         ASSERT_TRUE(picture.save(folder.filePath(QString("step%1.png").arg(i))));
-    app->Unit = 40.0;
-    app->UpdateUnitDisplay();
+    app->takeScale(40.0);
     ASSERT_EQ(main->stUnit->text(), "1 Inch = 40.00 Pixels");
     main->stCentre->setText("Centre Location: 40");
     dialogs.messages.clear();

@@ -1,15 +1,18 @@
 // What the user asks for around long work, besides the stops of the lifetime table: Ctrl+Q from
-// every window of the program at rest; a Quit or a close of the main window while Start checks
-// the photographs, when the check ends in a refusal; the check counted on the total bar, events
-// taken meanwhile; a Quit or a close while the model is saved, when a note would follow; a Start
-// pressed before a waiting Quit is carried out; a unit chosen during Set Height; Select Area or
-// Select Color pressed during a test scan.
+// every window of the program at rest, and from a message or dialog in front; a Quit or a close
+// of the main window while Start checks the photographs, when the check ends in a refusal; the
+// check counted on the total bar, events taken meanwhile, and step 4's reading of the headers
+// alike, stopped by Escape, Quit or a close; a Quit, a close or Escape while the model is saved,
+// when a note would follow or the save fails; a Start pressed before a waiting Quit is carried
+// out; a unit chosen during Set Height, and during a run then stopped; help and the trace colour
+// pressed during work; Select Area or Select Color pressed during a test scan.
 
 #include "e2e/roadfixture.h"
 
 #include "app/menubar1.h"
 #include "app/wabout.h"
 #include "platform/longoperation.h"
+#include "platform/rectanglecontrol.h"
 #include "platform/windowregistry.h"
 #include "platform/yield.h"
 #include "support/eventloop.h"
@@ -36,11 +39,157 @@ class UserRequests : public ScanRoad {
         App::instance()->MenuBar->item("UnitsMetres")->trigger();
     }
     void TearDown() override {
+        // A call still queued by a test that failed early would outlive what it refers to.
+        QCoreApplication::removePostedEvents(&calls);
         leaveTheMainWindowAlone();
         App::instance()->MenuBar->item("UnitsMetres")->trigger();
     }
 
     QString model() const { return dir.filePath("scanned object.obj"); }
+
+    // What the total bar showed while `counting(value)` held, from a press of `button` that checks
+    // the photographs.
+    struct FilesCounted {
+        std::vector<int> counted;
+        int maximum = 0;
+        int whenEventTaken = 0; // the bar when an event posted at the first file came through
+    };
+    FilesCounted countedOnTheTotalBar(QPushButton *button,
+                                      const std::function<bool(int file)> &counting) {
+        FilesCounted check;
+        QMetaObject::Connection armed =
+            QObject::connect(main->ProgTotal, &QProgressBar::valueChanged, main, [&](int file) {
+                if (!counting(file))
+                    return;
+                check.counted.push_back(file);
+                check.maximum = main->ProgTotal->maximum();
+                if (file != 1)
+                    return;
+                QMetaObject::invokeMethod(
+                    qApp, [&] { check.whenEventTaken = main->ProgTotal->value(); },
+                    Qt::QueuedConnection);
+                // The pump comes once its interval is over.
+                while (!pumpDue()) {
+                }
+            });
+        button->click();
+        QObject::disconnect(armed);
+        return check;
+    }
+
+    // Each of the 24 photographs counted in turn, and the window's events taken meanwhile.
+    static void expectEachPhotographCounted(const FilesCounted &check) {
+        std::vector<int> each(24);
+        std::iota(each.begin(), each.end(), 1);
+        EXPECT_EQ(check.counted, each);
+        EXPECT_EQ(check.maximum, 24);
+        EXPECT_EQ(check.whenEventTaken, 1) << "the event came through while the files were read";
+    }
+
+    // Start pressed, and `action` done once the run traces its second photograph (Start's check
+    // counts the photographs on the same bar before). True when it was done.
+    bool startAndAtTheSecondImage(const std::function<void()> &action) {
+        bool done = false;
+        QMetaObject::Connection armed =
+            QObject::connect(main->ProgTotal, &QProgressBar::valueChanged, main, [&](int file) {
+                const bool tracing = wStatus::instance()->stStatus->text().startsWith("Image ");
+                if (file != 2 || !tracing || done)
+                    return;
+                done = true;
+                action();
+            });
+        main->pbStart->click();
+        QObject::disconnect(armed);
+        return done;
+    }
+
+    // The centre image open in the area selection and tuned, then a zoom click after the colour
+    // was picked: back to tuning, where Scan, Select Area and Select Color are offered.
+    void openTheCentreForATestScan() {
+        dialogs.files.push_back(dir.filePath("centre.png"));
+        main->pbCentre->click();
+        tuneAreaSelection();
+        if (!HasFatalFailure())
+            QTest::mouseClick(wAreaSelect::instance()->Canvas1, Qt::LeftButton, {},
+                              QPoint(200, 200));
+    }
+
+    // Scan pressed in the area selection, and `action` done once the test scan has passed row 20.
+    // True when it was done.
+    static bool testScanAndPastRow20(const std::function<void()> &action) {
+        wAreaSelect *area = wAreaSelect::instance();
+        bool done = false;
+        QMetaObject::Connection armed =
+            QObject::connect(area->ProgFile, &QProgressBar::valueChanged, area, [&](int row) {
+                if (row > 20 && !done) {
+                    done = true;
+                    action();
+                }
+            });
+        area->pbScan->click();
+        QObject::disconnect(armed);
+        return done;
+    }
+
+    static bool areaSelectionShown() {
+        return WindowRegistry<wAreaSelect>::isOpen() && wAreaSelect::instance()->isVisible();
+    }
+
+    // Steps 1 to 3 taken, step 4 about to choose the segment photographs' folder.
+    void upToTheFolder() {
+        centreAndHeight(dir.path());
+        main->efCalDistance->setText(QString::number(scan.edgeDistance));
+        dialogs.files.push_back(dir.filePath("edge.png"));
+        main->pbEdge->click();
+        leaveAreaSelection();
+        main->efSegments->setText("24");
+        ASSERT_TRUE(main->pbFolder->isEnabled());
+        dialogs.folders.push_back(dir.filePath("segments"));
+    }
+
+    // The model goes into a folder of its own, which is removed while the model is built, so its
+    // save fails. Returns the failure's message.
+    QString modelFolderRemovedWhileBuilt(const QString &folder) {
+        QDir().mkpath(folder);
+        main->OutputLocation = folder + "/scanned object.obj";
+        QObject::connect(wStatus::instance(), &wStatus::stageWritten, &calls,
+                         [folder](const QString &stage) {
+                             if (stage == "Building 3D model")
+                                 QDir(folder).removeRecursively();
+                         });
+        return "The model could not be saved as \"" +
+               QDir::toNativeSeparators(main->OutputLocation) +
+               "\":\nThe folder it goes in does not exist.";
+    }
+
+    // Ctrl+Q pressed in the first modal message or dialog that shows, as the user presses it.
+    struct QuitInAModal {
+        QString dialogClass;
+        QString text; // a message's
+        // The key left it open: it is closed here and the program ends with -2, so that the test
+        // fails instead of waiting.
+        bool stayedOpen = false;
+    };
+    void quitKeyInTheFirstModal(QuitInAModal &seen) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) {
+            QMetaObject::invokeMethod(
+                &calls, [this, &seen] { quitKeyInTheFirstModal(seen); }, Qt::QueuedConnection);
+            return;
+        }
+        seen.dialogClass = modal->metaObject()->className();
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            seen.text = box->text();
+        QTest::keyClick(modal->focusWidget() != nullptr ? modal->focusWidget() : modal, Qt::Key_Q,
+                        Qt::ControlModifier);
+        if (QApplication::activeModalWidget() == modal) {
+            seen.stayedOpen = true;
+            modal->close();
+            QCoreApplication::exit(-2);
+        }
+    }
+
+    QObject calls; // the test's queued calls and connections go with it
 
     // The program has ended as Quit ends it: exit status 0, every window closed.
     void expectQuit() {
@@ -118,6 +267,71 @@ INSTANTIATE_TEST_SUITE_P(
                               }}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Ctrl+Q in a message or a dialog in front, the real ones, opened from the event loop as the
+// user opens them: it closes them as if cancelled, and Quit goes on as from any window.
+struct DialogInFront {
+    const char *name;
+    const char *dialogClass;
+    std::function<void(wTolvex *)> open;
+};
+
+class QuitKeyInADialog : public UserRequests,
+                         public ::testing::WithParamInterface<DialogInFront> {};
+
+TEST_P(QuitKeyInADialog, ClosesItAndEndsTheProgram) {
+    Dialogs::replace(nullptr);
+    const QString centreBefore = main->CentreImage;
+    QuitInAModal seen;
+    QMetaObject::invokeMethod(
+        &calls, [this] { GetParam().open(main); }, Qt::QueuedConnection);
+    quitKeyInTheFirstModal(seen);
+
+    EXPECT_EQ(runUntilQuit(), 0);
+    backToTheEventLoop();
+    Dialogs::replace(&dialogs);
+    EXPECT_EQ(seen.dialogClass, GetParam().dialogClass);
+    EXPECT_FALSE(seen.stayedOpen) << "the key closed the dialog";
+    for (QWidget *window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+    EXPECT_EQ(main->CentreImage, centreBefore) << "a file dialog closed by Quit chose nothing";
+}
+
+// The real message of a run whose save failed, shown while the run still holds the work: Ctrl+Q
+// in it closes it, and the program ends once the run has returned.
+TEST_F(UserRequests, QuitKeyInTheMessageOfAFailedSaveEndsTheProgram) {
+    walkToStart(fullTurn);
+    const QString failure = modelFolderRemovedWhileBuilt(dir.filePath("models"));
+    Dialogs::replace(nullptr);
+    QuitInAModal seen;
+    QMetaObject::invokeMethod(
+        &calls, [this] { main->pbStart->click(); }, Qt::QueuedConnection);
+    quitKeyInTheFirstModal(seen);
+
+    EXPECT_EQ(runUntilQuit(), 0);
+    backToTheEventLoop();
+    Dialogs::replace(&dialogs);
+    EXPECT_EQ(seen.dialogClass, "QMessageBox");
+    EXPECT_EQ(seen.text, failure);
+    EXPECT_FALSE(seen.stayedOpen) << "the key closed the message";
+    EXPECT_FALSE(LongOperation::running());
+    for (QWidget *window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, QuitKeyInADialog,
+    ::testing::Values(
+        DialogInFront{"HelpMessage", "QMessageBox",
+                      [](wTolvex *main) { QTest::mouseClick(main->BevelButton1, Qt::LeftButton); }},
+        DialogInFront{"OpenFile", "QFileDialog",
+                      [](wTolvex *main) { QTest::mouseClick(main->pbCentre, Qt::LeftButton); }},
+        DialogInFront{"TraceColour", "QColorDialog",
+                      [](wTolvex *main) {
+                          main->pbScan->click(); // Calibrate: the area selection
+                          QTest::mouseClick(wAreaSelect::instance()->RectTrace, Qt::LeftButton);
+                      }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // A message that behaves as the real one for what the user presses meanwhile: modal, in front,
 // and holding the keyboard until it is closed. Keeps the Status window's stage behind each.
 class ModalMessages : public ScriptedDialogs {
@@ -137,7 +351,11 @@ class ModalMessages : public ScriptedDialogs {
     }
 };
 
-enum class DuringTheCheck { Nothing, QuitKey, CloseMainWindow };
+enum class DuringTheCheck { Nothing, QuitKey, CloseMainWindow, Escape };
+
+bool endsTheProgram(DuringTheCheck request) {
+    return request == DuringTheCheck::QuitKey || request == DuringTheCheck::CloseMainWindow;
+}
 
 // What the user presses, as the window system delivers it: to the window in front.
 void press(DuringTheCheck request, wTolvex *mainWindow) {
@@ -148,6 +366,8 @@ void press(DuringTheCheck request, wTolvex *mainWindow) {
     }
     if (request == DuringTheCheck::QuitKey)
         QTest::keyClick(modal != nullptr ? modal : mainWindow, Qt::Key_Q, Qt::ControlModifier);
+    else if (request == DuringTheCheck::Escape)
+        QTest::keyClick(modal != nullptr ? modal : mainWindow, Qt::Key_Escape);
     else if (request == DuringTheCheck::CloseMainWindow && modal == nullptr)
         mainWindow->close();
 }
@@ -192,7 +412,7 @@ TEST_P(QuitDuringStartsCheck, IsCarriedOutWhateverTheCheckFound) {
 }
 
 std::string checkRequestName(const ::testing::TestParamInfo<DuringTheCheck> &info) {
-    const char *names[] = {"Nothing", "QuitKey", "CloseMainWindow"};
+    const char *names[] = {"Nothing", "QuitKey", "CloseMainWindow", "Escape"};
     return names[int(info.param)];
 }
 
@@ -206,8 +426,9 @@ class QuitDuringTheSave : public UserRequests,
 
 // The model text and its save let no event through: what the user presses meanwhile is delivered
 // at the first pump after the save, as here, and a run that leaves a file out has a note to show.
-// A Quit or close is carried out, with the new model whole and no note; without one the note
-// comes once the Status window says the run is complete.
+// A Quit or close is carried out, with the new model whole and no note; without one (an Escape
+// comes too late to stop anything) the note comes once the Status window says the run is
+// complete.
 TEST_P(QuitDuringTheSave, IsCarriedOutWithTheModelWhole) {
     walkToStart(fullTurn);
     writeFile(dir.filePath("segments/notes.txt"), "turntable at 15 degrees a step\n");
@@ -238,7 +459,7 @@ TEST_P(QuitDuringTheSave, IsCarriedOutWithTheModelWhole) {
     EXPECT_EQ(stageWhenPressed, "Complete");
     EXPECT_TRUE(untouched.startsWith("# Object created by Tolvex\n"));
     EXPECT_EQ(fileBytes(model()), untouched) << "the new model whole";
-    if (request == DuringTheCheck::Nothing) {
+    if (!endsTheProgram(request)) {
         EXPECT_EQ(messages.messages,
                   QStringList{"1 file of the folder was left out of the model: it is no picture."});
         EXPECT_EQ(messages.stages, QStringList{"Complete"}) << "the note follows the run's end";
@@ -252,7 +473,53 @@ TEST_P(QuitDuringTheSave, IsCarriedOutWithTheModelWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Requests, QuitDuringTheSave,
                          ::testing::Values(DuringTheCheck::Nothing, DuringTheCheck::QuitKey,
-                                           DuringTheCheck::CloseMainWindow),
+                                           DuringTheCheck::CloseMainWindow, DuringTheCheck::Escape),
+                         checkRequestName);
+
+class DuringASaveThatFails : public UserRequests,
+                             public ::testing::WithParamInterface<DuringTheCheck> {};
+
+// The model's folder removed while the model is built: its save fails. Whatever is pressed during
+// the save, the failure is told before anything else happens, a Quit or close is carried out once
+// the message is closed, and the program ends with the status of a Quit.
+TEST_P(DuringASaveThatFails, TellsTheFailureFirst) {
+    walkToStart(fullTurn);
+    const QString outputFolder = dir.filePath("models");
+    const QString failure = modelFolderRemovedWhileBuilt(outputFolder);
+    ModalMessages messages;
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    const DuringTheCheck request = GetParam();
+    QPointer<wTolvex> mainWindow(main);
+    bool pressed = false;
+    // The bars are emptied right after the save, before the next pump.
+    std::function<void()> pressOnceSaved = [&] {
+        if (QFileInfo::exists(outputFolder) || main->ProgTotal->value() != 0) {
+            QMetaObject::invokeMethod(&calls, pressOnceSaved, Qt::QueuedConnection);
+            return;
+        }
+        pressed = true;
+        press(request, mainWindow);
+    };
+    QMetaObject::invokeMethod(&calls, pressOnceSaved, Qt::QueuedConnection);
+
+    main->pbStart->click();
+
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(messages.messages, QStringList{failure});
+    EXPECT_FALSE(QFileInfo::exists(outputFolder));
+    if (endsTheProgram(request)) {
+        expectQuit();
+    } else {
+        backToTheEventLoop();
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_EQ(wStatus::instance()->stStatus->text(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, DuringASaveThatFails,
+                         ::testing::Values(DuringTheCheck::Nothing, DuringTheCheck::QuitKey,
+                                           DuringTheCheck::CloseMainWindow, DuringTheCheck::Escape),
                          checkRequestName);
 
 // Start's check reads every photograph whole (thousands of camera photographs take seconds): the
@@ -263,35 +530,77 @@ TEST_F(UserRequests, StartsCheckCountsThePhotographsAndTakesEvents) {
     const QMetaObject::Connection stages = QObject::connect(
         wStatus::instance(), &wStatus::stageWritten, main,
         [&](const QString &stage) { checking = checking && stage != "Locating Edge"; });
-    std::vector<int> counted;
-    int maximum = 0;
-    int countedWhenTaken = 0; // the bar when an event posted at the first photograph came through
-    QMetaObject::Connection armed =
-        QObject::connect(main->ProgTotal, &QProgressBar::valueChanged, main, [&](int file) {
-            if (!checking || !LongOperation::running())
-                return;
-            counted.push_back(file);
-            maximum = main->ProgTotal->maximum();
-            if (file != 1)
-                return;
-            QMetaObject::invokeMethod(
-                qApp, [&] { countedWhenTaken = main->ProgTotal->value(); }, Qt::QueuedConnection);
-            // The pump comes once its interval is over.
-            while (!pumpDue()) {
-            }
-        });
-    main->pbStart->click();
-    QObject::disconnect(armed);
+    const FilesCounted check = countedOnTheTotalBar(
+        main->pbStart, [&](int) { return checking && LongOperation::running(); });
     QObject::disconnect(stages);
 
-    std::vector<int> each(24);
-    std::iota(each.begin(), each.end(), 1);
-    EXPECT_EQ(counted, each);
-    EXPECT_EQ(maximum, 24);
-    EXPECT_EQ(countedWhenTaken, 1) << "the event came through while the photographs were read";
+    expectEachPhotographCounted(check);
     EXPECT_EQ(wStatus::instance()->stStatus->text(), "Complete");
     EXPECT_EQ(dialogs.messages, QStringList{});
 }
+
+// Step 4 reads every photograph's header (thousands of camera photographs take seconds): the
+// total bar counts them, and the window takes its events while they are read. Then the area
+// selection opens on the segments.
+TEST_F(UserRequests, StepFourCountsThePhotographsAndTakesEvents) {
+    upToTheFolder();
+    ASSERT_FALSE(HasFatalFailure());
+    // The bar is emptied at the end of the count, and once the folder is taken its previews load.
+    expectEachPhotographCounted(countedOnTheTotalBar(main->pbFolder, [](int file) {
+        return file != 0 && wStatus::instance()->stStatus->text() != "24 Images";
+    }));
+    EXPECT_EQ(main->ProgTotal->value(), 0);
+    EXPECT_EQ(main->ImageFolder, dir.filePath("segments"));
+    ASSERT_TRUE(areaSelectionShown());
+    EXPECT_EQ(wAreaSelect::instance()->Process, ProcessSegments);
+    EXPECT_EQ(dialogs.messages, QStringList{});
+}
+
+class StopDuringStepFour : public UserRequests,
+                           public ::testing::WithParamInterface<DuringTheCheck> {};
+
+// Escape, Quit or a close of the main window while step 4 reads the headers stop it as they stop
+// Start's check: the folder is not taken, no area selection opens and nothing is said; a Quit or
+// close then ends the program. Step 4 taken again after an Escape runs whole.
+TEST_P(StopDuringStepFour, TakesNoFolder) {
+    upToTheFolder();
+    ASSERT_FALSE(HasFatalFailure());
+    const DuringTheCheck request = GetParam();
+    QPointer<wTolvex> mainWindow(main);
+    const QString folderBefore = main->ImageFolder;
+    bool pressed = false;
+    QMetaObject::Connection armed =
+        QObject::connect(main->ProgTotal, &QProgressBar::valueChanged, main, [&](int file) {
+            if (file != 2 || pressed)
+                return;
+            pressed = true;
+            press(request, mainWindow);
+        });
+    main->pbFolder->click();
+    QObject::disconnect(armed);
+    ASSERT_TRUE(pressed);
+
+    EXPECT_EQ(dialogs.messages, QStringList{});
+    EXPECT_FALSE(areaSelectionShown()) << "no previews, no area selection";
+    if (endsTheProgram(request)) {
+        expectQuit();
+        return;
+    }
+    EXPECT_EQ(main->ImageFolder, folderBefore);
+    EXPECT_NE(wStatus::instance()->stStatus->text(), "24 Images");
+    EXPECT_EQ(main->ProgTotal->value(), 0);
+
+    dialogs.folders.push_back(dir.filePath("segments"));
+    main->pbFolder->click();
+    EXPECT_EQ(main->ImageFolder, dir.filePath("segments"));
+    EXPECT_EQ(wStatus::instance()->stStatus->text(), "24 Images");
+    EXPECT_TRUE(areaSelectionShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, StopDuringStepFour,
+                         ::testing::Values(DuringTheCheck::Escape, DuringTheCheck::QuitKey,
+                                           DuringTheCheck::CloseMainWindow),
+                         checkRequestName);
 
 enum class Waiting { Quit, CloseMainWindow };
 
@@ -369,6 +678,88 @@ TEST_F(UserRequests, AUnitChosenDuringSetHeightConvertsThePreviewsHeight) {
     EXPECT_EQ(preview->efHeight->text(), main->efHeight->text());
 }
 
+// A unit chosen while the run traces, then the run stopped with Escape: the unit is taken once
+// the run has ended, and the readout shows no scale, since the stopped run's is in use nowhere.
+TEST_F(UserRequests, AUnitChosenDuringAStoppedRunShowsNoScale) {
+    walkToStart(fullTurn);
+    ASSERT_TRUE(startAndAtTheSecondImage([this] {
+        App::instance()->MenuBar->item("UnitsMillimetres")->trigger();
+        EXPECT_TRUE(main->stUnit->text().startsWith("1 Metre = "))
+            << main->stUnit->text().toStdString() << ": the run's scale until it has ended";
+        QTest::keyClick(main, Qt::Key_Escape);
+    }));
+    backToTheEventLoop();
+
+    EXPECT_TRUE(UnitsMillimetres()->isChecked());
+    EXPECT_EQ(main->stUnit->text(), "1 Millimetre = ? Pixels");
+    EXPECT_FALSE(QFileInfo::exists(model()));
+    EXPECT_EQ(dialogs.messages, QStringList{});
+
+    // A unit chosen at rest keeps the form until a run takes a scale again.
+    App::instance()->MenuBar->item("UnitsInches")->trigger();
+    EXPECT_EQ(main->stUnit->text(), "1 Inch = ? Pixels");
+    main->pbStart->click();
+    EXPECT_TRUE(main->stUnit->text().startsWith("1 Inch = "));
+    EXPECT_NE(main->stUnit->text(), "1 Inch = ? Pixels");
+}
+
+// A help message pressed for while a run traces: messages hold their own event loop, so help is
+// not offered during work; the run goes on to its model, and the same press at rest shows it.
+struct HelpButton {
+    const char *name;
+    QPushButton *wTolvex::*button;
+    const char *firstWords;
+};
+
+class HelpDuringARun : public UserRequests, public ::testing::WithParamInterface<HelpButton> {};
+
+TEST_P(HelpDuringARun, IsNotOffered) {
+    walkToStart(fullTurn);
+    QPushButton *button = main->*GetParam().button;
+    ASSERT_TRUE(startAndAtTheSecondImage([&] {
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(dialogs.messages, QStringList{}) << "no message during the run";
+    }));
+    EXPECT_EQ(wStatus::instance()->stStatus->text(), "Complete");
+    EXPECT_TRUE(fileBytes(model()).startsWith("# Object created by Tolvex\n"));
+    EXPECT_EQ(dialogs.messages, QStringList{});
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(GetParam().firstWords))
+        << dialogs.messages[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, HelpDuringARun,
+                         ::testing::Values(HelpButton{"Segments", &wTolvex::BevelButton1,
+                                                      "The Segments setting"},
+                                           HelpButton{"VerticalSegments", &wTolvex::BevelButton3,
+                                                      "The Vertical Segments setting"},
+                                           HelpButton{"Calibrate", &wTolvex::BevelButton2,
+                                                      "Click the Calibration button"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The trace colour clicked while a test scan runs: the colour dialog, which holds its own event
+// loop, is not offered during work; the scan ends with its line, and at rest the click asks.
+TEST_F(UserRequests, TheTraceColourIsNotOfferedDuringATestScan) {
+    openTheCentreForATestScan();
+    ASSERT_FALSE(HasFatalFailure());
+    wAreaSelect *area = wAreaSelect::instance();
+    const unsigned colourBefore = main->TraceColour;
+    const QColor chosen(10, 200, 30);
+    dialogs.colours.push_back(chosen);
+    ASSERT_TRUE(
+        testScanAndPastRow20([area] { QTest::mouseClick(area->RectTrace, Qt::LeftButton); }));
+    EXPECT_EQ(main->TraceColour, colourBefore);
+    EXPECT_EQ(dialogs.colours.size(), 1u) << "no colour asked during the scan";
+    expectTheAxisTraced();
+
+    QTest::mouseClick(area->RectTrace, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.colours.empty());
+    EXPECT_EQ(main->TraceColour, chosen.rgb() & 0xffffffu);
+    EXPECT_EQ(area->RectTrace->fillColor(), chosen);
+}
+
 // Select Area or Select Color pressed while a test scan runs: the window is in that stage when
 // the scan has ended, showing that stage's canvas, not the trace.
 struct PressedDuringScan {
@@ -381,29 +772,14 @@ class StageChosenDuringATestScan : public UserRequests,
                                    public ::testing::WithParamInterface<PressedDuringScan> {};
 
 TEST_P(StageChosenDuringATestScan, Stands) {
-    dialogs.files.push_back(dir.filePath("centre.png"));
-    main->pbCentre->click();
-    tuneAreaSelection();
+    openTheCentreForATestScan();
     ASSERT_FALSE(HasFatalFailure());
     wAreaSelect *area = wAreaSelect::instance();
-    // A zoom click after the colour was picked: back to tuning, where Scan, Select Area and
-    // Select Color are offered.
-    QTest::mouseClick(area->Canvas1, Qt::LeftButton, {}, QPoint(200, 200));
     ASSERT_TRUE(area->ColourRange);
     QPushButton *button = area->*GetParam().button;
     ASSERT_TRUE(button->isEnabled());
 
-    bool pressed = false;
-    QMetaObject::Connection armed =
-        QObject::connect(area->ProgFile, &QProgressBar::valueChanged, area, [&](int row) {
-            if (row > 20 && !pressed) {
-                pressed = true;
-                QTest::mouseClick(button, Qt::LeftButton);
-            }
-        });
-    area->pbScan->click();
-    QObject::disconnect(armed);
-    ASSERT_TRUE(pressed);
+    ASSERT_TRUE(testScanAndPastRow20([button] { QTest::mouseClick(button, Qt::LeftButton); }));
 
     EXPECT_TRUE(area->*GetParam().stage) << "the stage pressed for stands";
     EXPECT_FALSE(area->ColourRange);

@@ -70,6 +70,40 @@ TEST_P(ExifOrientation, TurnsThePictureAndIsToldWithIt) {
     EXPECT_EQ(loaded, qt.read().convertToFormat(QImage::Format_RGB32));
 }
 
+// Header segments behind the EXIF one, `bytes` in all, as colour profiles and makers' notes
+// stand before a camera's picture data.
+QByteArray withLongHeader(QByteArray jpeg, int bytes) {
+    const int exifEnd = 4 + ((uchar(jpeg[4]) << 8) | uchar(jpeg[5]));
+    QByteArray segments;
+    for (int left = bytes; left > 0; left -= 60000) {
+        const int length = std::min(left, 60000) + 2;
+        segments += QByteArray("\xFF\xE2", 2);
+        segments += char(length >> 8);
+        segments += char(length & 0xFF);
+        segments += QByteArray(length - 2, 'p');
+    }
+    return jpeg.insert(exifEnd, segments);
+}
+
+class LongHeader : public ::testing::TestWithParam<int> {
+  protected:
+    QTemporaryDir dir;
+};
+
+// The header is read from the file's start, and further in where its segments run on: the size
+// and the EXIF orientation are those of the whole file, however long the header.
+TEST_P(LongHeader, GivesTheShapeOfTheWholeFile) {
+    const QString path = dir.filePath("photograph.jpg");
+    writeFile(path,
+              withLongHeader(withExifOrientation(jpegBytes(cornerPicture(), 100), 6), GetParam()));
+    ASSERT_GT(QFileInfo(path).size(), GetParam());
+    EXPECT_EQ(pictureShape(path), (PictureShape{24, 48, 6}));
+    EXPECT_EQ(loadPicture(path).size(), QSize(24, 48));
+}
+
+// No more than the first read; past it; past the second read too.
+INSTANTIATE_TEST_SUITE_P(Bytes, LongHeader, ::testing::Values(0, 100'000, 360'000));
+
 INSTANTIATE_TEST_SUITE_P(Tags, ExifOrientation,
                          ::testing::Values(TurnCase{1, {48, 24}, {3, 3}, {44, 20}},
                                            TurnCase{2, {48, 24}, {44, 3}, {3, 20}},
