@@ -107,7 +107,9 @@ class ModelRun {
                     continue;
                 }
                 if (j < std::ssize(*settings_.checkedPhotographs))
-                    stopOn(addedPhotographText(QDir::toNativeSeparators(path).toStdString()), path);
+                    // The added file tells nothing of the series the run took.
+                    stopWith(
+                        qText(addedPhotographText(QDir::toNativeSeparators(path).toStdString())));
                 break;
             }
             // Photographs of one size are decoded into the last one's pixels, and the marked
