@@ -15,6 +15,7 @@
 #include "platform/pictureproblem.h"
 #include "platform/programwrite.h"
 #include "scanwindow/runchecks.h"
+#include "scanwindow/stagetexts.h"
 #include "scanwindow/wstatus.h"
 #include "tracing/linefinder.h"
 #include "tracing/litacross.h"
@@ -127,7 +128,7 @@ void wTolvex::pbFolder_Action() {
         }
         ImageFolder = *folder;
         stepAdvance(5);
-        wStatus::instance()->setStage(QString::fromStdString(Str(wanted)) + " Images");
+        wStatus::instance()->setStage(QString::fromStdString(imageCountText(wanted)));
         openAreaSelection(ProcessSegments);
     });
 }
@@ -165,7 +166,7 @@ void wTolvex::pbHeight_Action() {
     guardHandler([this, &work] {
         const bool heightModeBefore = GetHeight;
         GetHeight = true;
-        wStatus::instance()->setStage("Analyzing Image");
+        wStatus::instance()->setStage(stageText(Stage::AnalyzingImage));
         CentreCalibrate();
         wStatus::instance()->setStage("");
         if (!work.finished()) {
