@@ -13,6 +13,7 @@
 #include "platform/progressbars.h"
 #include "platform/ticks.h"
 #include "platform/yield.h"
+#include "scanwindow/stagetexts.h"
 #include "scanwindow/wstatus.h"
 #include "tracing/windowtrace.h"
 #include "tracing/wpreview.h"
@@ -51,7 +52,7 @@ class WindowRunProgress final : public RunProgress {
             break;
         case RunStep::Kind::Analysing:
             main_.Segments = step.segments;
-            wStatus::instance()->setStage("Analyzing segments");
+            wStatus::instance()->setStage(stageText(Stage::AnalyzingSegments));
             main_.AnimateEdge();
             break;
         case RunStep::Kind::RingBuilt:
@@ -93,7 +94,7 @@ class WindowRunProgress final : public RunProgress {
     void ringBuilt(std::span<const OutlineLine> outline) {
         main_.TheCurrentFrame = 0;
         wStatus *status = wStatus::instance();
-        status->setStage("Building 3D model");
+        status->setStage(stageText(Stage::BuildingModel));
         repaintAtNextFrame(status->Canvas1);
         if (pumpDue()) {
             showOutline(outline);
@@ -162,7 +163,7 @@ wTolvex::RunOutcome wTolvex::CreateModel(const RunSettings &run) {
     EmptyMemory();
     const bool written = result.end == RunResult::End::Written;
     if (written) {
-        wStatus::instance()->setStage("Complete");
+        wStatus::instance()->setStage(stageText(Stage::Complete));
         wStatus::instance()->setTimeRemaining("");
     }
     // The model text and its save let no event through: a Quit or close pressed meanwhile is

@@ -17,6 +17,7 @@
 #include "platform/ticks.h"
 #include "platform/yield.h"
 #include "scanwindow/runchecks.h"
+#include "scanwindow/stagetexts.h"
 #include "scanwindow/wstatus.h"
 
 #include <QCheckBox>
@@ -120,14 +121,14 @@ void wTolvex::pbStart_Action() {
         StartTime = Ticks();
         FindHeightGrid(run);
         NewCentreCalib(run);
-        wStatus::instance()->setStage("Locating Edge");
+        wStatus::instance()->setStage(stageText(Stage::LocatingEdge));
         yieldNow();
         // A cancel during the edge trace still goes through the run, which then only empties
         // its working data.
         const bool scaled = EdgeCalibrate(run);
         RunOutcome outcome = RunOutcome::Failed;
         if (scaled) {
-            wStatus::instance()->setStage("Processing Images");
+            wStatus::instance()->setStage(stageText(Stage::ProcessingImages));
             yieldNow();
             outcome = CreateModel(run);
         } else {

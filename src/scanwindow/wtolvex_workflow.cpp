@@ -17,6 +17,7 @@
 #include "platform/progressbars.h"
 #include "platform/yield.h"
 #include "scanwindow/runchecks.h"
+#include "scanwindow/stagetexts.h"
 #include "scanwindow/wstatus.h"
 #include "tracing/linefinder.h"
 #include "tracing/litacross.h"
@@ -152,7 +153,7 @@ void wTolvex::pbFolder_Action() {
         }
         ImageFolder = *folder;
         stepAdvance(5);
-        wStatus::instance()->setStage(QString::fromStdString(Str(wanted)) + " Images");
+        wStatus::instance()->setStage(QString::fromStdString(imageCountText(wanted)));
         openAreaSelection(ProcessSegments);
     });
 }
@@ -190,7 +191,7 @@ void wTolvex::pbHeight_Action() {
     guardHandler([this, &work] {
         const bool heightModeBefore = GetHeight;
         GetHeight = true;
-        wStatus::instance()->setStage("Analyzing Image");
+        wStatus::instance()->setStage(stageText(Stage::AnalyzingImage));
         CentreCalibrate();
         wStatus::instance()->setStage("");
         if (!work.finished()) {

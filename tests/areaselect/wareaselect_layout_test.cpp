@@ -1,5 +1,6 @@
 #include "areaselectfixture.h"
 
+#include "app/settinglimits.h"
 #include "platform/canvascontrol.h"
 #include "platform/numberfield.h"
 #include "platform/rectanglecontrol.h"
@@ -128,6 +129,26 @@ TEST_F(AreaSelectLayout, SlidersBarsAndSwatchStartAtTheirLayoutValues) {
     EXPECT_TRUE(area->TempCounter->alignment() & Qt::AlignHCenter);
     EXPECT_TRUE(area->StaticText1->wordWrap());
     EXPECT_EQ(area->Canvas1->focusPolicy(), Qt::NoFocus);
+}
+
+// Each slider spans the values its setting can take, no fewer and no more: a field's number is
+// brought to these ends before the slider is given it, and the preferences file takes back what
+// a slider can store.
+TEST_F(AreaSelectLayout, SliderEndsAreTheLimitsOfTheirSettings) {
+    struct PairSlider {
+        SettingPair pair;
+        const QSlider *slider;
+    };
+    for (const PairSlider &row : {PairSlider{SettingPair::ColourRange, area->slRedRange},
+                                  PairSlider{SettingPair::GapJoin, area->slGap},
+                                  PairSlider{SettingPair::Smoothing, area->slSmoothing}}) {
+        SCOPED_TRACE(row.slider->objectName().toStdString());
+        const SettingLimits limits = sliderLimits(row.pair);
+        EXPECT_EQ(row.slider->minimum(), limits.minimum);
+        EXPECT_EQ(row.slider->maximum(), limits.maximum);
+        EXPECT_TRUE(isStorable(row.pair, limits.minimum));
+        EXPECT_TRUE(isStorable(row.pair, limits.maximum));
+    }
 }
 
 TEST_F(AreaSelectLayout, RadioButtonsFormOneGroup) {

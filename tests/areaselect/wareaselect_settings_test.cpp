@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 
+#include "platform/longoperation.h"
 #include "platform/numberfield.h"
 #include "platform/prefsfolder.h"
 #include "platform/rectanglecontrol.h"
@@ -207,6 +208,32 @@ TEST_F(RecognitionSettings, ChannelButtonsSetTheMainWindowsSwitchesWithoutSaving
         EXPECT_EQ(main->RedRecog, choice.red);
         EXPECT_EQ(main->GreenRecog, choice.green);
         EXPECT_EQ(main->BlueRecog, choice.blue);
+    }
+    EXPECT_EQ(saves, 0);
+}
+
+// During work the channel the work reads stays chosen, whichever of the three it is: a button
+// clicked meanwhile is put back to it, and the main window's switches stay.
+TEST_F(RecognitionSettings, AChannelChosenDuringWorkIsPutBackToTheOneInForce) {
+    // Red last: a click on the button already checked would run no handler.
+    QRadioButton *const buttons[] = {area->rbGreen, area->rbBlue, area->rbRed};
+    for (QRadioButton *inForce : buttons) {
+        SCOPED_TRACE(inForce->objectName().toStdString());
+        inForce->click();
+        const bool red = main->RedRecog, green = main->GreenRecog, blue = main->BlueRecog;
+        ASSERT_TRUE(inForce == area->rbRed ? red : inForce == area->rbGreen ? green : blue);
+        const LongOperation work;
+        ASSERT_TRUE(work.acquired());
+        for (QRadioButton *chosen : buttons) {
+            chosen->click();
+            for (QRadioButton *button : buttons)
+                EXPECT_EQ(button->isChecked(), button == inForce)
+                    << button->objectName().toStdString() << " after a click on "
+                    << chosen->objectName().toStdString();
+            EXPECT_EQ(main->RedRecog, red);
+            EXPECT_EQ(main->GreenRecog, green);
+            EXPECT_EQ(main->BlueRecog, blue);
+        }
     }
     EXPECT_EQ(saves, 0);
 }

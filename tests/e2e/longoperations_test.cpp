@@ -35,6 +35,7 @@ enum class Operation {
     Run,
     EdgeCalibration,
     RunLastStage,
+    RunLateRings,
     HeightTrace,
     TestScan,
     PreviewLoading,
@@ -76,7 +77,8 @@ QMenuBar *menuBarOf(QWidget *window) {
 
 bool writesAModel(Operation operation) {
     return operation == Operation::Run || operation == Operation::EdgeCalibration ||
-           operation == Operation::RunLastStage || operation == Operation::StartsCheck;
+           operation == Operation::RunLastStage || operation == Operation::RunLateRings ||
+           operation == Operation::StartsCheck;
 }
 
 // The run's pass over the photographs, not Start's check before it, which counts the same bar.
@@ -148,6 +150,7 @@ class LongOperationEnding : public ScanRoad,
     bool landedInTheWork = false;
     bool aliveDuringTheRequest = false;
     bool posted = false;
+    int ringsBuilt = 0;
     // What a test scan had from the scan before it.
     std::vector<double> earlierLine;
     int earlierGrid = 0;
@@ -175,6 +178,7 @@ class LongOperationEnding : public ScanRoad,
         case Operation::Run:
         case Operation::EdgeCalibration:
         case Operation::RunLastStage:
+        case Operation::RunLateRings:
         case Operation::StartsCheck:
             walkToStart(fullTurn);
             stageBeforeStart = wStatus::instance()->stStatus->text();
@@ -226,12 +230,17 @@ class LongOperationEnding : public ScanRoad,
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             aliveDuringTheRequest = !mainWindow.isNull() && !itsWindow.isNull();
         };
-        if (operation == Operation::RunLastStage) {
-            // The rings yield only at a pump that is due. The request is posted at the first
-            // ring, which is held until its pump is due: the pump delivers the request.
+        if (operation == Operation::RunLastStage || operation == Operation::RunLateRings) {
+            // The rings yield only at a pump that is due. The request is posted at a ring, which
+            // is held until its pump is due: the pump delivers the request. At the first ring
+            // the rings built have no faces; late, those before the stop would make a model.
             return QObject::connect(wStatus::instance(), &wStatus::stageWritten, main,
                                     [this, once](const QString &stage) {
                                         if (stage != "Building 3D model" || posted)
+                                            return;
+                                        ++ringsBuilt;
+                                        if (operation == Operation::RunLateRings &&
+                                            ringsBuilt < main->HeightGrid - 2)
                                             return;
                                         posted = true;
                                         QMetaObject::invokeMethod(qApp, once, Qt::QueuedConnection);
@@ -276,6 +285,7 @@ class LongOperationEnding : public ScanRoad,
             due = [](int image) { return image == 3; };
             break;
         case Operation::RunLastStage:
+        case Operation::RunLateRings:
             break;
         }
         return QObject::connect(bar, &QProgressBar::valueChanged, bar, [once, due](int value) {
@@ -352,6 +362,7 @@ class LongOperationEnding : public ScanRoad,
         case Operation::Run:
         case Operation::EdgeCalibration:
         case Operation::RunLastStage:
+        case Operation::RunLateRings:
         case Operation::StartsCheck:
             main->pbStart->click();
             break;
@@ -374,6 +385,7 @@ class LongOperationEnding : public ScanRoad,
         case Operation::Run:
         case Operation::EdgeCalibration:
         case Operation::RunLastStage:
+        case Operation::RunLateRings:
             // The model file is checked once the program is back in its loop.
             if (stopped) {
                 EXPECT_EQ(wStatus::instance()->stStatus->text(), "");
@@ -448,6 +460,7 @@ class LongOperationEnding : public ScanRoad,
         case Operation::Run:
         case Operation::EdgeCalibration:
         case Operation::RunLastStage:
+        case Operation::RunLateRings:
         case Operation::StartsCheck: {
             const QByteArray model = fileBytes(outputFile());
             ASSERT_NE(model, earlierModel);
@@ -556,8 +569,8 @@ TEST_P(LongOperationEnding, OnlyAStopStopsTheWorkAndAStoppedStepChangesNothing) 
 }
 
 const char *operationName(Operation operation) {
-    const char *names[] = {"run",       "edge_calibration", "run_last_stage", "height_trace",
-                           "test_scan", "preview_loading",  "starts_check"};
+    const char *names[] = {"run",          "edge_calibration", "run_last_stage",  "run_late_rings",
+                           "height_trace", "test_scan",        "preview_loading", "starts_check"};
     return names[int(operation)];
 }
 
@@ -579,9 +592,10 @@ const char *endingName(Ending ending) {
 // has a window of its own to close, and hides the main window meanwhile.
 std::vector<std::tuple<Operation, Ending>> everyCase() {
     std::vector<std::tuple<Operation, Ending>> cases;
-    for (Operation operation : {Operation::Run, Operation::EdgeCalibration, Operation::RunLastStage,
-                                Operation::HeightTrace, Operation::TestScan,
-                                Operation::PreviewLoading, Operation::StartsCheck})
+    for (Operation operation :
+         {Operation::Run, Operation::EdgeCalibration, Operation::RunLastStage,
+          Operation::RunLateRings, Operation::HeightTrace, Operation::TestScan,
+          Operation::PreviewLoading, Operation::StartsCheck})
         for (Ending ending :
              {Ending::Quit, Ending::QuitKeyInStatus, Ending::QuitKeyInAbout, Ending::CloseItsWindow,
               Ending::CloseMainWindow, Ending::EscapeBefore, Ending::EscapeDuring,

@@ -1,11 +1,12 @@
 // What the user asks for around long work, besides the stops of the lifetime table: Ctrl+Q from
 // every window of the program at rest, and from a message or dialog in front; a Quit or a close
-// of the main window while Start checks the photographs, when the check ends in a refusal; the
-// check counted on the total bar, events taken meanwhile, and step 4's reading of the headers
-// alike, stopped by Escape, Quit or a close; a Quit, a close or Escape while the model is saved,
-// when a note would follow or the save fails; a Start pressed before a waiting Quit is carried
-// out; a unit chosen during Set Height, and during a run then stopped; help and the trace colour
-// pressed during work; Select Area or Select Color pressed during a test scan.
+// of the main window while Start checks the photographs, or as it reads the last one, when the
+// check ends in a refusal; the check counted on the total bar, events taken meanwhile, and step
+// 4's reading of the headers alike, stopped by Escape, Quit or a close; a Quit, a close or Escape
+// while the model is saved, when a note would follow or the save fails; a Start pressed before a
+// waiting Quit is carried out; a unit chosen during Set Height, and during a run then stopped;
+// help and the trace colour pressed during work; Select Area or Select Color pressed during a
+// test scan.
 
 #include "e2e/roadfixture.h"
 
@@ -190,6 +191,22 @@ class UserRequests : public ScanRoad {
     }
 
     QObject calls; // the test's queued calls and connections go with it
+
+    // Up to Start, an earlier model in place, with the last photograph the run takes a camera's
+    // JPEG copied only in part: Start's check refuses the run when it reads it. The main window
+    // is in front.
+    void walkToACheckThatRefuses() {
+        walkToStart(fullTurn);
+        writeFile(model(), earlierModel);
+        QFile::remove(dir.filePath("segments/seg0023.png"));
+        QByteArray whole;
+        QBuffer buffer(&whole);
+        buffer.open(QIODevice::WriteOnly);
+        scan.segmentImage(23).save(&buffer, "JPEG", 92);
+        writeFile(dir.filePath("segments/seg0023.jpg"), whole.left(whole.size() * 47 / 100));
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    }
 
     // The program has ended as Quit ends it: exit status 0, every window closed.
     void expectQuit() {
@@ -379,18 +396,9 @@ class QuitDuringStartsCheck : public UserRequests,
 // its next pump: the check stops there, or at its end when it took less than a pump's interval,
 // here with the last photograph cut short. Either way nothing is said.
 TEST_P(QuitDuringStartsCheck, IsCarriedOutWhateverTheCheckFound) {
-    walkToStart(fullTurn);
-    writeFile(model(), earlierModel);
-    // The last photograph the run takes, a camera's JPEG copied only in part.
-    QFile::remove(dir.filePath("segments/seg0023.png"));
-    QByteArray whole;
-    QBuffer buffer(&whole);
-    buffer.open(QIODevice::WriteOnly);
-    scan.segmentImage(23).save(&buffer, "JPEG", 92);
-    writeFile(dir.filePath("segments/seg0023.jpg"), whole.left(whole.size() * 47 / 100));
+    walkToACheckThatRefuses();
+    ASSERT_FALSE(HasFatalFailure());
     ModalMessages messages;
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     const DuringTheCheck request = GetParam();
     QPointer<wTolvex> mainWindow(main);
     QMetaObject::invokeMethod(
@@ -418,6 +426,45 @@ std::string checkRequestName(const ::testing::TestParamInfo<DuringTheCheck> &inf
 
 INSTANTIATE_TEST_SUITE_P(Requests, QuitDuringStartsCheck,
                          ::testing::Values(DuringTheCheck::Nothing, DuringTheCheck::QuitKey,
+                                           DuringTheCheck::CloseMainWindow),
+                         checkRequestName);
+
+class QuitAtTheEndOfStartsCheck : public UserRequests,
+                                  public ::testing::WithParamInterface<DuringTheCheck> {};
+
+// A press that reaches the queue only while the check reads its last photograph, after the
+// check's last pump: the check takes it before it says anything, and nothing is said.
+TEST_P(QuitAtTheEndOfStartsCheck, IsCarriedOutBeforeTheRefusal) {
+    walkToACheckThatRefuses();
+    ASSERT_FALSE(HasFatalFailure());
+    ModalMessages messages;
+    const DuringTheCheck request = GetParam();
+    QPointer<wTolvex> mainWindow(main);
+    bool pressed = false;
+    const auto atTheLastPhotograph = QObject::connect(
+        main->ProgTotal, &QProgressBar::valueChanged, main,
+        [&pressed, request, mainWindow](int file) {
+            if (file != 24 || pressed)
+                return;
+            pressed = true;
+            // A pump now leaves none due at the check's yield before the photograph is read:
+            // the press waits in the queue past the check's end.
+            yieldNow();
+            QMetaObject::invokeMethod(
+                qApp, [request, mainWindow] { press(request, mainWindow); }, Qt::QueuedConnection);
+        });
+
+    main->pbStart->click();
+    QObject::disconnect(atTheLastPhotograph);
+
+    ASSERT_TRUE(pressed) << "the check reached its last photograph";
+    EXPECT_EQ(messages.messages, QStringList{}) << "a stopped Start says nothing more";
+    expectQuit();
+    EXPECT_EQ(fileBytes(model()), earlierModel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, QuitAtTheEndOfStartsCheck,
+                         ::testing::Values(DuringTheCheck::QuitKey,
                                            DuringTheCheck::CloseMainWindow),
                          checkRequestName);
 

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QFileInfo>
 #include <cstdio>
 
 // A photograph replaced by another of the same size after Start checked it, before the run reads
@@ -64,7 +65,12 @@ TEST_P(ChangedDuringTheRun, StopsTheRunNamingThePhotograph) {
         QFile photo(folder + QString("/seg%1.bmp").arg(i));
         ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
         photo.write(bmpOf(segmentPicture(40 + i)));
+        // Written out first: bytes still buffered would land at the close, stamping the time
+        // of the close.
+        ASSERT_TRUE(photo.flush());
         ASSERT_TRUE(photo.setFileTime(taken, QFileDevice::FileModificationTime));
+        photo.close();
+        ASSERT_EQ(QFileInfo(photo.fileName()).lastModified(), taken);
     }
     const QString third = folder + "/seg3.bmp";
     const QByteArray other = bmpOf(segmentPicture(60));
@@ -105,6 +111,25 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](const QString &photo, const QByteArray &other) {
                                        const QString part = photo + ".part";
                                        writeFile(part, other);
+                                       ASSERT_EQ(std::rename(QFile::encodeName(part).constData(),
+                                                             QFile::encodeName(photo).constData()),
+                                                 0);
+                                   }},
+                      // A camera copy keeps the time the photograph was taken at: its size
+                      // and time are those of the photograph it replaces, and only the file
+                      // itself tells them apart.
+                      ReplacedCase{"CameraCopyRenamedOverIt",
+                                   [](const QString &photo, const QByteArray &other) {
+                                       const QDateTime taken = QFileInfo(photo).lastModified();
+                                       const QString part = photo + ".part";
+                                       QFile copy(part);
+                                       ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+                                       ASSERT_EQ(copy.write(other), other.size());
+                                       ASSERT_TRUE(copy.flush());
+                                       ASSERT_TRUE(copy.setFileTime(
+                                           taken, QFileDevice::FileModificationTime));
+                                       copy.close();
+                                       ASSERT_EQ(QFileInfo(part).lastModified(), taken);
                                        ASSERT_EQ(std::rename(QFile::encodeName(part).constData(),
                                                              QFile::encodeName(photo).constData()),
                                                  0);

@@ -16,6 +16,8 @@
 #include <QImageWriter>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <csetjmp>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -225,6 +227,11 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"WebcamJpegWithARestartMarkerLost", "a.jpg",
                    [] { return withoutRestartMarker(withBytesBeforeRestarts(webcamJpeg()), 40); },
                    true, false},
+        DamageCase{"JpegWithABadHuffmanCode", "a.jpg",
+                   [] { return withBadHuffmanCode(noiseJpeg()); }, true, false},
+        DamageCase{"WebcamJpegWithABadHuffmanCode", "a.jpg",
+                   [] { return withBadHuffmanCode(withBytesBeforeRestarts(webcamJpeg())); }, true,
+                   false},
         DamageCase{"JpegCutShort", "a.jpg", [] { return cutShort(noiseJpeg(), 80); }, true, true},
         DamageCase{"JpegCutShortBehindAnUnknownJfifVersion", "a.jpg",
                    [] { return cutShort(withJfifVersion2(noiseJpeg()), 80); }, true, true},
@@ -265,6 +272,65 @@ TEST(DecoderWarnings, DamageIsWhatLosesPictureData) {
     for (const int kept : {JWRN_EXTRANEOUS_DATA, JWRN_JFIF_MAJOR, JWRN_ADOBE_XFORM, JWRN_BOGUS_ICC,
                            JWRN_NOT_SEQUENTIAL, JWRN_TOO_MUCH_DATA})
         EXPECT_FALSE(losesPictureData(kept)) << kept;
+}
+
+// What libjpeg itself warns of while it decodes `jpeg` whole, in order.
+std::vector<int> libjpegWarnings(const QByteArray &jpeg) {
+    struct Heard {
+        jpeg_error_mgr errors{};
+        std::jmp_buf jump{};
+        std::vector<int> warnings;
+    } heard;
+    jpeg_decompress_struct info{};
+    info.err = jpeg_std_error(&heard.errors);
+    info.client_data = &heard;
+    heard.errors.error_exit = [](j_common_ptr c) {
+        std::longjmp(static_cast<Heard *>(c->client_data)->jump, 1);
+    };
+    heard.errors.emit_message = [](j_common_ptr c, int level) {
+        if (level < 0)
+            static_cast<Heard *>(c->client_data)->warnings.push_back(c->err->msg_code);
+    };
+    jpeg_create_decompress(&info);
+    if (setjmp(heard.jump) == 0) {
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(jpeg.constData()),
+                     static_cast<unsigned long>(jpeg.size()));
+        jpeg_read_header(&info, TRUE);
+        jpeg_start_decompress(&info);
+        std::vector<unsigned char> row(std::size_t(info.output_width) * info.output_components);
+        JSAMPROW rows[] = {row.data()};
+        while (info.output_scanline < info.output_height)
+            jpeg_read_scanlines(&info, rows, 1);
+        jpeg_finish_decompress(&info);
+    }
+    jpeg_destroy_decompress(&info);
+    return heard.warnings;
+}
+
+// The damaged files of the table as libjpeg reads them: each loses its data by the warning it
+// stands for, so the table above shows the loader hears that warning.
+TEST(DecoderWarnings, TheDamagedFilesRaiseTheirWarnings) {
+    struct Raised {
+        const char *name;
+        QByteArray jpeg;
+        int warning;
+    };
+    for (const Raised &c :
+         {Raised{"bad Huffman code", withBadHuffmanCode(noiseJpeg()), JWRN_HUFF_BAD_CODE},
+          Raised{"bad Huffman code between restarts",
+                 withBadHuffmanCode(withBytesBeforeRestarts(webcamJpeg())), JWRN_HUFF_BAD_CODE},
+          Raised{"cut short", cutShort(noiseJpeg(), 80), JWRN_JPEG_EOF},
+          Raised{"restart marker lost",
+                 withoutRestartMarker(withBytesBeforeRestarts(webcamJpeg()), 40),
+                 JWRN_MUST_RESYNC}}) {
+        SCOPED_TRACE(c.name);
+        const std::vector<int> warnings = libjpegWarnings(c.jpeg);
+        ASSERT_FALSE(warnings.empty());
+        const auto lost = std::find_if(warnings.begin(), warnings.end(), losesPictureData);
+        ASSERT_NE(lost, warnings.end());
+        EXPECT_EQ(*lost, c.warning);
+    }
+    EXPECT_EQ(libjpegWarnings(noiseJpeg()), std::vector<int>{});
 }
 
 struct QtPixelsCase {

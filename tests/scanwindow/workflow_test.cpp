@@ -5,6 +5,7 @@
 #include "model/imagepass.h"
 #include "platform/longoperation.h"
 #include "platform/numberfield.h"
+#include "scanwindow/stagetexts.h"
 #include "scanwindow/wstatus.h"
 #include "scanwindow/wtolvex.h"
 #include "support/eventloop.h"
@@ -26,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -558,13 +561,12 @@ TEST_F(Workflow, TheStatusTextsArePaintedOnlyWhenTheyChange) {
 // modeltrace_test.
 TEST_F(Workflow, EveryStageTextFitsTheStatusWindow) {
     const QLabel *stage = wStatus::instance()->stStatus;
-    // The longest image count is that of the most segments a run may build.
-    const std::string lastImage = imageStatusText(3600, maximumRunSegments);
-    for (const char *text :
-         {"24 Images", "Analyzing Image", "Locating Edge", "Processing Images", lastImage.c_str(),
-          "Analyzing segments", "Building 3D model", "Complete"}) {
-        EXPECT_TRUE(readWhole(stage, text)) << text;
-    }
+    // The longest counts are those of the most segments a run may build.
+    std::vector<std::string> texts(stageTexts.begin(), stageTexts.end());
+    texts.push_back(imageCountText(maximumRunSegments));
+    texts.push_back(imageStatusText(3600, maximumRunSegments));
+    for (const std::string &text : texts)
+        EXPECT_TRUE(readWhole(stage, QString::fromStdString(text))) << text;
 }
 
 } // namespace

@@ -33,6 +33,16 @@ inline QByteArray withBytesInData(QByteArray jpeg, int count) {
     return jpeg.insert(start + (jpeg.size() - 2 - start) / 2, QByteArray(count, '\xFF'));
 }
 
+// 32 one bits (each 0xFF byte stuffed with a 0x00, as the data holds it) written over the JPEG's
+// compressed data half a kilobyte before its end: no Huffman table has a code of all ones, so
+// the decoder meets bits that are no code ("Corrupt JPEG data: bad Huffman code"). libjpeg-turbo
+// tells such bits only where it decodes with care, in the last kilobytes of the data; further up
+// it decodes them as a zero without a word.
+inline QByteArray withBadHuffmanCode(QByteArray jpeg) {
+    return jpeg.replace(jpeg.size() - 2 - 512, 8,
+                        QByteArray("\xFF\x00\xFF\x00\xFF\x00\xFF\x00", 8));
+}
+
 // The JPEG as it reads with a JFIF version of 2.01, which the decoder warns of first, before any
 // other warning.
 inline QByteArray withJfifVersion2(QByteArray jpeg) {

@@ -43,6 +43,9 @@ struct SyntheticScan {
         return radiusAtRow(row) + wobble * std::cos(index * 2.0 * 3.141592653589793 / wobbleTurn);
     }
 
+    // Where exp(-d * d) times any red adds less than 1e-10: nothing after rounding.
+    static constexpr double farFromTheLine = 30.0;
+
     // A picture with the laser at x = lineX(row) on the rows from `top` to `bottom`.
     QImage draw(const std::function<double(int)> &lineX, int top, int bottom, unsigned salt) const {
         QImage image(width, height, QImage::Format_RGB32);
@@ -55,9 +58,12 @@ struct SyntheticScan {
             for (int x = 0; x < width; ++x) {
                 int r = noise(random), g = noise(random), b = noise(random);
                 const double d = (x - centre) / lineSigma;
-                const double glow = std::exp(-d * d);
-                r = std::min(255, r + int(std::lround(lineRed * glow)));
-                g = std::min(255, g + int(std::lround(30 * glow)));
+                // Far from the line the glow rounds to nothing: the exponential is skipped there.
+                if (d * d < farFromTheLine) {
+                    const double glow = std::exp(-d * d);
+                    r = std::min(255, r + int(std::lround(lineRed * glow)));
+                    g = std::min(255, g + int(std::lround(30 * glow)));
+                }
                 row[x] = qRgb(r, g, b);
             }
         }
@@ -77,14 +83,20 @@ struct SyntheticScan {
                     objectTop, objectBottom, 100u + unsigned(index));
     }
 
+    // A picture saved as PNG without compression: noise does not compress, and packing it
+    // would cost more than drawing it, in every test that writes a scan.
+    static void savePng(const QImage &picture, const QString &path) {
+        picture.save(path, "PNG", 100);
+    }
+
     // Writes centre.png, edge.png and `segments` images into segments/ under `folder`.
     void writeTo(const QString &folder, int segments) const {
         QDir(folder).mkpath("segments");
-        centreImage().save(folder + "/centre.png");
-        edgeImage().save(folder + "/edge.png");
+        savePng(centreImage(), folder + "/centre.png");
+        savePng(edgeImage(), folder + "/edge.png");
         for (int i = 0; i < segments; ++i)
-            segmentImage(i).save(
-                QString("%1/segments/seg%2.png").arg(folder).arg(i, 4, 10, QChar('0')));
+            savePng(segmentImage(i),
+                    QString("%1/segments/seg%2.png").arg(folder).arg(i, 4, 10, QChar('0')));
     }
 
     // As a capture script leaves a scan: one folder, segments/ under `folder`, holding the
@@ -93,9 +105,9 @@ struct SyntheticScan {
     void writeNumberedTo(const QString &folder, int segments) const {
         QDir(folder).mkpath("segments");
         const QString into = folder + "/segments";
-        centreImage().save(into + "/centre.png");
-        edgeImage().save(into + "/edge.png");
+        savePng(centreImage(), into + "/centre.png");
+        savePng(edgeImage(), into + "/edge.png");
         for (int i = 0; i < segments; ++i)
-            segmentImage(i).save(QString("%1/step_num%2.png").arg(into).arg(i + 1));
+            savePng(segmentImage(i), QString("%1/step_num%2.png").arg(into).arg(i + 1));
     }
 };
