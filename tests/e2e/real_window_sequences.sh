@@ -80,8 +80,10 @@ click "$main" 600 187 475 # Start
 wait_for_model "no model after the test scan"
 "$fixture" check "$model" || fail "the model after a test scan on a taller photograph is wrong"
 
-# A long run: the scan's photographs a hundred times over.
-count=$("$fixture" repeat "$work/scan/segments" 100 "$work/many") || fail "no long scan"
+# A long run: the scan's photographs 150 times over, the most segments a model may have. The
+# generated photographs are stored uncompressed and decode fast: a hundred times over, the run
+# once ended before the typing below was done.
+count=$("$fixture" repeat "$work/scan/segments" 150 "$work/many") || fail "no long scan"
 choose_segments "$count" "$work/many" many
 main=$(window '^Tolvex$')
 rm -f "$model"
