@@ -80,9 +80,9 @@ click "$main" 600 187 475 # Start
 wait_for_model "no model after the test scan"
 "$fixture" check "$model" || fail "the model after a test scan on a taller photograph is wrong"
 
-# A long run: the scan's photographs 150 times over, the most segments a model may have. The
-# generated photographs are stored uncompressed and decode fast: a hundred times over, the run
-# once ended before the typing below was done.
+# A long run: the scan's photographs 150 times over, the most segments a model may have, stored
+# compressed (the fixture's own are not, and decode fast): a hundred times over, uncompressed,
+# the run once ended before the typing below was done.
 count=$("$fixture" repeat "$work/scan/segments" 150 "$work/many") || fail "no long scan"
 choose_segments "$count" "$work/many" many
 main=$(window '^Tolvex$')

@@ -147,6 +147,17 @@ int repeat(const QString &from, int times, const QString &into) {
     if (photos.empty() || times < 1)
         return fail("nothing to repeat in " + from);
     fs::create_directories(into.toStdString());
+    // The scan's photographs are stored uncompressed, which decodes fast; compressed as a camera
+    // or an editor stores a PNG, the run takes long enough for a walk to work during it.
+    const fs::path sources = into.toStdString() + "-sources";
+    fs::create_directories(sources);
+    for (fs::path &photo : photos) {
+        const fs::path compressed = sources / photo.filename();
+        if (!QImage(QString::fromStdString(photo.string()))
+                 .save(QString::fromStdString(compressed.string()), "PNG", 0))
+            return fail("cannot compress " + QString::fromStdString(photo.string()));
+        photo = compressed;
+    }
     int count = 0;
     for (int round = 0; round < times; ++round)
         for (const fs::path &photo : photos) {

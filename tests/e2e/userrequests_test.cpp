@@ -22,8 +22,10 @@
 #include <QAction>
 #include <QBuffer>
 #include <QMessageBox>
+#include <QPointer>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <string>
 
 namespace {
@@ -303,14 +305,20 @@ TEST_P(QuitKeyInADialog, ClosesItAndEndsTheProgram) {
         &calls, [this] { GetParam().open(main); }, Qt::QueuedConnection);
     quitKeyInTheFirstModal(seen);
 
+    const QPointer<wTolvex> stillThere(main);
     EXPECT_EQ(runUntilQuit(), 0);
+    // Quit may have deleted the main window already; where it stands, the dialog chose nothing.
+    const std::optional<QString> centreAfter =
+        stillThere ? std::optional<QString>(stillThere->CentreImage) : std::nullopt;
     backToTheEventLoop();
     Dialogs::replace(&dialogs);
     EXPECT_EQ(seen.dialogClass, GetParam().dialogClass);
     EXPECT_FALSE(seen.stayedOpen) << "the key closed the dialog";
     for (QWidget *window : QApplication::topLevelWidgets())
         EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
-    EXPECT_EQ(main->CentreImage, centreBefore) << "a file dialog closed by Quit chose nothing";
+    if (centreAfter) {
+        EXPECT_EQ(*centreAfter, centreBefore) << "a file dialog closed by Quit chose nothing";
+    }
 }
 
 // The real message of a run whose save failed, shown while the run still holds the work: Ctrl+Q
