@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 namespace {
 
@@ -59,37 +58,7 @@ std::string skippedText(const ToldNames &skipped, int wanted) {
 
 ToldNames missingNumberedNames(const std::vector<std::string> &names, int unaccounted,
                                const std::vector<std::string> &accounted) {
-    std::vector<NumberedName> series;
-    for (const std::string &name : names) {
-        // A time of day counts no photographs: a second skipped is no photograph missing.
-        const std::vector<bool> clock = clockRuns(nameRuns(name).digits);
-        if (!clock.empty() && clock.back())
-            return {};
-        std::optional<NumberedName> n = numberedName(name);
-        if (!n ||
-            (!series.empty() && (n->before != series[0].before || n->after != series[0].after)))
-            return {};
-        series.push_back(std::move(*n));
-    }
-    if (series.size() < 2)
-        return {};
-    // Padded numbers share one width; a padded series may hold unpadded names past its width.
-    std::size_t width = 0;
-    for (const NumberedName &n : series)
-        width = std::max(width, n.width);
-    std::set<unsigned long long> numbers; // one number twice (seg_7, seg_007) leaves no gap
-    for (const NumberedName &n : series)
-        numbers.insert(n.number);
-    const unsigned long long lowest = *numbers.begin(), highest = *numbers.rbegin();
-    for (const std::string &name : accounted)
-        if (const std::optional<NumberedName> n = numberedName(name))
-            if (n->before == series[0].before && n->after == series[0].after &&
-                n->number > lowest && n->number < highest)
-                numbers.insert(n->number);
-    NumberedName pattern = series[0];
-    pattern.width = width;
-    return skippedNames(pattern, numbers,
-                        static_cast<unsigned long long>(std::max(unaccounted, 0)));
+    return seriesGaps(names, static_cast<unsigned long long>(std::max(unaccounted, 0)), accounted);
 }
 
 std::string missingPhotographsText(int found, int wanted, bool lathe, const ToldNames &missing,

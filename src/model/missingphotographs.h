@@ -9,11 +9,8 @@
 // What Start, the folder step and the run say when the photographs a scan takes cannot stand
 // for its angles: fewer than it takes, or names that leave their numbered series.
 
-// The names a numbered series of photographs lacks between its first and last number, as the
-// series writes them (step_num17.jpg among step_num1..36, seg0016.png among seg0000..0035).
-// Empty unless every name has the same text around its last run of digits, and unless
-// at most `unaccounted` numbers are missing (more gaps than photographs missing means the names
-// are no such series).
+// The names a numbered series of photographs lacks between its first and last number: its
+// seriesGaps, where no more numbers may be missing than the `unaccounted` photographs.
 ToldNames missingNumberedNames(const std::vector<std::string> &names, int unaccounted,
                                const std::vector<std::string> &accounted = {});
 

@@ -104,42 +104,8 @@ std::string renumbered(const NameRuns &name, std::size_t p, unsigned long long n
     return text + name.texts.back();
 }
 
-} // namespace
-
-void ToldNames::add(std::string name) {
-    if (first.size() < shown)
-        first.push_back(std::move(name));
-    ++count;
-}
-
-std::optional<NumberedName> numberedName(const std::string &name) {
-    const std::size_t last = name.find_last_of("0123456789");
-    if (last == std::string::npos)
-        return std::nullopt;
-    std::size_t first = last;
-    while (first > 0 && isDigit(name[first - 1]))
-        --first;
-    const std::string digits = name.substr(first, last - first + 1);
-    // Numbers past 18 digits are no photograph's number.
-    if (digits.size() > 18)
-        return std::nullopt;
-    return NumberedName{name.substr(0, first), name.substr(last + 1), std::stoull(digits),
-                        digits.size() > 1 && digits[0] == '0' ? digits.size() : 0};
-}
-
-std::string seriesName(const NumberedName &pattern, unsigned long long number) {
-    std::string digits = std::to_string(number);
-    if (digits.size() < pattern.width)
-        digits.insert(0, pattern.width - digits.size(), '0');
-    return pattern.before + digits + pattern.after;
-}
-
-ToldNames skippedNames(const NumberedName &pattern, const std::set<unsigned long long> &numbers,
-                       unsigned long long most) {
-    return skippedNames(numbers, most,
-                        [&pattern](unsigned long long k) { return seriesName(pattern, k); });
-}
-
+// The numbers between the first and last of `numbers` that are none of them, each named by
+// `nameOf`; empty when there are more than `most` of them.
 ToldNames skippedNames(const std::set<unsigned long long> &numbers, unsigned long long most,
                        const std::function<std::string(unsigned long long)> &nameOf) {
     const unsigned long long count = skippedCount(numbers, most);
@@ -152,6 +118,43 @@ ToldNames skippedNames(const std::set<unsigned long long> &numbers, unsigned lon
             skipped.first.push_back(nameOf(k));
     skipped.count = count;
     return skipped;
+}
+
+unsigned long long counterValue(const NameRuns &name, std::size_t p) {
+    return valueOf(name.digits[p], 0, name.digits[p].size());
+}
+
+// The numbers the counter `p` of `members` (names of the series `form`) skips, named as the
+// series names them. A calibration picture of `accounted` chosen from the series holds its
+// number in it.
+ToldNames counterGaps(const std::vector<NameRuns> &members, std::size_t p,
+                      const std::vector<std::string> &form,
+                      const std::vector<std::string> &accounted, unsigned long long most) {
+    std::set<unsigned long long> numbers;
+    std::size_t width = 0; // of a zero-padded series
+    for (const NameRuns &n : members) {
+        numbers.insert(counterValue(n, p));
+        if (n.digits[p].size() > 1 && n.digits[p][0] == '0')
+            width = std::max(width, n.digits[p].size());
+    }
+    const unsigned long long lowest = *numbers.begin(), highest = *numbers.rbegin();
+    for (const std::string &name : accounted)
+        if (seriesForm(name) == form) {
+            const unsigned long long number = counterValue(nameRuns(name), p);
+            if (number > lowest && number < highest)
+                numbers.insert(number);
+        }
+    return skippedNames(numbers, most, [&](unsigned long long k) {
+        return renumbered(members.front(), p, k, width);
+    });
+}
+
+} // namespace
+
+void ToldNames::add(std::string name) {
+    if (first.size() < shown)
+        first.push_back(std::move(name));
+    ++count;
 }
 
 NameRuns nameRuns(const std::string &name) {
@@ -224,61 +227,55 @@ std::optional<std::vector<std::string>> sharedSeries(const std::vector<std::stri
     return std::nullopt;
 }
 
+ToldNames seriesGaps(const std::vector<std::string> &names, unsigned long long most,
+                     const std::vector<std::string> &accounted) {
+    if (names.size() < 2)
+        return {};
+    const std::vector<std::string> form = seriesForm(names.front());
+    std::vector<NameRuns> members;
+    for (const std::string &name : names) {
+        if (seriesForm(name) != form)
+            return {};
+        members.push_back(nameRuns(name));
+    }
+    const std::optional<std::size_t> counter = counterRun(members, most);
+    return counter ? counterGaps(members, *counter, form, accounted, most) : ToldNames{};
+}
+
 SeriesFaults seriesFaults(const std::vector<std::string> &taken,
                           const std::vector<std::string> &accounted) {
     SeriesFaults faults;
     const std::optional<std::vector<std::string>> form = sharedSeries(taken);
     if (!form)
         return faults;
+    std::vector<bool> inSeries;
     std::vector<NameRuns> members;
     std::size_t last = 0; // the place of the series' last name
-    for (std::size_t i = 0; i < taken.size(); ++i)
-        if (seriesForm(taken[i]) == *form) {
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        inSeries.push_back(seriesForm(taken[i]) == *form);
+        if (inSeries.back()) {
             if (members.empty())
                 faults.example = taken[i];
             members.push_back(nameRuns(taken[i]));
             last = i;
         }
+    }
     // A few numbers skipped among many photographs are photographs gone; many are a series
     // that counts something else.
     const unsigned long long most = std::max<std::size_t>(1, taken.size() / 4);
     const std::optional<std::size_t> counter = counterRun(members, most);
     if (!counter)
         return faults;
-    const std::size_t p = *counter;
-    const auto numberOf = [p](const NameRuns &n) {
-        return valueOf(n.digits[p], 0, n.digits[p].size());
-    };
 
     std::map<unsigned long long, int> carriers;
-    std::size_t width = 0; // of a zero-padded series
-    for (const NameRuns &n : members) {
-        ++carriers[numberOf(n)];
-        if (n.digits[p].size() > 1 && n.digits[p][0] == '0')
-            width = std::max(width, n.digits[p].size());
-    }
-    std::set<unsigned long long> numbers;
+    for (const NameRuns &n : members)
+        ++carriers[counterValue(n, *counter)];
     for (std::size_t i = 0, m = 0; i < taken.size(); ++i) {
-        if (seriesForm(taken[i]) != *form) {
+        if (!inSeries[i])
             (i < last ? faults.offSeries : faults.after).add(taken[i]);
-            continue;
-        }
-        const unsigned long long number = numberOf(members[m++]);
-        if (carriers[number] > 1)
+        else if (carriers[counterValue(members[m++], *counter)] > 1)
             faults.numberedAs.add(taken[i]);
-        numbers.insert(number);
     }
-    // A calibration picture chosen from the series holds its number in it.
-    const unsigned long long lowest = *numbers.begin(), highest = *numbers.rbegin();
-    for (const std::string &name : accounted)
-        if (seriesForm(name) == *form) {
-            const NameRuns n = nameRuns(name);
-            const unsigned long long number = numberOf(n);
-            if (number > lowest && number < highest)
-                numbers.insert(number);
-        }
-    faults.skipped = skippedNames(numbers, most, [&](unsigned long long k) {
-        return renumbered(members.front(), p, k, width);
-    });
+    faults.skipped = counterGaps(members, *counter, *form, accounted, most);
     return faults;
 }

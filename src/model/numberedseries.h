@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -21,25 +19,6 @@ struct ToldNames {
     bool empty() const { return count == 0; }
     bool operator==(const ToldNames &) const = default;
 };
-
-// A name read at its last run of digits: the text around it and its number.
-struct NumberedName {
-    std::string before, after;
-    unsigned long long number = 0;
-    std::size_t width = 0; // digits of a zero-padded number; 0 when it is not padded
-};
-// Nothing for a name without digits, or whose last number is too long to be a count.
-std::optional<NumberedName> numberedName(const std::string &name);
-// The name the series of `pattern` gives `number`, padded to the pattern's width.
-std::string seriesName(const NumberedName &pattern, unsigned long long number);
-
-// The numbers between the first and last of `numbers` that are none of them, as the series of
-// `pattern` names them; empty when there are more than `most` of them.
-ToldNames skippedNames(const NumberedName &pattern, const std::set<unsigned long long> &numbers,
-                       unsigned long long most);
-// The same, each number named by `nameOf`.
-ToldNames skippedNames(const std::set<unsigned long long> &numbers, unsigned long long most,
-                       const std::function<std::string(unsigned long long)> &nameOf);
 
 // A name read as runs of digits and the text around them: texts[0] digits[0] texts[1] ...
 // texts.back(), the file type's ending left in the last text.
@@ -62,6 +41,15 @@ std::vector<std::string> seriesForm(const std::string &name);
 // shared that widely (names without numbers, two series of half each).
 std::optional<std::vector<std::string>> sharedSeries(const std::vector<std::string> &names);
 
+// The numbers skipped by the count of `names`, all of one series (see seriesFaults), as the
+// series names them (step_num17.jpg among step_num1..36, seg0016.png among seg0000..0035);
+// empty when the names are not all of one series, when no run of digits counts them, or when
+// more than `most` numbers are skipped (more gaps than photographs missing means the names are
+// no such series). `accounted`: names that are no photographs of the scan yet hold their number
+// in the series (the centre or edge image chosen from inside the numbering).
+ToldNames seriesGaps(const std::vector<std::string> &names, unsigned long long most,
+                     const std::vector<std::string> &accounted = {});
+
 // What the names of the photographs a run takes (in name order) tell against the series that
 // more than half of them share. A series is judged only where its names count: exactly one run
 // of digits changes from name to name in steps of one (step_num1, IMG_0012, the 001 of
@@ -79,7 +67,6 @@ struct SeriesFaults {
     // into the next series of the folder (step_num_table1.jpg after step_num36.jpg).
     ToldNames after;
 };
-// `accounted`: names that are no photographs of the scan yet hold their number in the series
-// (the centre or edge image chosen from inside the numbering).
+// `accounted`: as for seriesGaps.
 SeriesFaults seriesFaults(const std::vector<std::string> &taken,
                           const std::vector<std::string> &accounted = {});
