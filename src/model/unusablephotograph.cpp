@@ -8,15 +8,23 @@ std::string unusablePhotographText(const UnusablePhotograph &photograph,
            "no photograph of the scan, move it out of the folder.";
 }
 
+namespace {
+
+// A file of the folder changed during a run, and what to do.
+std::string changedDuringTheRun(const std::string &path, const std::string &how) {
+    return "The segment image \"" + path + "\" " + how +
+           ".\nLeave the folder of segment images alone while a run is under way, then press "
+           "Start again.";
+}
+
+} // namespace
+
 std::string changedPhotographText(const std::string &path) {
-    return "The segment image \"" + path +
-           "\" was replaced or written over after Start checked it.\nLeave the folder of segment "
-           "images alone while a run is under way, then press Start again.";
+    return changedDuringTheRun(path, "was replaced or written over after Start checked it");
 }
 
 std::string addedPhotographText(const std::string &path) {
-    return "The segment image \"" + path +
-           "\" was added to the folder after Start checked the photographs: taken, it would put "
-           "every later photograph at the angle of the one before it.\nLeave the folder of segment "
-           "images alone while a run is under way, then press Start again.";
+    return changedDuringTheRun(path, "was added to the folder after Start checked the photographs: "
+                                     "taken, it would put every later photograph at the angle of "
+                                     "the one before it");
 }
