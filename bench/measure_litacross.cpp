@@ -1,10 +1,10 @@
 // Measures where an area starts to count as "lit across" or "lit wide" on photographs as people
 // take them: a turntable scan of a dark object in a dim room, the laser line dim (its brightest
-// pixel near R = 100) or bright, sensor noise, a few bright specks, saved as JPEG and read back.
-// Sound scans besides: a wide saturated line, a small object in a wide area, a turntable's bright
-// rim in every photograph; and scans spoiled by a lamp or daylight over half the area's width,
-// from one side or as a gradient. For each colour range from 0 to 100 it prints, over the traced
-// rows of the segment area:
+// pixel near R = 100) or bright, sensor noise, a few bright dots of dust, saved as JPEG and read
+// back. Sound scans besides: a wide saturated line, a small object in a wide area, a turntable's
+// bright rim in every photograph; and scans spoiled by a lamp or daylight over half the area's
+// width, from one side or as a gradient. For each colour range from 0 to 100 it prints, over the
+// traced rows of the segment area:
 //
 //   span%   rows lit across as the program counts them: their first and last lit pixels lie nine
 //           tenths of the area's width apart or more (the line finder's own left and right scans)
@@ -18,7 +18,7 @@
 // Under each table: the first range at which most rows count as lit across (the run refuses),
 // the largest share of one photograph's rows lit across among the ranges that trace the line,
 // and the margin of the lit-wide test: the largest share of rows lit wide in one photograph whose
-// trace finds the line (19 of 20 of its rows within 2 px of it, a few specks aside), and the
+// trace finds the line (19 of 20 of its rows within 2 px of it, a few dots of dust aside), and the
 // smallest in one whose trace misses it (most rows more than 5 px off) without being lit across
 // (the run refuses a photograph from a half). A range a step short of lighting the area across
 // falls between the two: it is neither.
@@ -58,7 +58,7 @@ struct Scene {
     double ambient;   // red of the lit backdrop, the room's light
     double linePeak;  // red the laser adds at the line's middle, before the camera's noise
     double lineSigma; // the line's half width in pixels
-    bool specks;      // dust and glints: small bright spots
+    bool dust;        // dust and glints: small bright spots
     Lamp lamp = Lamp::None;
     double lampRed = 0.0;        // red the lamp adds where it is brightest
     double objectScale = 1.0;    // the vase's radius against the usual one
@@ -161,7 +161,7 @@ Photograph photograph(const Scene &scene, int width, int height, int turn, int q
             row[x] = qRgb(level(r), level(g), level(b));
         }
     }
-    if (scene.specks) {
+    if (scene.dust) {
         std::uniform_int_distribution<int> atX(0, width - 1), atY(0, height - 1), size(0, 2);
         for (int s = 0; s < 14; ++s) {
             const int cx = atX(random), cy = atY(random), radius = size(random);

@@ -72,7 +72,7 @@ bool openForReading(QFile &file, const QString &path) {
     return false;
 }
 
-bool isSpecialFile(const QString &path) {
+bool isPipeOrDevice(const QString &path) {
     struct stat status {};
     return ::stat(nativeFileName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode) &&
            !S_ISDIR(status.st_mode);

@@ -18,7 +18,7 @@ bool openForReading(QFile &file, const QString &path);
 
 // True for a pipe, a socket or a device (through links): a file that holds no picture, whatever
 // its name.
-bool isSpecialFile(const QString &path);
+bool isPipeOrDevice(const QString &path);
 
 // The segment images of a folder (the folder listing's rule), each named as above.
 std::vector<QString> listSegmentFiles(const QString &folder);

@@ -28,7 +28,7 @@ bool looksLikePicture(const QString &path, QFile &file) {
 PictureProblem pictureProblem(const QString &path) {
     QFile file;
     if (!openForReading(file, path))
-        return {isSpecialFile(path) ? PictureFault::NotAPicture : PictureFault::CannotOpen, {}};
+        return {isPipeOrDevice(path) ? PictureFault::NotAPicture : PictureFault::CannotOpen, {}};
     // An empty file named like a picture is a copy that never got its bytes; an empty file of
     // another name is no picture.
     if (file.size() == 0 && hasPictureName(path))

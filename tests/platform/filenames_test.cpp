@@ -70,13 +70,13 @@ TEST(NativeName, APhotographWhoseNameIsNotUtf8IsListedAndOpens) {
     ::unlink((folder + "/seg0003\xff.png").c_str()); // Qt's clean-up of the folder cannot name it
 }
 
-struct SpecialCase {
+struct PipeOrDeviceCase {
     const char *name;
-    // Makes the special file in `folder` and returns its path; empty where this process may not.
+    // Makes the pipe or device in `folder` and returns its path; empty where this process may not.
     QString (*make)(const QString &folder);
 };
 
-class SpecialFile : public ::testing::TestWithParam<SpecialCase> {};
+class PipeOrDevice : public ::testing::TestWithParam<PipeOrDeviceCase> {};
 
 QString makePipe(const QString &folder) {
     const QString path = folder + "/seg0002.png";
@@ -85,48 +85,49 @@ QString makePipe(const QString &folder) {
 
 // A pipe, a link to one or a device named like a photograph is never opened: opening a pipe
 // waits for a writer for good. It reads as no picture, at once.
-TEST_P(SpecialFile, IsNotOpenedAndReadsAsNoPicture) {
+TEST_P(PipeOrDevice, IsNotOpenedAndReadsAsNoPicture) {
     QTemporaryDir dir;
     const QString path = GetParam().make(dir.path());
     if (path.isEmpty())
-        GTEST_SKIP() << "no special file may be made here";
+        GTEST_SKIP() << "no pipe or device may be made here";
 
     QFile file;
     EXPECT_FALSE(openForReading(file, path));
     EXPECT_FALSE(file.isOpen());
-    EXPECT_TRUE(isSpecialFile(path));
+    EXPECT_TRUE(isPipeOrDevice(path));
     EXPECT_TRUE(loadPicture(path).isNull());
     EXPECT_FALSE(pictureSize(path).isValid());
     EXPECT_EQ(pictureProblem(path).kind, PictureFault::NotAPicture);
     EXPECT_EQ(pictureRefusalText(path), "Unable to open image");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SpecialFile,
-                         ::testing::Values(SpecialCase{"Pipe", makePipe},
-                                           SpecialCase{"LinkToAPipe",
-                                                       [](const QString &folder) {
-                                                           const QString pipe = makePipe(folder);
-                                                           const QString link =
-                                                               folder + "/seg0003.jpg";
-                                                           QFile::link(pipe, link);
-                                                           return link;
-                                                       }},
-                                           SpecialCase{"Device", makeNullDevice}),
+INSTANTIATE_TEST_SUITE_P(Kinds, PipeOrDevice,
+                         ::testing::Values(PipeOrDeviceCase{"Pipe", makePipe},
+                                           PipeOrDeviceCase{"LinkToAPipe",
+                                                            [](const QString &folder) {
+                                                                const QString pipe =
+                                                                    makePipe(folder);
+                                                                const QString link =
+                                                                    folder + "/seg0003.jpg";
+                                                                QFile::link(pipe, link);
+                                                                return link;
+                                                            }},
+                                           PipeOrDeviceCase{"Device", makeNullDevice}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(SpecialFile, ARegularFileAndALinkToOneAreNone) {
+TEST(PipeOrDevice, ARegularFileAndALinkToOneAreNone) {
     QTemporaryDir dir;
     const QString photo = dir.filePath("seg0001.png");
     writeFile(photo, pngBytes(QImage(3, 2, QImage::Format_RGB32)));
     const QString link = dir.filePath("seg0002.png");
     ASSERT_TRUE(QFile::link(photo, link));
     for (const QString &path : {photo, link}) {
-        EXPECT_FALSE(isSpecialFile(path));
+        EXPECT_FALSE(isPipeOrDevice(path));
         QFile file;
         EXPECT_TRUE(openForReading(file, path));
         EXPECT_EQ(file.size(), fileBytes(photo).size());
     }
-    EXPECT_FALSE(isSpecialFile(dir.filePath("gone.png")));
+    EXPECT_FALSE(isPipeOrDevice(dir.filePath("gone.png")));
 }
 
 } // namespace
