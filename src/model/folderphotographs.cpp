@@ -11,17 +11,6 @@ std::vector<std::string> fileNames(const std::vector<QString> &files, std::size_
     return names;
 }
 
-std::vector<std::string> namesPast(const std::vector<QString> &files,
-                                   const std::vector<std::string> &taken, int count) {
-    if (taken.empty() || std::ssize(taken) < count)
-        return {};
-    const std::string &last = taken.back();
-    const auto at = std::find_if(files.begin(), files.end(), [&last](const QString &file) {
-        return QFileInfo(file).fileName().toStdString() == last;
-    });
-    return fileNames(files, at == files.end() ? files.size() : std::size_t(at - files.begin()) + 1);
-}
-
 std::vector<std::string> calibrationNamesIn(const QString &folder, const ChosenFiles &chosen) {
     std::vector<std::string> names;
     const QString inside = QFileInfo(folder).canonicalFilePath();
@@ -36,9 +25,14 @@ std::vector<std::string> calibrationNamesIn(const QString &folder, const ChosenF
 FolderPhotographs folderPhotographs(const QString &folder, const ChosenFiles &chosen, int count,
                                     const CheckProgress &fileReached) {
     const std::vector<QString> files = segmentFiles(folder, chosen).files;
+    const std::vector<QString> taken = photographFiles(files, count, fileReached);
     FolderPhotographs photographs;
-    photographs.taken = fileNames(photographFiles(files, count, fileReached));
-    photographs.past = namesPast(files, photographs.taken, count);
+    photographs.taken = fileNames(taken);
+    // Once the count is reached, the files after the last photograph were not read.
+    if (!taken.empty() && std::ssize(taken) >= count) {
+        const auto last = std::find(files.begin(), files.end(), taken.back());
+        photographs.past = fileNames(files, std::size_t(last - files.begin()) + 1);
+    }
     photographs.calibration = calibrationNamesIn(folder, chosen);
     return photographs;
 }

@@ -13,11 +13,6 @@
 // The file names of `files` from place `from` on.
 std::vector<std::string> fileNames(const std::vector<QString> &files, std::size_t from = 0);
 
-// The file names of `files` after the last of `taken`, the photographs a run of `count` takes;
-// none when `taken` falls short of the count (no file lies past it).
-std::vector<std::string> namesPast(const std::vector<QString> &files,
-                                   const std::vector<std::string> &taken, int count);
-
 // The names of the chosen centre and edge images that lie in `folder`.
 std::vector<std::string> calibrationNamesIn(const QString &folder, const ChosenFiles &chosen);
 

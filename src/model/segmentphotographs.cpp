@@ -78,8 +78,11 @@ PhotographsCheck checkPhotographs(const QString &folder, const ChosenFiles &chos
     const int expected = filesToRead(files, photographs);
     for (std::size_t index = 0; index < files.size(); ++index) {
         const QString &path = files[index];
-        if (std::ssize(check.names) >= photographs)
+        if (std::ssize(check.names) >= photographs) {
+            for (std::size_t after = index; after < files.size(); ++after)
+                check.past.push_back(QFileInfo(files[after]).fileName().toStdString());
             return check;
+        }
         if (fileReached && fileReached(static_cast<int>(index) + 1, expected))
             return check;
         // Stamped before it is read: any change after the stamp shows to the run.

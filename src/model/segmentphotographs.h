@@ -61,6 +61,8 @@ struct PhotographsCheck {
     // The file names of the usable photographs, up to `photographs`, in name order.
     std::vector<std::string> names;
     PhotographStamps seen; // each usable photograph, stamped before it was read
+    // The file names after the last of them, once `photographs` were found: none was read.
+    std::vector<std::string> past;
 };
 PhotographsCheck checkPhotographs(const QString &folder, const ChosenFiles &chosen, int photographs,
                                   PictureShape centre, const CheckProgress &fileReached = {});

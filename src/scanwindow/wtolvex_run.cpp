@@ -43,8 +43,7 @@ PhotographStamps checkFiles(RunInputs &inputs, const QString &folder, const Chos
     PhotographsCheck check = checkPhotographs(folder, chosen, photographsTaken(inputs), centre,
                                               countFilesOnTotalBar(bars));
     inputs.unusablePhotograph = std::move(check.unusable);
-    inputs.namesPast =
-        namesPast(segmentFiles(folder, chosen).files, check.names, photographsTaken(inputs));
+    inputs.namesPast = std::move(check.past);
     inputs.calibrationNames = calibrationNamesIn(folder, chosen);
     inputs.photographNames = std::move(check.names);
     return std::move(check.seen);
